@@ -1,0 +1,86 @@
+#include "engine/platform/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/platform/file_descriptor.h"
+#include "engine/platform/settings_store.h"
+
+namespace Engine::DataFolder {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  ~Folder() { Release(); }
+
+  void Release() {
+    std::error_code ignored;
+    if (temporary) fs::remove_all(path, ignored);
+    path.clear();
+    temporary = false;
+    lock = FileDescriptor();
+  }
+
+  std::string path;
+  bool temporary = false;
+  FileDescriptor lock;  // the system lets go of it when the process dies, so it is never stale
+} folder;
+
+}  // namespace
+
+std::string DefaultFor(std::string_view game) {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return fmt::format("{}/qavo/{}", dataHome, game);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/qavo/{}", home ? home : ".", game);
+}
+
+void Open(const std::string& path) {
+  Close();
+  std::error_code error;
+  fs::create_directories(path, error);
+  const std::string absolute = error ? path : fs::canonical(path, error).string();
+  if (error)
+    throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, error.message()));
+
+  FileDescriptor lock(open((absolute + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  if (!lock)
+    throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, std::strerror(errno)));
+  if (flock(lock.id, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error(fmt::format("The game is already running: another process uses '{}'", absolute));
+  }
+  folder.path = absolute;
+  folder.lock = std::move(lock);
+  SettingsStore::Reload();
+}
+
+void Close() {
+  if (IsOpen()) SettingsStore::Save();
+  folder.Release();
+  SettingsStore::Reload();
+}
+
+bool IsOpen() { return static_cast<bool>(folder.lock); }
+
+const std::string& Path() {
+  if (folder.path.empty()) {
+    std::string name = (fs::temp_directory_path() / "qavo-XXXXXX").string();
+    if (!mkdtemp(name.data()))
+      throw std::runtime_error(fmt::format("Cannot make '{}': {}", name, std::strerror(errno)));
+    folder.path = name;
+    folder.temporary = true;
+  }
+  return folder.path;
+}
+
+std::string PathOf(std::string_view relative) { return fmt::format("{}/{}", Path(), relative); }
+
+}  // namespace Engine::DataFolder

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The folder that holds one game's saves, settings, log and caches.
+namespace Engine::DataFolder {
+
+// $XDG_DATA_HOME/qavo/GAME, or ~/.local/share/qavo/GAME.
+std::string DefaultFor(std::string_view game);
+
+// Makes the folder, locks it against other processes and reads its settings store. Throws std::runtime_error,
+// with one line for the player, when it cannot be written or another process has it.
+void Open(const std::string& path);
+// Saves the settings store and lets go of the folder.
+void Close();
+bool IsOpen();
+
+// Absolute, with no slash at the end. While no folder is open (as in most tests) it is a temporary one, which
+// Close() and the end of the process remove.
+const std::string& Path();
+std::string PathOf(std::string_view relative);
+
+}  // namespace Engine::DataFolder

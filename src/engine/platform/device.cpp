@@ -1,0 +1,77 @@
+#include "engine/platform/device.h"
+
+#include <SDL_cpuinfo.h>
+#include <SDL_locale.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/platform/disk.h"
+
+namespace Engine::Device {
+namespace {
+
+std::optional<SystemLanguage> overriddenLanguage;
+
+SystemLanguage LanguageOf(std::string_view code, std::string_view country) {
+  using enum SystemLanguage;
+  static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
+      {"ar", Arabic},     {"bg", Bulgarian}, {"cs", Czech},     {"da", Danish},     {"nl", Dutch},
+      {"en", English},    {"fi", Finnish},   {"fr", French},    {"de", German},     {"el", Greek},
+      {"he", Hebrew},     {"hi", Hindi},     {"hu", Hungarian}, {"id", Indonesian}, {"it", Italian},
+      {"ja", Japanese},   {"ko", Korean},    {"nb", Norwegian}, {"nn", Norwegian},  {"pl", Polish},
+      {"pt", Portuguese}, {"ro", Romanian},  {"ru", Russian},   {"es", Spanish},    {"sv", Swedish},
+      {"th", Thai},       {"tr", Turkish},   {"uk", Ukrainian}, {"vi", Vietnamese}, {"C", English},
+      {"POSIX", English}};
+  if (code == "zh") return country == "TW" || country == "HK" ? ChineseTraditional : ChineseSimplified;
+  for (const auto& [known, language] : kCodes) {
+    if (known == code) return language;
+  }
+  return Unknown;
+}
+
+SystemLanguage AskSystemLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  SystemLanguage language = SystemLanguage::English;
+  if (locales && locales->language)
+    language = LanguageOf(locales->language, locales->country ? locales->country : "");
+  SDL_free(locales);
+  return language;
+}
+
+// The value of the first "name : value" line of a file in /proc.
+std::string ProcField(const std::string& path, std::string_view name) {
+  const std::string text = Disk::Read(path).value_or("");
+  const size_t start = text.find_first_not_of(": \t", text.find(':', text.find(name)));
+  return start == std::string::npos ? "" : text.substr(start, text.find('\n', start) - start);
+}
+
+}  // namespace
+
+SystemLanguage Language() {
+  static const SystemLanguage system = AskSystemLanguage();
+  return overriddenLanguage.value_or(system);
+}
+
+void OverrideLanguage(std::optional<SystemLanguage> language) { overriddenLanguage = language; }
+
+std::string ProcessorName() {
+  const std::string name = ProcField("/proc/cpuinfo", "model name");
+  return name.empty() ? "Unknown" : name;
+}
+
+int ProcessorCount() { return SDL_GetCPUCount(); }
+
+int ProcessorMegahertz() { return std::atoi(ProcField("/proc/cpuinfo", "cpu MHz").c_str()); }
+
+int MemoryMegabytes() { return SDL_GetSystemRAM(); }
+
+int64_t HeapBytes() {
+  const auto heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+int64_t ResidentBytes() { return std::atoll(ProcField("/proc/self/status", "VmRSS").c_str()) * 1024; }
+
+}  // namespace Engine::Device
