@@ -217,11 +217,14 @@ class Builder {
 
 }  // namespace
 
-void BakeModel(const std::filesystem::path& recipe, const std::filesystem::path& output,
-               const std::vector<std::filesystem::path>& roots) {
-  const ModelRecipe resolved = LoadModelRecipe(recipe, roots);
+std::set<std::filesystem::path> BakeModel(const std::filesystem::path& recipe,
+                                          const std::filesystem::path& output,
+                                          const std::vector<std::filesystem::path>& roots) {
+  std::set<std::filesystem::path> filesRead;
+  const ModelRecipe resolved = LoadModelRecipe(recipe, roots, filesRead);
   try {
     WriteGlb(Builder().Build(resolved, recipe.stem().string()), output);
+    return filesRead;
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", recipe.string(), error.what()));
   }

@@ -47,13 +47,15 @@ void Merge(ModelRecipe& into, const ModelRecipe& from) {
 
 class Loader {
  public:
-  explicit Loader(const std::vector<fs::path>& roots) : roots(roots) {}
+  Loader(const std::vector<fs::path>& roots, std::set<fs::path>& filesRead)
+      : roots(roots), filesRead(filesRead) {}
 
   ModelRecipe Load(const fs::path& file) {
     try {
       if (std::ranges::count(open, file) > 0) throw std::runtime_error("includes itself");
       std::ifstream stream(file);
       if (!stream) throw std::runtime_error("cannot be read");
+      filesRead.insert(file);
       open.push_back(file);
       ModelRecipe recipe = Resolve(ModelRecipe::parse(stream, nullptr, true, true));
       open.pop_back();
@@ -104,6 +106,7 @@ class Loader {
   }
 
   const std::vector<fs::path>& roots;
+  std::set<fs::path>& filesRead;
   std::vector<fs::path> open;
 };
 
@@ -120,8 +123,9 @@ glm::vec<N, float> ToVector(const ModelRecipe& value) {
 
 }  // namespace
 
-ModelRecipe LoadModelRecipe(const fs::path& file, const std::vector<fs::path>& roots) {
-  return Loader(roots).Load(file);
+ModelRecipe LoadModelRecipe(const fs::path& file, const std::vector<fs::path>& roots,
+                            std::set<fs::path>& filesRead) {
+  return Loader(roots, filesRead).Load(file);
 }
 
 void CheckKeys(const ModelRecipe& object, std::string_view known) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ using ModelRecipe = nlohmann::ordered_json;
 // Reads a recipe with its "extends", "include", "remove", "change" and "add" applied, and with the name in
 // each "model" part replaced by that recipe.
 ModelRecipe LoadModelRecipe(const std::filesystem::path& file,
-                            const std::vector<std::filesystem::path>& roots);
+                            const std::vector<std::filesystem::path>& roots,
+                            std::set<std::filesystem::path>& filesRead);
 
 // Throws on a key of `object` that is not among the space-separated `known`.
 void CheckKeys(const ModelRecipe& object, std::string_view known);
