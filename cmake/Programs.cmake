@@ -1,0 +1,9 @@
+qavo_program(qavo-bench FOLDERS bench USES qavo_games benchmark::benchmark engine_libraries)
+
+foreach(game common ${QAVO_BUILT_GAMES})
+  qavo_bake(${game} ${CMAKE_SOURCE_DIR}/content/${game})
+endforeach()
+file(GLOB test_games CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/content ${CMAKE_SOURCE_DIR}/tests/content/*)
+foreach(game ${test_games})
+  qavo_bake(${game} ${CMAKE_SOURCE_DIR}/tests/content/${game})
+endforeach()
