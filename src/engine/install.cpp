@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/object_pool.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void Install() {
   if (std::exchange(installed, true)) return;
 
   Types::Register<ObjectPool>();
+  RegisterRender();
 }
 
 }  // namespace Engine

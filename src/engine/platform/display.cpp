@@ -1,0 +1,194 @@
+#include "engine/platform/display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace Engine {
+namespace {
+
+constexpr float kDesktopShare = 0.88f;  // leaves room for the title bar
+constexpr int kSmallestWindow = 240;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+unsigned contextNumber = 0;
+bool offscreen = false;
+Resolution screenSize{540, 960};
+float pixelsPerPoint = 1;
+Vec4 safeInsets{0};  // left, bottom, right, top
+
+[[noreturn]] void Fail(std::string_view what) {
+  const std::string message = fmt::format("{} ({})", what, SDL_GetError());
+  Display::Close();
+  throw DisplayError(message);
+}
+
+void StartVideo() {
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) Fail("There is no display to open a window on");
+
+  // SDL falls back on drivers that show nothing, which would look like a hang.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return;
+  if (!offscreen && !driverChosen) {
+    SDL_SetError("neither X11 nor Wayland answers");
+    Fail("There is no display to open a window on");
+  }
+  offscreen = true;
+}
+
+Resolution FitToDesktop(Resolution size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const float scale = kDesktopShare * std::min(static_cast<float>(desktop.w) / size.width,
+                                               static_cast<float>(desktop.h) / size.height);
+  return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+SDL_Window* MakeWindow(const char* title, Resolution size, Uint32 flags) {
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                          flags | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// An offscreen surface keeps the size it was made with, so the context moves to a new one.
+void ReplaceOffscreenWindow(Resolution size) {
+  SDL_Window* replacement = MakeWindow("", size, 0);
+  if (!replacement) Fail("The offscreen surface cannot be resized");
+  SDL_GL_MakeCurrent(replacement, context);
+  SDL_DestroyWindow(window);
+  window = replacement;
+}
+
+}  // namespace
+
+void Display::Open(const DisplayOptions& options) {
+  Close();
+  offscreen = options.mode == DisplayMode::Offscreen;
+  StartVideo();
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const bool fullscreen = options.mode == DisplayMode::Fullscreen && !offscreen;
+  const Resolution size = options.fitToDesktop && !offscreen ? FitToDesktop(options.size) : options.size;
+  window = MakeWindow(options.title.c_str(), size, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (window) context = SDL_GL_CreateContext(window);
+  if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
+
+  ++contextNumber;
+  if (!offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow, kSmallestWindow);
+  SetVsync(options.vsync);
+  Refresh();
+}
+
+void Display::Close() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  context = nullptr;
+  window = nullptr;
+  pixelsPerPoint = 1;
+}
+
+bool Display::IsOpen() { return context != nullptr; }
+
+void Display::Refresh() {
+  if (!window) return;
+  Resolution points, pixels;
+  SDL_GetWindowSize(window, &points.width, &points.height);
+  SDL_GL_GetDrawableSize(window, &pixels.width, &pixels.height);
+  if (points.width < 1 || pixels.width < 1 || pixels.height < 1) return;  // minimised
+  screenSize = pixels;
+  pixelsPerPoint = static_cast<float>(pixels.width) / points.width;
+}
+
+void Display::Swap() {
+  if (!window) return;
+  SDL_GL_SwapWindow(window);
+  if (offscreen) glFinish();
+}
+
+void Display::SetVsync(bool on) {
+  if (window && !offscreen) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+Vec2 Display::WindowToScreen(Vec2 point) {
+  return {point.x * pixelsPerPoint, screenSize.height - point.y * pixelsPerPoint};
+}
+
+float Display::PixelsPerPoint() { return pixelsPerPoint; }
+
+std::string Display::GraphicsDeviceName() {
+  return IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+SDL_Window* Display::NativeWindow() { return window; }
+
+unsigned Display::ContextNumber() { return contextNumber; }
+
+int Screen::Width() { return screenSize.width; }
+
+int Screen::Height() { return screenSize.height; }
+
+Vec2 Screen::Size() { return Vec2(screenSize.width, screenSize.height); }
+
+Area Screen::SafeArea() {
+  return {safeInsets.x, safeInsets.y, Size().x - safeInsets.x - safeInsets.z,
+          Size().y - safeInsets.y - safeInsets.w};
+}
+
+void Screen::SetSafeInsets(float left, float bottom, float right, float top) {
+  safeInsets = {left, bottom, right, top};
+}
+
+float Screen::Dpi() {
+  float dpi = 0;
+  if (window && !offscreen) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
+  return dpi > 0 ? dpi : 96;
+}
+
+std::vector<Resolution> Screen::Resolutions() {
+  std::vector<Resolution> resolutions;
+  if (window && !offscreen) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_DisplayMode mode;
+    for (int i = 0; SDL_GetDisplayMode(display, i, &mode) == 0; ++i) resolutions.push_back({mode.w, mode.h});
+  }
+  if (resolutions.empty()) resolutions.push_back(screenSize);
+  std::sort(resolutions.begin(), resolutions.end(), [](Resolution a, Resolution b) {
+    return std::tie(a.width, a.height) < std::tie(b.width, b.height);
+  });
+  resolutions.erase(std::unique(resolutions.begin(), resolutions.end()), resolutions.end());
+  return resolutions;
+}
+
+bool Screen::IsFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Screen::SetResolution(Resolution resolution, bool fullscreen) {
+  resolution = {std::max(resolution.width, 1), std::max(resolution.height, 1)};
+  if (!window) {
+    screenSize = resolution;
+  } else if (!offscreen) {
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(window, static_cast<int>(resolution.width / pixelsPerPoint),
+                      static_cast<int>(resolution.height / pixelsPerPoint));
+  } else if (resolution != screenSize) {
+    ReplaceOffscreenWindow(resolution);
+  }
+  Display::Refresh();
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/screen.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+// No display or no OpenGL ES 3 driver. The text is one line, fit to show to the player.
+struct DisplayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class DisplayMode { Windowed, Fullscreen, Offscreen };
+
+struct DisplayOptions {
+  std::string title = "Qavo";
+  Resolution size{540, 960};
+  DisplayMode mode = DisplayMode::Windowed;
+  bool fitToDesktop = false;  // scales `size`, keeping its shape, to fill most of the desktop
+  bool vsync = true;
+};
+
+// The process's one window and its OpenGL ES 3 context. Everything but drawing works without it.
+namespace Display {
+
+void Open(const DisplayOptions& options);  // throws DisplayError
+void Close();
+bool IsOpen();
+
+// Brings Screen up to date with the window. Call once a frame, after the window's events were read.
+void Refresh();
+
+// Shows what was drawn. Returns when the frame is complete, also offscreen.
+void Swap();
+void SetVsync(bool on);
+
+// From the coordinates of window events (points, top left) to Screen's (pixels, bottom left).
+Vec2 WindowToScreen(Vec2 point);
+float PixelsPerPoint();
+
+std::string GraphicsDeviceName();  // empty while closed
+SDL_Window* NativeWindow();        // null while closed
+
+// Grows with every Open. GL objects made under another number are gone.
+unsigned ContextNumber();
+
+}  // namespace Display
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+// The texture pages that sprites and glyphs share, so that a whole screen takes a few draw calls.
+// It works with no display.
+namespace Engine::Atlas {
+
+// Copies the picture in, with its edge pixels repeated around it so that no neighbour bleeds in. A picture
+// that should fade out at its edge (a glyph) needs a clear border of its own.
+TextureRegion Add(const Bitmap& bitmap);
+
+// A region of plain white, for flat colours.
+TextureRegion White();
+
+// Regions are valid while this number stands. It changes only between frames; whoever keeps regions then
+// adds the pictures again.
+unsigned Generation();
+
+// Starts afresh when pictures have piled up beyond the memory budget. The frame renderer calls it.
+void Trim();
+void Clear();
+
+}  // namespace Engine::Atlas

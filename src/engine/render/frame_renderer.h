@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+class QuadBatch;
+
+// Draws solid things for each camera, between its background and its quads.
+class ScenePass {
+ public:
+  virtual ~ScenePass() = default;
+
+  // Gathers what the view sees. False when that is nothing: the camera then spares the depth buffer.
+  virtual bool Prepare(const View& view) = 0;
+
+  // Called with the viewport set, depth cleared, and blending, depth test, face culling and scissor off.
+  // It may leave any of those switched on.
+  virtual void Draw(const View& view) = 0;
+};
+
+// Something drawn over all cameras in screen pixels: a canvas. When a component implements it, cameras leave
+// out the particles, trails and lines below its object, and it draws each in its turn with
+// QuadRenderer::Draw(batch, View::OfScreen(), opacity).
+class IOverlay {
+ public:
+  virtual ~IOverlay() = default;
+
+  // The batch is begun for the screen.
+  virtual void DrawOverlay(QuadBatch& batch) = 0;
+
+  // Greater is drawn later; equals in the order they were added.
+  virtual int OverlayOrder() const = 0;
+
+  // Screen pixels per unit of its layout. Effects in it are measured in these units.
+  virtual float OverlayScale() const = 0;
+};
+
+// A frame is: each camera (background, scene passes, quads), the overlays, the debug GUI. Drawing changes
+// nothing in the scene, so frames may go undrawn.
+namespace FrameRenderer {
+
+void AddPass(std::unique_ptr<ScenePass> pass);
+
+// An overlay must be removed before it is destroyed.
+void AddOverlay(IOverlay& overlay);
+void RemoveOverlay(IOverlay& overlay);
+
+// The scale of the first overlay added; 1 without any.
+float OverlayScale();
+
+// Draws the scene as it stands, as a drawn Scene::Step does; Display::Swap shows it. Does nothing while the
+// display is closed.
+void Draw();
+
+// Draws and reads the picture back; empty while the display is closed. See Bitmap::SavePng.
+Bitmap Capture();
+
+// Of the latest frame. Passes report each of theirs.
+int DrawCalls();
+void CountDrawCall();
+
+}  // namespace FrameRenderer
+
+void RegisterRender();
+
+}  // namespace Engine

@@ -1,0 +1,189 @@
+#include "engine/render/quad_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/platform/display.h"
+#include "engine/render/atlas.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/surface.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kMostQuads = 16383;     // keeps indices within 16 bits
+constexpr float kLargeQuad = 128 * 128;  // screen pixels from which cheaper drawing repays a draw call
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 viewProjection;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = uvIn;
+  color = colorIn;
+  gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv) * color; })";
+
+// Sampling is half the cost of a pixel in software, and skies and dimmers cover the whole screen.
+constexpr std::string_view kFlatFragmentShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+struct Shader {
+  explicit Shader(std::string_view fragmentSource)
+      : program(Gl::BuildProgram(kVertexShader, fragmentSource)) {}
+
+  GLuint program;
+  GLint viewProjection = glGetUniformLocation(program, "viewProjection");
+};
+
+bool IsFlat(const Texture& texture, const QuadVertex (&corners)[4]) {
+  if (corners[0].uv != corners[2].uv) return false;
+  const TextureRegion white = Atlas::White();
+  return &texture == white.texture && corners[0].uv == white.uvMin;
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+// These objects go with their context.
+struct QuadBatch::Device {
+  Device() {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          Offset(offsetof(QuadVertex, color)));
+    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+
+    std::vector<uint16_t> indices;
+    for (size_t quad = 0; quad < kMostQuads; ++quad) {
+      for (size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+    }
+    GLuint indexBuffer = 0;
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+  }
+
+  unsigned context = Display::ContextNumber();
+  Shader textured{kFragmentShader};
+  Shader flat{kFlatFragmentShader};
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+};
+
+QuadBatch::QuadBatch() = default;
+QuadBatch::~QuadBatch() = default;
+
+void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest) {
+  Flush();
+  viewProjection = newViewProjection;
+  viewport = newViewport;
+  depthTest = newDepthTest;
+  clips.clear();
+}
+
+void QuadBatch::BeginScreen() {
+  const View screen = View::OfScreen();
+  Begin(screen.viewProjection, screen.viewport);
+}
+
+void QuadBatch::Add(const TextureRegion& region, const Mat4& transform, const Area& area, Pixel color) {
+  const Vec3 xAxis(transform[0]), yAxis(transform[1]), origin(transform[3]);
+  const Vec3 left = origin + xAxis * area.x, right = origin + xAxis * (area.x + area.w);
+  const Vec3 bottom = yAxis * area.y, top = yAxis * (area.y + area.h);
+  Add(*region.texture,
+      {{left + bottom, region.uvMin, color},
+       {left + top, {region.uvMin.x, region.uvMax.y}, color},
+       {right + top, region.uvMax, color},
+       {right + bottom, {region.uvMax.x, region.uvMin.y}, color}},
+      region.opaque && color.a == 255);
+}
+
+void QuadBatch::Add(const TextureRegion& region, const Area& area, Pixel color) {
+  Add(region, Mat4(1), area, color);
+}
+
+void QuadBatch::Add(const Texture& texture, const QuadVertex (&corners)[4], bool opaque) {
+  if (vertices.size() == kMostQuads * 4) Flush();
+  const bool flat = IsFlat(texture, corners);
+  const bool large = (opaque || flat) && IsLarge(corners);
+  const bool blended = !(opaque && large);
+  const Texture* sampled = flat && large ? nullptr : &texture;
+  if (runs.empty() || clipChanged || runs.back().texture != sampled || runs.back().blended != blended) {
+    runs.push_back({sampled, clips.empty() ? viewport : clips.back(), blended,
+                    static_cast<int>(vertices.size() / 4), 0});
+    clipChanged = false;
+  }
+  ++runs.back().quadCount;
+  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+}
+
+bool QuadBatch::IsLarge(const QuadVertex (&corners)[4]) const {
+  const Vec4 from = viewProjection * Vec4(corners[0].position, 1),
+             to = viewProjection * Vec4(corners[2].position, 1);
+  const Vec2 diagonal = Vec2(to) / to.w - Vec2(from) / from.w;
+  return std::abs(diagonal.x * diagonal.y) * viewport.w * viewport.h / 4 >= kLargeQuad;
+}
+
+void QuadBatch::PushClip(const Area& area) {
+  const Area clip = area.Intersection(clips.empty() ? viewport : clips.back());
+  clips.push_back(clip.Empty() ? Area{} : clip);
+  clipChanged = true;
+}
+
+void QuadBatch::PopClip() {
+  if (!clips.empty()) clips.pop_back();
+  clipChanged = true;
+}
+
+void QuadBatch::Flush() {
+  if (runs.empty()) return;
+  if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
+
+  for (const Shader* shader : {&device->flat, &device->textured}) {
+    glUseProgram(shader->program);
+    glUniformMatrix4fv(shader->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+  }
+  glBindVertexArray(device->vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+  Gl::Reset(viewport);
+  Gl::Switch(GL_DEPTH_TEST, depthTest);
+  glDepthMask(GL_FALSE);
+
+  for (const Run& run : runs) {
+    glUseProgram(run.texture ? device->textured.program : device->flat.program);
+    if (run.texture) run.texture->Bind();
+    Gl::Switch(GL_BLEND, run.blended);
+    Gl::Clip(run.clip);
+    glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT,
+                   Offset(run.firstQuad * 6 * sizeof(uint16_t)));
+    FrameRenderer::CountDrawCall();
+  }
+  glBindVertexArray(0);
+  Gl::Reset(viewport);
+  vertices.clear();
+  runs.clear();
+}
+
+}  // namespace Engine

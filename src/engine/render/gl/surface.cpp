@@ -1,0 +1,59 @@
+#include "engine/render/gl/surface.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/platform/screen.h"
+
+namespace Engine::Gl {
+namespace {
+
+// x, y, width and height. The edges are rounded, so areas that touch still do.
+glm::ivec4 WholePixels(const Area& area) {
+  const glm::ivec4 edges(glm::round(Vec4(area.x, area.y, area.x + area.w, area.y + area.h)));
+  return {edges.x, edges.y, edges.z - edges.x, edges.w - edges.y};
+}
+
+}  // namespace
+
+void Reset(const Area& viewport) {
+  const glm::ivec4 box = WholePixels(viewport);
+  glViewport(box.x, box.y, box.z, box.w);
+  for (GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_DITHER})
+    glDisable(capability);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Switch(unsigned capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void Clip(const Area& area) {
+  const glm::ivec4 box = WholePixels(area);
+  Switch(GL_SCISSOR_TEST, box != glm::ivec4(0, 0, Screen::Width(), Screen::Height()));
+  glScissor(box.x, box.y, box.z, box.w);
+}
+
+void ClearColor(const Area& area, Pixel color) {
+  Clip(area);
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void ClearDepth() { glClear(GL_DEPTH_BUFFER_BIT); }
+
+Bitmap ReadScreen() {
+  Bitmap bitmap(Screen::Width(), Screen::Height());
+  const int width = bitmap.Width(), height = bitmap.Height();
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+  }
+  std::for_each_n(&bitmap.At(0, 0), width * height, [](Pixel& pixel) { pixel.a = 255; });
+  return bitmap;
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+// The contents of an SVG or PNG file, which can be turned into pixels at any size.
+class Picture {
+ public:
+  // Throws std::runtime_error for a file that is neither, has no size, or uses what cannot be drawn.
+  explicit Picture(std::string bytes);
+
+  Vec2 Size() const { return size; }
+
+  // A PNG gains nothing from more pixels than it has.
+  bool IsVector() const { return !png; }
+
+  // The numbers in an attribute of the SVG's root; none when it is absent.
+  std::vector<float> Numbers(const std::string& attribute) const;
+
+  // The picture stretched over exactly this many pixels.
+  Bitmap Rasterize(int width, int height) const;
+
+ private:
+  void ReadSvg(const std::string& text);
+
+  Vec2 size{0};
+  std::optional<Bitmap> png;
+  std::map<std::string, std::string> rootAttributes;
+  std::string body;  // what follows the root's opening tag
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+struct QuadVertex {
+  Vec3 position;
+  Vec2 uv;
+  Pixel color;  // see Premultiply
+};
+
+// Gathers textured quads and draws them in the order given, in as few calls as their textures allow. Both
+// faces are drawn. Textures must live until the next flush.
+class QuadBatch {
+ public:
+  QuadBatch();
+  ~QuadBatch();
+
+  // Flushes, then maps later positions by `viewProjection` into `viewport` (screen pixels). With `depthTest`
+  // quads hide behind what is in the depth buffer; they never write to it.
+  void Begin(const Mat4& viewProjection, const Area& viewport, bool depthTest = false);
+
+  // Begins with positions in screen pixels from the bottom left, z ignored.
+  void BeginScreen();
+
+  // `area` lies in the z = 0 plane of `transform`.
+  void Add(const TextureRegion& region, const Mat4& transform, const Area& area, Pixel color);
+  void Add(const TextureRegion& region, const Area& area, Pixel color);
+
+  // Any four corners in order around the quad. Repeat the last one for a triangle.
+  void Add(const Texture& texture, const QuadVertex (&corners)[4], bool opaque = false);
+
+  // Cuts later quads to `area` (screen pixels) within the clips already pushed. Each change costs a draw
+  // call.
+  void PushClip(const Area& area);
+  void PopClip();
+
+  // Draws what was gathered. Needs an open display. Leaves blending, depth test and scissor off.
+  void Flush();
+
+ private:
+  struct Device;
+
+  // Consecutive quads that share all drawing state.
+  struct Run {
+    const Texture* texture;  // null for flat colour
+    Area clip;
+    bool blended;
+    int firstQuad;
+    int quadCount;
+  };
+
+  bool IsLarge(const QuadVertex (&corners)[4]) const;
+
+  std::vector<QuadVertex> vertices;
+  std::vector<Run> runs;
+  std::vector<Area> clips;
+  bool clipChanged = false;
+  Mat4 viewProjection{1};
+  Area viewport;
+  bool depthTest = false;
+  std::unique_ptr<Device> device;
+};
+
+}  // namespace Engine

@@ -1,0 +1,169 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/content/resources.h"
+#include "engine/render/atlas.h"
+#include "engine/render/picture.h"
+#include "engine/render/quad_batch.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kSmallestSide = 16;  // raster pixels, of the longer side
+constexpr float kLargestSide = 4096;
+
+// A raster serves while it is enlarged by no more than the first and reduced by no more than the second.
+constexpr float kMostEnlarged = 1.06f;
+constexpr float kMostReduced = 1.6f;
+
+constexpr int kBandHeight = 64;             // raster pixels
+constexpr int kSmallestBanded = 256 * 256;  // raster pixels
+
+// A strip of a large picture, in fractions of it, without the clear pixels to its left and right. Background
+// layers are mostly clear or solid, and blending all of them is what a software renderer cannot afford.
+struct Band {
+  Vec2 from, to;
+  bool opaque;
+};
+
+std::vector<Band> FindBands(const Bitmap& bitmap) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  const auto fraction = [&](int x, int y) { return Vec2(x, height - y) / Vec2(width, height); };
+  std::vector<Band> bands;
+  for (int top = 0; top < height; top += kBandHeight) {
+    const int bottom = std::min(top + kBandHeight, height);
+    int left = width, right = 0;
+    bool opaque = true;
+    // Filtering reaches one pixel beyond the band.
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint8_t alpha = bitmap.At(x, y).a;
+        opaque = opaque && alpha == 255;
+        if (alpha == 0) continue;
+        left = std::min(left, std::max(x - 1, 0));
+        right = std::max(right, std::min(x + 2, width));
+      }
+    }
+    if (left >= right) continue;
+    const Band band{fraction(left, bottom), fraction(right, top), opaque};
+    Band* above = bands.empty() ? nullptr : &bands.back();
+    if (above && above->opaque == opaque && above->from == Vec2(band.from.x, band.to.y) &&
+        above->to.x == band.to.x) {
+      above->from = band.from;
+    } else {
+      bands.push_back(band);
+    }
+  }
+  return bands;
+}
+
+// The four edges of a nine-slice along one axis.
+std::array<float, 4> SliceEdges(float start, float length, float before, float after) {
+  return {start, start + before, start + length - after, start + length};
+}
+
+}  // namespace
+
+struct Sprite::Raster {
+  float density;
+  TextureRegion region;
+  std::vector<Band> bands;  // none for a small picture
+};
+
+Shared<Sprite> Sprite::FromFile(const ResourceFile& file) {
+  return std::make_shared<Sprite>(file.bytes, file.path.substr(file.path.rfind('/') + 1));
+}
+
+Sprite::Sprite(std::string bytes, std::string name)
+    : name(std::move(name)), picture(std::make_unique<Picture>(std::move(bytes))), size(picture->Size()) {
+  if (const auto numbers = picture->Numbers("data-pivot"); !numbers.empty()) {
+    if (numbers.size() != 2) throw std::runtime_error("data-pivot needs two numbers");
+    pivot = {numbers[0], numbers[1]};
+  }
+  if (const auto numbers = picture->Numbers("data-ppu"); !numbers.empty()) {
+    if (!(numbers[0] > 0)) throw std::runtime_error("data-ppu must be above zero");
+    pixelsPerUnit = numbers[0];
+  }
+  if (auto numbers = picture->Numbers("data-border"); !numbers.empty()) {
+    if (numbers.size() == 1) numbers.resize(4, numbers[0]);
+    if (numbers.size() != 4) throw std::runtime_error("data-border needs one number or four");
+    border = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    if (border.left + border.right > size.x || border.top + border.bottom > size.y) {
+      throw std::runtime_error("data-border is wider than the picture");
+    }
+  }
+}
+
+Sprite::~Sprite() = default;
+
+Area Sprite::Bounds() const {
+  const Vec2 extent = size / pixelsPerUnit;
+  return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
+}
+
+const Sprite::Raster& Sprite::RasterFor(float density) const {
+  if (atlasGeneration != Atlas::Generation()) rasters.clear();
+  atlasGeneration = Atlas::Generation();
+
+  const float longerSide = std::max(size.x, size.y);
+  const float densest = std::min(kLargestSide / longerSide, picture->IsVector() ? INFINITY : 1.0f);
+  density = std::min(std::fmax(density, kSmallestSide / longerSide), densest);
+  const auto sharpEnough = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& raster) {
+    return raster.density * kMostEnlarged >= density;
+  });
+  if (sharpEnough != rasters.end() && sharpEnough->density <= density * kMostReduced) return *sharpEnough;
+
+  // Most pictures keep the size they first show at, so that raster is exact. Later ones come in steps of
+  // the square root of two, which bounds what a growing or shrinking picture costs.
+  if (!rasters.empty())
+    density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
+  const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
+  const Bitmap bitmap = picture->Rasterize(pixels.x, pixels.y);
+  Raster raster{density, Atlas::Add(bitmap), {}};
+  if (pixels.x * pixels.y >= kSmallestBanded) raster.bands = FindBands(bitmap);
+  return *rasters.insert(sharpEnough, std::move(raster));
+}
+
+TextureRegion Sprite::Region(float density) const { return RasterFor(density).region; }
+
+void Sprite::Draw(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color,
+                  float screenScale) const {
+  const Raster& raster =
+      RasterFor(screenScale * std::max(std::abs(area.w) / size.x, std::abs(area.h) / size.y));
+  // Turned bands could show cracks where they meet.
+  if (raster.bands.empty() || transform[0].y != 0) return batch.Add(raster.region, transform, area, color);
+  for (const Band& band : raster.bands) {
+    TextureRegion part = raster.region.Part(band.from, band.to);
+    part.opaque = band.opaque;
+    const Vec2 extent(area.w, area.h), from = Vec2(area.x, area.y) + band.from * extent;
+    const Vec2 span = (band.to - band.from) * extent;
+    batch.Add(part, transform, {from.x, from.y, span.x, span.y}, color);
+  }
+}
+
+void Sprite::DrawSliced(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color,
+                        float screenScale, float borderScale) const {
+  if (!HasBorder()) return Draw(batch, transform, area, color, screenScale);
+  if (area.w <= 0 || area.h <= 0) return;
+  const float across = border.left + border.right, down = border.top + border.bottom;
+  if (across > 0) borderScale = std::min(borderScale, area.w / across);
+  if (down > 0) borderScale = std::min(borderScale, area.h / down);
+
+  const TextureRegion region = Region(screenScale * borderScale);
+  const auto xs = SliceEdges(area.x, area.w, border.left * borderScale, border.right * borderScale);
+  const auto ys = SliceEdges(area.y, area.h, border.bottom * borderScale, border.top * borderScale);
+  const auto us = SliceEdges(0, 1, border.left / size.x, border.right / size.x);
+  const auto vs = SliceEdges(0, 1, border.bottom / size.y, border.top / size.y);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Area cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      if (cell.w <= 0 || cell.h <= 0) continue;
+      batch.Add(region.Part({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), transform, cell, color);
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+class Picture;
+class QuadBatch;
+
+// A picture from an SVG or PNG file, rasterised when first drawn, at the density it is drawn at.
+//
+// Its measures are in the picture's own pixels. An SVG gives them on its root element:
+//   width, height      the size (else that of viewBox)
+//   data-pivot="x y"   fractions from the bottom left (0.5 0.5)
+//   data-ppu="n"       pixels per world unit (100)
+//   data-border="n"    nine-slice borders: one number, or "left top right bottom"
+class Sprite : public SharedObject {
+ public:
+  struct Border {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  static constexpr std::array<std::string_view, 2> kExtensions{".svg", ".png"};
+  static Shared<Sprite> FromFile(const ResourceFile& file);
+
+  // From the contents of a file of either format. Throws std::runtime_error for one that is unsound.
+  explicit Sprite(std::string bytes, std::string name = {});
+  ~Sprite() override;
+
+  Vec2 Size() const { return size; }
+  bool HasBorder() const { return border.left + border.top + border.right + border.bottom > 0; }
+
+  // In world units, around the pivot.
+  Area Bounds() const;
+
+  // The picture, sharp at `density` screen pixels per own pixel. Valid for this frame.
+  TextureRegion Region(float density) const;
+
+  // Stretches the picture over `area` in the z = 0 plane of `transform`, one unit of which (before the
+  // transform) covers `screenScale` screen pixels.
+  void Draw(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color, float screenScale) const;
+
+  // The same with unstretched borders, each own pixel of them `borderScale` units wide. They shrink together
+  // where the area is too small for them.
+  void DrawSliced(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color, float screenScale,
+                  float borderScale = 1) const;
+
+  std::string name;  // of the file, without folder and extension
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  Border border;
+
+ private:
+  struct Raster;
+  const Raster& RasterFor(float density) const;
+
+  std::unique_ptr<Picture> picture;
+  Vec2 size{0};
+  mutable std::vector<Raster> rasters;
+  mutable unsigned atlasGeneration = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,233 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_gui.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace Engine {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+  *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+Shared<Sprite> Svg(int width, int height, std::string_view body, std::string_view attributes = "") {
+  return std::make_shared<Sprite>(fmt::format(R"(<svg width="{}" height="{}" data-ppu="1" {}>{}</svg>)",
+                                              width, height, attributes, body));
+}
+
+Shared<Sprite> Square(std::string_view fill, int side = 20) {
+  return Svg(side, side, fmt::format(R"(<rect width="{0}" height="{0}" fill="{1}"/>)", side, fill));
+}
+
+// An overlay that draws what a test tells it to.
+struct Sketch : Component, IOverlay {
+  void OnEnabled() override { FrameRenderer::AddOverlay(*this); }
+  void OnDisabled() override { FrameRenderer::RemoveOverlay(*this); }
+  void DrawOverlay(QuadBatch& batch) override { draw(batch); }
+  int OverlayOrder() const override { return 0; }
+  float OverlayScale() const override { return 2; }
+
+  std::function<void(QuadBatch&)> draw = [](QuadBatch&) {};
+};
+
+// A black 100 x 100 screen on which a world unit is a pixel, from the bottom left.
+class Drawing : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen}); }
+  static void TearDownTestSuite() {
+    Display::Close();
+    Screen::SetResolution({540, 960});
+  }
+
+  static Camera& AddCamera() {
+    Camera& added = *SceneObject::Create("Camera")->AddComponent<Camera>();
+    added.Owner()->SetPosition({50, 50, 0});
+    added.orthographic = true;
+    added.orthographicSize = 50;
+    added.nearPlane = -100;
+    added.background = {0, 0, 0, 1};
+    return added;
+  }
+
+  static SpriteRenderer& Show(Shared<Sprite> sprite, Vec3 position) {
+    SpriteRenderer& renderer = *SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.Owner()->SetPosition(position);
+    return renderer;
+  }
+
+  static Pixel At(int x, int y) { return FrameRenderer::Capture().At(x, Screen::Height() - 1 - y); }
+
+  Camera& camera = AddCamera();
+};
+
+TEST_F(Drawing, SpritesSortByOrderThenDepthAndShareOneCall) {
+  SpriteRenderer& red = Show(Square("red"), {50, 50, -1});
+  SpriteRenderer& blue = Show(Square("blue"), {50, 50, 1});
+  EXPECT_EQ(At(50, 50), kRed);
+  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
+  blue.sortingOrder = 1;
+  EXPECT_EQ(At(50, 50), kBlue);
+  blue.color.a = 0.5f;
+  EXPECT_NEAR(At(50, 50).r, 127, 2);
+  blue.blend = Blend::Additive;
+  EXPECT_EQ(At(50, 50).r, 255);
+  blue.Owner()->SetActive(false);
+  red.Owner()->SetActive(false);
+  EXPECT_EQ(At(50, 50), kBlack);
+}
+
+TEST_F(Drawing, PicturesStandUprightOnTheirPivotAndMirror) {
+  SpriteRenderer& flag =
+      Show(Svg(20, 20, R"(<rect width="10" height="10" fill="red"/>)", R"(data-pivot="0 0")"), {50, 50, 0});
+  EXPECT_EQ(At(55, 65), kRed);
+  EXPECT_EQ(At(55, 55), kBlack);
+  flag.Owner()->SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(At(45, 65), kRed);
+  flag.flipY = true;
+  EXPECT_EQ(At(45, 35), kRed);
+}
+
+TEST_F(Drawing, TilesMeetWithoutSeamsOrTheirAtlasNeighbours) {
+  Show(Square("red"), {10, 10, 0});
+  const auto tile = Square("#0f0");
+  for (float x : {30.3f, 30.3f + 22.6f}) Show(tile, {x, 50, 0}).Owner()->SetLocalScale(Vec3(1.13f));
+  const Bitmap shot = FrameRenderer::Capture();
+  for (int x = 19; x < 64; ++x) ASSERT_EQ(shot.At(x, 50), kGreen) << x;
+}
+
+TEST_F(Drawing, AnEnlargedSpriteStaysSharpAlsoAfterTheAtlasIsCleared) {
+  SpriteRenderer& half = Show(Svg(16, 16, R"(<rect width="8" height="16" fill="white"/>)"), {50, 50, 0});
+  FrameRenderer::Draw();
+  half.Owner()->SetLocalScale(Vec3(16));
+  for (int round = 0; round < 2; ++round, Atlas::Clear()) {
+    EXPECT_EQ(At(48, 50), kWhite);
+    EXPECT_EQ(At(51, 50), kBlack);
+  }
+}
+
+TEST_F(Drawing, SkippingTheClearPartsOfALargePictureLosesNothing) {
+  Screen::SetResolution({400, 400});
+  camera.orthographicSize = 200;
+  const auto hill = Svg(
+      400, 400,
+      R"(<circle cx="250" cy="190" r="90" fill="#0f0"/><rect y="250" width="400" height="150" fill="red"/>)");
+  SpriteRenderer& banded = Show(hill, {50, 50, 0});
+  const Bitmap skipped = FrameRenderer::Capture();
+  banded.sprite = nullptr;
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    batch.Add(hill->Region(1), {0, 0, 400, 400}, kWhite);
+  };
+  const Bitmap whole = FrameRenderer::Capture();
+  Screen::SetResolution({100, 100});
+
+  EXPECT_EQ(whole.At(399, 399), kRed);
+  for (int i = 0; i < 400 * 400; ++i)
+    ASSERT_NEAR(skipped.Data()[i].g + skipped.Data()[i].r, whole.Data()[i].g + whole.Data()[i].r, 3) << i;
+}
+
+TEST_F(Drawing, GradientsMayBeGivenInFractionsOfTheirShape) {
+  Show(
+      Svg(100, 100,
+          R"svg(<linearGradient id="g" x2="0" y2="1"><stop stop-color="#000"/><stop offset="1" stop-color="#fff"/>
+      </linearGradient><rect width="100" height="100" fill="url(#g)"/>)svg"),
+      {50, 50, 0});
+  EXPECT_NEAR(At(10, 50).r, 127, 6);
+}
+
+TEST_F(Drawing, NineSliceKeepsItsBorders) {
+  const auto frame = Svg(
+      30, 30,
+      R"(<rect width="30" height="30" fill="red"/><rect x="5" y="5" width="20" height="20" fill="blue"/>)",
+      R"(data-border="10")");
+  Show(frame, {50, 50, 0}).size = Vec2(100, 60);
+  EXPECT_EQ(At(4, 50), kRed);
+  EXPECT_EQ(At(5, 50), kBlue);
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(At(50, 74), kBlue);
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+  Camera& top = AddCamera();
+  top.depth = 1;
+  top.clear = CameraClear::Nothing;
+  top.cullingMask = LayerMask::Only(3);
+  camera.cullingMask = ~top.cullingMask;
+  camera.backgroundBottom = Color{0, 0, 1, 1};
+  Show(Square("red"), {50, 50, 5}).Owner()->SetLayer(3);
+  Show(Square("#0f0", 40), {50, 50, 0});
+  EXPECT_EQ(At(50, 50), kRed);
+  EXPECT_EQ(At(35, 50), kGreen);
+  EXPECT_GT(At(0, 0).b, 250);
+  EXPECT_LT(At(0, 99).b, 5);
+  top.depth = -1;
+  EXPECT_EQ(At(50, 50), kGreen);
+}
+
+TEST_F(Drawing, ClipsNestAndEnd) {
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [](QuadBatch& batch) {
+    batch.PushClip({0, 0, 50, 100});
+    batch.PushClip({0, 0, 100, 50});
+    batch.Add(Atlas::White(), {-100, -100, 300, 300}, kRed);
+    batch.PopClip();
+    batch.Add(Atlas::White(), {0, 90, 100, 10}, kGreen);
+    batch.PopClip();
+    batch.Add(Atlas::White(), {90, 40, 10, 10}, kBlue);
+  };
+  EXPECT_EQ(At(49, 49), kRed);
+  EXPECT_EQ(At(50, 10), kBlack);
+  EXPECT_EQ(At(10, 50), kBlack);
+  EXPECT_EQ(At(10, 95), kGreen);
+  EXPECT_EQ(At(60, 95), kBlack);
+  EXPECT_EQ(At(95, 45), kBlue);
+}
+
+TEST_F(Drawing, EffectsInTheUiTakeItsScaleAndOrder) {
+  Sketch& canvas = *SceneObject::Create("Canvas")->AddComponent<Sketch>();
+  ParticleSystem& spark = *SceneObject::Create("Spark")->AddComponent<ParticleSystem>();
+  spark.Owner()->SetPosition({50, 50, 0});
+  spark.sprites = {Square("red")};
+  spark.size = {20, 20};
+  spark.ui = true;
+  spark.Emit(1);
+  canvas.draw = [](QuadBatch& batch) { batch.Add(Atlas::White(), {0, 0, 100, 100}, kBlue); };
+  EXPECT_EQ(At(68, 50), kRed);
+  spark.sortingOrder = -1;
+  EXPECT_EQ(At(50, 50), kBlue);
+
+  spark.Owner()->SetParent(canvas.Owner());
+  canvas.draw = [](QuadBatch&) {};
+  EXPECT_EQ(At(50, 50), kBlack) << "only its canvas draws it";
+}
+
+TEST_F(Drawing, ALinesTextureScrolls) {
+  Bitmap dash(8, 1, kRed);
+  dash.Paste(4, 0, Bitmap(4, 1, kBlue));
+  LineRenderer& line = *SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  line.points = {{0, 50, 0}, {100, 50, 0}};
+  line.startWidth = line.endWidth = 10;
+  line.texture = std::make_shared<Texture>(dash, Texture::Sampling::Tiled);
+  line.textureLength = 40;
+  EXPECT_EQ(At(50, 54), kRed);
+  EXPECT_EQ(At(50, 55), kBlack);
+  line.textureOffset.x = 0.5f;
+  EXPECT_EQ(At(50, 54), kBlue);
+}
+
+}  // namespace
+}  // namespace Engine
