@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/base/time.h"
@@ -14,9 +15,12 @@ struct Detail::RunningRoutine : Object {
   RunningRoutine(Component& owner, Routine routine)
       : owner(&owner), epoch(Lifecycle::RoutineEpoch(owner)), root(std::move(routine)), next(root.frame) {}
 
-  bool Running() const { return !ended && owner && Lifecycle::RoutineEpoch(*owner) == epoch; }
+  bool Running() const {
+    return !ended && owner && (!tether || tether->Alive()) && Lifecycle::RoutineEpoch(*owner) == epoch;
+  }
   bool Due(Scheduler::Pass pass) const;
   void Resume();
+  static RunningRoutine* Of(const RoutineHandle& handle) { return handle.routine; }
   RoutineHandle ToHandle() {
     RoutineHandle handle;
     handle.routine = this;
@@ -24,6 +28,7 @@ struct Detail::RunningRoutine : Object {
   }
 
   Handle<Component> owner;
+  std::optional<ObjectId> tether;
   uint32_t epoch;
   Routine root;
   std::coroutine_handle<> next;
@@ -101,6 +106,10 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
       *routines.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
   started.Resume();
   return started.ToHandle();
+}
+
+void Scheduler::EndWith(const RoutineHandle& routine, ObjectId object) {
+  if (RunningRoutine* running = RunningRoutine::Of(routine)) running->tether = object;
 }
 
 void Scheduler::Resume(Pass pass) {

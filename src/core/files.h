@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/reference_type.h"
+#include "core/static_behaviour.h"
+#include "engine/base/json.h"
+
+namespace Qavo {
+
+// Files that are not a data collection. Profile is the single file of an earlier save layout.
+NAMED_ENUM(FileType, None = 0, Profile = 1, Localization = 2);
+
+// One JSON file, addressed by its kind or by the collection stored in it.
+struct FileSettings {
+  static void Describe(Fields<FileSettings>& fields);
+
+  // A missing file logs an error and changes nothing. An unreadable one is kept aside and leaves `dictionary`
+  // null.
+  void Load(const std::string& basePath);
+  // Replaces the file in one step, or logs an error and leaves it as it was.
+  bool Save(const std::string& basePath);
+  // Renames the file to a free "NAME.damaged[.N]", so that no later save overwrites it, and logs an error.
+  void KeepAside(const std::string& basePath, std::string_view reason);
+
+  std::string path;  // relative to the data folder
+  FileType type = FileType::None;
+  ReferenceType referenceType = ReferenceType::None;
+
+  std::string text;      // of the last load
+  std::string fullPath;  // of the last load or save
+  Json dictionary;       // of the last load or save
+  bool stuck = false;    // a damaged file that could not be moved aside: saves must not replace it
+};
+
+// The player's files. Nothing here throws: failures are logged and reported.
+class IFiles {
+ public:
+  static constexpr StaticType kKey = StaticType::Files;
+  virtual ~IFiles() = default;
+
+  virtual bool PutIntoFile(ReferenceType type, Json dictionary) = 0;
+  virtual bool PutIntoFile(FileType type, Json dictionary) = 0;
+  // Writes every temporary file before it renames any, in the given order. False when the old files remain.
+  // A collection that has no entry is reported and left out.
+  virtual bool PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) = 0;
+
+  virtual bool Exists(ReferenceType type) = 0;
+  virtual bool Exists(FileType type) = 0;
+
+  // The file's dictionary; for a missing file, what was last loaded or saved in this run. Null without
+  // either, and for a damaged file, which is kept aside. The reference holds until the entry's next load or
+  // save.
+  virtual const Json& GetFromFile(ReferenceType type) = 0;
+  virtual const Json& GetFromFile(FileType type) = 0;
+
+  // For a file that parses but has the wrong shape.
+  virtual void KeepAside(ReferenceType type) = 0;
+  virtual void KeepAside(FileType type) = 0;
+};
+
+class Files : public StaticBehaviour, public IFiles {
+ public:
+  static void Describe(Fields<Files>& fields);
+  StaticType ServiceKey() const override { return kKey; }
+
+  bool PutIntoFile(ReferenceType type, Json dictionary) override;
+  bool PutIntoFile(FileType type, Json dictionary) override;
+  bool PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) override;
+  bool Exists(ReferenceType type) override;
+  bool Exists(FileType type) override;
+  const Json& GetFromFile(ReferenceType type) override;
+  const Json& GetFromFile(FileType type) override;
+  void KeepAside(ReferenceType type) override;
+  void KeepAside(FileType type) override;
+
+  // Deletes the file of every entry.
+  void Clear();
+
+  std::vector<FileSettings> settings;  // of two entries with one kind or collection, the later counts
+  bool debug = false;
+
+ private:
+  FileSettings* Find(ReferenceType type);
+  FileSettings* Find(FileType type);
+  FileSettings* Listed(ReferenceType type);
+  FileSettings* Listed(FileType type);
+  void Fill(FileSettings& entry, std::string_view kind, Json dictionary) const;
+};
+
+}  // namespace Qavo

@@ -1,0 +1,57 @@
+#include "core/instantiator.h"
+
+#include <algorithm>
+
+#include "core/interfaces/development_info.h"
+#include "core/registry.h"
+#include "engine/content/fields.h"
+#include "engine/scene/scene.h"
+
+namespace Qavo {
+
+void Instantiator::Describe(Fields<Instantiator>& fields) {
+  fields.Optional("path", &Instantiator::path)
+      .Optional("setParent", &Instantiator::setParent)
+      .Optional("check", &Instantiator::check)
+      .Optional("method", &Instantiator::method);
+}
+
+Instantiator* Instantiator::Create(SceneObject* target, std::string path) {
+  return target->AddComponent<Instantiator>([&](Instantiator& added) { added.path = std::move(path); });
+}
+
+void Instantiator::OnCreated() {
+  if (method == Method::WhenCreated) Instantiate();
+}
+
+// One dismissed before its start would leave objects that nobody destroys.
+void Instantiator::Start() {
+  if (method == Method::WhenStarted && !dismissed) Instantiate();
+}
+
+void Instantiator::Instantiate() {
+  instantiated.clear();
+  for (const SceneObject* source : Resources::LoadTemplates(path)) {
+    const bool skipped = check && Scene::Find(source->name);
+    SceneObject* copy = skipped ? nullptr : Engine::Instantiate(source, setParent ? Owner() : nullptr);
+    if (copy) copy->name = source->name;
+    instantiated.emplace_back(copy);
+  }
+}
+
+void Instantiator::DestroyAll() {
+  dismissed = true;
+  for (SceneObject* object : instantiated) Destroy(object);
+  Destroy(this);
+}
+
+void PlatformEnabler::Describe(Fields<PlatformEnabler>& fields) {
+  fields.Optional("platforms", &PlatformEnabler::platforms);
+}
+
+void PlatformEnabler::Start() {
+  const auto* info = Instance<IDevelopmentInfo>();
+  if (info && std::ranges::count(platforms, info->GetPlatformType()) == 0) Owner()->SetActive(false);
+}
+
+}  // namespace Qavo

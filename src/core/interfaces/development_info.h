@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/platform_type.h"
+#include "core/static_type.h"
+
+namespace Qavo {
+
+// What build is running.
+class IDevelopmentInfo {
+ public:
+  static constexpr StaticType kKey = StaticType::DevelopmentInfo;
+  virtual ~IDevelopmentInfo() = default;
+
+  virtual std::string NetVersion() const = 0;
+  virtual std::string Version() const = 0;
+  virtual PlatformType GetPlatformType() const = 0;
+  // "Linux", "Android"...
+  virtual std::string Platform() const = 0;
+};
+
+}  // namespace Qavo

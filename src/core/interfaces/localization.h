@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/static_type.h"
+#include "engine/platform/system_language.h"
+#include "engine/prelude.h"
+
+namespace Qavo {
+
+// One language's text of something.
+struct TranslatedValue {
+  TranslatedValue() = default;
+  // A placeholder, for a translator to fill in.
+  explicit TranslatedValue(SystemLanguage of) : language(of), value("TODO: " + std::string(NameOf(of))) {}
+  TranslatedValue(SystemLanguage of, std::string text) : language(of), value(std::move(text)) {}
+
+  bool IsPlaceholder() const { return value.find("TODO") != std::string::npos; }
+
+  SystemLanguage language = SystemLanguage::English;
+  std::string value;
+};
+
+// Most code needs only Translate, of core/text_format.h.
+class ILocalization {
+ public:
+  static constexpr StaticType kKey = StaticType::Localization;
+  virtual ~ILocalization() = default;
+
+  virtual bool TryLocalize(std::string_view key, std::string& text) const = 0;
+  virtual std::vector<SystemLanguage> GetAvailableLanguages() const = 0;
+  // For the rest of the run. Sends TranslateAll to the service's subscribers.
+  virtual void SetSystemLanguage(SystemLanguage language) = 0;
+  virtual SystemLanguage CurrentLanguage() const = 0;
+};
+
+}  // namespace Qavo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/registry.h"
+#include "engine/base/math.h"
+
+namespace Engine {
+class Canvas;
+class SceneObject;
+}  // namespace Engine
+
+namespace Qavo {
+
+// The UI hub. Its Reaction passes a message on to its subscribers and may change the page; its Event only
+// passes it on.
+class IUI : public virtual IStatic {
+ public:
+  static constexpr StaticType kKey = StaticType::UI;
+
+  virtual SceneObject* Root() const = 0;
+  virtual Page CurrentPage() const = 0;
+  // Screen pixels per UI unit.
+  virtual float K() const = 0;
+  virtual Canvas* GetCanvas() const = 0;
+  virtual Vec2 ReferencedResolution() const = 0;
+};
+
+}  // namespace Qavo

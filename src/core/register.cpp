@@ -1,0 +1,29 @@
+#include "core/register.h"
+
+#include <utility>
+
+#include "core/coroutines.h"
+#include "core/current_time.h"
+#include "core/editor_window_settings.h"
+#include "core/events_queue.h"
+#include "core/files.h"
+#include "core/instantiator.h"
+#include "core/json_parcer.h"
+#include "core/saves.h"
+#include "engine/content/fields.h"
+#include "engine/scene/scene.h"
+
+namespace Qavo {
+
+void RegisterCore() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+
+  Types::Register<Coroutines, EventsQueue, Files, JsonParcer, EditorWindowSettings>();
+  Types::Register<Instantiator, DontDestroyScript, PlatformEnabler>();
+
+  Scene::AddSystem(Phase::Reset, ForgetCurrentTime);
+  Scene::AddSystem(Phase::Reset, Saves::Forget);
+}
+
+}  // namespace Qavo
