@@ -21,6 +21,11 @@ bool IsMobile();
 std::string PlatformName();
 
 bool HasFocus();
+// Minimised, or in the background on a phone.
+bool IsSuspended();
+// For the input module, which hears of these changes. A change of the second runs the pause hooks.
+void ReportFocus(bool focused);
+void ReportSuspended(bool suspended);
 // Whether the main loop should keep stepping while the window has no focus. True by default.
 void SetRunInBackground(bool run);
 bool RunsInBackground();
@@ -38,7 +43,7 @@ void SetAddressOpener(std::function<void(const std::string&)> opener);
 
 namespace Engine {
 
-// Saves the settings store and advances web requests as frames go by.
+// Saves the settings store as frames go by.
 void RegisterPlatform();
 
 }  // namespace Engine

@@ -63,12 +63,12 @@ void Open(const std::string& path) {
 }
 
 void Close() {
-  if (IsOpen()) SettingsStore::Save();
+  if (folder.lock) SettingsStore::Save();
   folder.Release();
   SettingsStore::Reload();
 }
 
-bool IsOpen() { return static_cast<bool>(folder.lock); }
+bool Exists() { return !folder.path.empty(); }
 
 const std::string& Path() {
   if (folder.path.empty()) {

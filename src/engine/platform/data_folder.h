@@ -14,7 +14,8 @@ std::string DefaultFor(std::string_view game);
 void Open(const std::string& path);
 // Saves the settings store and lets go of the folder.
 void Close();
-bool IsOpen();
+// Whether there is a folder yet, opened or temporary.
+bool Exists();
 
 // Absolute, with no slash at the end. While no folder is open (as in most tests) it is a temporary one, which
 // Close() and the end of the process remove.
