@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/object_pool.h"
 
@@ -12,6 +15,9 @@ void Install() {
   if (std::exchange(installed, true)) return;
 
   Types::Register<ObjectPool>();
+  RegisterPlatform();
+  RegisterInput();
+  RegisterAudio();
   RegisterRender();
 }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/install.h"
+#include "engine/platform/data_folder.h"
 #include "engine/prelude.h"
 
 namespace {
 
 using namespace Engine;
 
-// Gives every test an empty scene, no content, fixed random numbers and a virtual clock.
+// Gives every test an empty scene, no content, no saves, fixed random numbers and a virtual clock.
 class FreshWorld : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     Random::Seed(1);
@@ -15,6 +16,7 @@ class FreshWorld : public testing::EmptyTestEventListener {
   }
   void OnTestEnd(const testing::TestInfo&) override {
     Scene::Reset();
+    DataFolder::Close();
     Resources::UnmountAll();
     Layers::Declare({});
   }

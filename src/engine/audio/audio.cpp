@@ -47,8 +47,8 @@ int SoundsPlayed() { return Mixer::Get().soundsPlayed; }
 
 void RegisterAudio() {
   Types::Register<AudioClip, AudioSource, AudioListener>();
-  Scene::AddSystem(Phase::Render, [] { Mixer::Get().Advance(Time::UnscaledDelta()); });
-  Scene::AddSystem(Phase::Reset, [] { Mixer::Get() = {}; });
+  Scene::AddSystem(Phase::Layout, [] { Mixer::Get().Advance(Time::UnscaledDelta()); });
+  Scene::AddSystem(Phase::Reset, [] { Mixer::Get().Reset(); });
 }
 
 }  // namespace Engine

@@ -6,7 +6,6 @@ namespace Engine {
 
 Shared<AudioClip> AudioClip::FromFile(const ResourceFile& file) {
   auto clip = std::make_shared<AudioClip>();
-  clip->name = file.path.substr(file.path.rfind('/') + 1);
   clip->wave = WaveFile::Decode(file.bytes);
   return clip;
 }

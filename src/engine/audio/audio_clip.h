@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/audio/wave_file.h"
@@ -19,7 +18,6 @@ class AudioClip : public SharedObject {
   // Seconds at pitch 1.
   float Length() const { return static_cast<float>(wave.Frames()) / static_cast<float>(wave.rate); }
 
-  std::string name;
   WaveFile wave;  // only a mono clip is heard from a direction
 };
 

@@ -23,11 +23,11 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
 
 void AudioSource::Play() {
   Mixer::Get().Stop(*this, Mixer::Scope::MainClip);
-  if (clip && IsActiveAndEnabled()) Mixer::Get().Start({.source = this, .clip = clip});
+  if (clip && ActiveAndEnabled()) Mixer::Get().Start({.source = this, .clip = clip});
 }
 
 void AudioSource::PlayOneShot(const Shared<AudioClip>& shot, float volumeScale) {
-  if (shot && IsActiveAndEnabled())
+  if (shot && ActiveAndEnabled())
     Mixer::Get().Start({.source = this, .clip = shot, .oneShot = true, .scale = volumeScale});
 }
 

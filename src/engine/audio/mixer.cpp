@@ -71,6 +71,8 @@ void Mixer::SetOutput(std::unique_ptr<VoiceOutput> replacement) {
   heard.clear();
 }
 
+void Mixer::Reset() { *this = Mixer(std::move(output)); }
+
 void Mixer::Sound(Playback& playback) {
   const VoiceMix mix = MixOf(playback);
   if (playback.voice != VoiceOutput::kNoVoice) {

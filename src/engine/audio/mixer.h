@@ -34,6 +34,8 @@ class Mixer {
   // Brings the output up to date with the sources, then lets `seconds` pass.
   void Advance(float seconds);
   void SetOutput(std::unique_ptr<VoiceOutput> replacement);
+  // Back to how it began, but for the output.
+  void Reset();
 
   std::map<std::string, float, std::less<>> groupLevels;  // decibels
   std::vector<Handle<AudioListener>> listeners;
@@ -42,6 +44,8 @@ class Mixer {
   int soundsPlayed = 0;
 
  private:
+  explicit Mixer(std::unique_ptr<VoiceOutput> output = nullptr) : output(std::move(output)) {}
+
   void Sound(Playback& playback);
   VoiceMix MixOf(const Playback& playback) const;
   float GroupGain(std::string_view group) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/content/fields.h"
+#include "engine/platform/application.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,7 @@ bool Content::MountGame(std::string_view game) {
   };
   if (game != "common") mount(game);
   mount("common");
+  Application::SetStreamingFolder(baked + std::string(game) + "/Bundles");
 
   std::vector<std::string> layers;
   ReadResource("Layers", layers);

@@ -21,6 +21,8 @@ namespace {
 using Kind = InputEvent::Kind;
 using SdlEvents::kMouseLeftCode;
 
+constexpr int kBeforeAllReaders = -1000;
+
 struct KeyState {
   bool IsHeld() const { return pressed || down; }
 
@@ -197,7 +199,7 @@ void Apply(const InputEvent& event) {
   }
 }
 
-void NextFrame() {
+void BeginFrame() {
   for (KeyState& key : state.keys) key.NextFrame();
   state.mouseMotion = state.wheel = Vec2(0, 0);
   state.typedText.clear();
@@ -260,7 +262,7 @@ void Inject(InputEvent event) { state.injected.push_back(std::move(event)); }
 
 void RegisterInput() {
   Types::Register<InputBindings>();
-  Scene::AddSystem(Phase::Input, &NextFrame);
+  Scene::AddSystem(Phase::Input, &BeginFrame, kBeforeAllReaders);
   Scene::AddSystem(Phase::Reset, [] { state = {}; });
 }
 

@@ -53,7 +53,7 @@ void ReportFocus(bool focused) { hasFocus = focused; }
 
 void ReportSuspended(bool suspended) {
   if (std::exchange(isSuspended, suspended) == suspended) return;
-  Scene::NotifyPaused(suspended);
+  Scene::SetPaused(suspended);
   SettingsStore::Save();  // a suspended app may be ended without a word
 }
 
