@@ -27,23 +27,19 @@ Vec4 safeInsets{0};  // left, bottom, right, top
   throw DisplayError(message);
 }
 
+// Left to itself, SDL falls back on drivers that show nothing, which would look like a hang.
+const char* VideoDrivers() {
+  if (offscreen) return "offscreen";
+  if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 void StartVideo() {
-  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (!started) Fail("There is no display to open a window on");
-
-  // SDL falls back on drivers that show nothing, which would look like a hang.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver != "offscreen" && driver != "dummy") return;
-  if (!offscreen && !driverChosen) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("There is no display to open a window on");
-  }
-  offscreen = true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 Resolution FitToDesktop(Resolution size) {

@@ -101,6 +101,7 @@ void DrawOverlays() {
     overlays[index]->DrawOverlay(batch);
   }
   drawLooseBelow(INT_MAX);
+  DebugGui::Draw(batch);
   batch.Flush();
 }
 

@@ -13,6 +13,7 @@ namespace Engine {
 
 void RegisterRender() {
   Types::Register<Camera, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer, Sprite>();
+  Scene::AddSystem(Phase::Layout, DebugGui::CloseFrame);
   Scene::AddSystem(Phase::Render, FrameRenderer::Draw);
 }
 

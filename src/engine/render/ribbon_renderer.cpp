@@ -1,6 +1,7 @@
 #include "engine/render/ribbon_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/fields.h"
 #include "engine/render/atlas.h"
@@ -9,17 +10,23 @@
 namespace Engine {
 namespace {
 
-// White that fades out at its top and bottom, which smooths the strip's edges without multisampling.
-TextureRegion PlainStrip() {
-  static TextureRegion region;
+// White that fades out over a pixel or two at its top and bottom, which smooths the edges of a strip that
+// wide without multisampling.
+TextureRegion PlainStrip(float screenWidth) {
+  constexpr int kRows[] = {3, 5, 8, 14, 24, 48};
+  static TextureRegion strips[std::size(kRows)];
   static unsigned generation = 0;
-  if (generation != Atlas::Generation()) {
-    Bitmap bitmap(1, 10, {255, 255, 255, 255});
-    bitmap.At(0, 0) = bitmap.At(0, bitmap.Height() - 1) = {};
-    region = Atlas::Add(bitmap);
-    generation = Atlas::Generation();
+  if (std::exchange(generation, Atlas::Generation()) != Atlas::Generation()) {
+    std::ranges::transform(kRows, strips, [](int rows) {
+      Bitmap bitmap(1, rows, {255, 255, 255, 255});
+      bitmap.At(0, 0) = bitmap.At(0, rows - 1) = {};
+      // From the middle of one clear row to the middle of the other.
+      return Atlas::Add(bitmap).Part({0, 0.5f / rows}, {1, 1 - 0.5f / rows});
+    });
   }
-  return region;
+  size_t pick = 0;
+  while (pick + 1 < std::size(kRows) && kRows[pick + 1] <= screenWidth) ++pick;
+  return strips[pick];
 }
 
 Vec3 UnitOr(Vec3 vector, Vec3 fallback) {
@@ -58,7 +65,9 @@ void RibbonRenderer::Draw(QuadBatch& batch, const View& view, float opacity) con
   if (length <= 0) return;
 
   const float scale = WidthScale();
-  const TextureRegion region = texture ? TextureRegion{texture.get()} : PlainStrip();
+  const float screenWidth =
+      (startWidth + endWidth) / 2 * scale * view.PixelsPerUnit(points[points.size() / 2]);
+  const TextureRegion region = texture ? TextureRegion{texture.get()} : PlainStrip(screenWidth);
   const Vec2 offset = texture ? textureOffset : Vec2(0);
   const float repeats = texture && textureLength > 0 ? length / (textureLength * scale) : 1;
 

@@ -131,16 +131,18 @@ TextureRegion Sprite::Region(float density) const { return RasterFor(density).re
 
 void Sprite::Draw(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color,
                   float screenScale) const {
-  const Raster& raster =
-      RasterFor(screenScale * std::max(std::abs(area.w) / size.x, std::abs(area.h) / size.y));
+  const Vec2 stretch = glm::abs(area.Size()) / size;
+  // A picture pulled far out of shape is a gradient or a bar, which needs no detail along the pull.
+  const float detail = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
+  const Raster& raster = RasterFor(screenScale * detail);
   // Turned bands could show cracks where they meet.
   if (raster.bands.empty() || transform[0].y != 0) return batch.Add(raster.region, transform, area, color);
   for (const Band& band : raster.bands) {
     TextureRegion part = raster.region.Part(band.from, band.to);
     part.opaque = band.opaque;
-    const Vec2 extent(area.w, area.h), from = Vec2(area.x, area.y) + band.from * extent;
-    const Vec2 span = (band.to - band.from) * extent;
-    batch.Add(part, transform, {from.x, from.y, span.x, span.y}, color);
+    const Area strip =
+        Area::Between(area.Min() + band.from * area.Size(), area.Min() + band.to * area.Size());
+    batch.Add(part, transform, strip, color);
   }
 }
 

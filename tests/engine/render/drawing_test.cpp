@@ -229,5 +229,43 @@ TEST_F(Drawing, ALinesTextureScrolls) {
   EXPECT_EQ(At(50, 54), kBlue);
 }
 
+TEST_F(Drawing, TheDebugGuiTakesTypingAndClicksAndGoesWhenNotCalled) {
+  struct Console : Component {
+    void OnFrame() override {
+      DebugGui::BeginWindow(0, {0, 0, 100, 100}, "Console");
+      DebugGui::TextField("Line", {5, 25, 90, 30}, line, true);
+      clicks += DebugGui::Button({5, 60, 90, 30}, "Send");
+      DebugGui::EndWindow();
+    }
+    std::string line;
+    int clicks = 0;
+  };
+  Console& console = *SceneObject::Create("Console")->AddComponent<Console>();
+  const auto send = [](std::initializer_list<InputEvent> events) {
+    for (const InputEvent& event : events) Input::Inject(event);
+    for (int i = 0; i < 4; ++i) Scene::Step(0.016f);
+  };
+  send({});
+  send({InputEvent::Text("sl")});
+  EXPECT_EQ(console.line, "sl");
+  EXPECT_TRUE(Input::IsTyping());
+  console.line = "slomo";
+  send({});
+  send({InputEvent::Text(" 22")});
+  send({InputEvent::KeyDown("Backspace"), InputEvent::KeyUp("Backspace")});
+  EXPECT_EQ(console.line, "slomo 2");
+  send({InputEvent::MouseMove({50, 25})});
+  send({InputEvent::KeyDown("MouseLeft"), InputEvent::KeyUp("MouseLeft")});
+  EXPECT_EQ(console.clicks, 1);
+  send({InputEvent::Text("5")});
+  EXPECT_EQ(console.line, "slomo 25") << "the field takes the focus back without selecting its text";
+  EXPECT_NE(At(10, 25), kBlack);
+
+  console.Owner()->SetActive(false);
+  send({});
+  EXPECT_EQ(At(10, 25), kBlack);
+  EXPECT_FALSE(Input::IsTyping());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -137,10 +137,9 @@ void EndWindow() { ImGui::End(); }
 
 void Label(const Area& area, std::string_view text) {
   const std::vector<Span> spans = SplitIntoSpans(text);
-  if (spans.empty()) return;
   const float lineHeight = ImGui::GetTextLineHeight() + 1;
   const ImVec2 window = ImGui::GetWindowPos();
-  const float top = window.y + area.y + area.h - lineHeight * (spans.back().line + 1 + text.ends_with('\n'));
+  const float top = window.y + area.y + area.h - lineHeight * (std::ranges::count(text, '\n') + 1);
   float x = 0;
   int line = 0;
   for (const Span& span : spans) {
