@@ -4,12 +4,14 @@
 
 #include "core/coroutines.h"
 #include "core/current_time.h"
+#include "core/data/register.h"
 #include "core/editor_window_settings.h"
 #include "core/events_queue.h"
 #include "core/files.h"
 #include "core/instantiator.h"
 #include "core/json_parcer.h"
 #include "core/saves.h"
+#include "core/settings.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 
@@ -21,6 +23,8 @@ void RegisterCore() {
 
   Types::Register<Coroutines, EventsQueue, Files, JsonParcer, EditorWindowSettings>();
   Types::Register<Instantiator, DontDestroyScript, PlatformEnabler>();
+  Types::Register<Setting, Settings, SettingsContainer>();
+  RegisterData();
 
   Scene::AddSystem(Phase::Reset, ForgetCurrentTime);
   Scene::AddSystem(Phase::Reset, Saves::Forget);

@@ -155,7 +155,8 @@ const TypeInfo* Detail::TakeClass(Json& record, const TypeInfo* fallback, Reader
 }
 
 Shared<SharedObject> Detail::ReadRecord(const Json& json, const TypeInfo* fallback, Reader& reader) {
-  Json fields = json;
+  // A bare list stands for a collection's "items".
+  Json fields = json.IsArray() ? Json::Object({{"items", json}}) : json;
   const TypeInfo* type = TakeClass(fields, fallback, reader);
   if (!type) return nullptr;
   Shared<SharedObject> record = type->makeShared();

@@ -1,0 +1,74 @@
+#include "core/data/data_quest.h"
+
+#include "core/data/profile_base.h"
+#include "core/references/dictionary_form.h"
+#include "core/scoped_flag.h"
+
+namespace Qavo {
+
+ReferenceQuestGrade* DataQuest::CurrentGrade() const {
+  const auto* quest = Reference();
+  return quest ? quest->grades->ByLevel(level) : nullptr;
+}
+
+ReferenceQuestGrade* DataQuest::NextGrade() const {
+  const auto* quest = Reference();
+  return quest ? quest->grades->After(level) : nullptr;
+}
+
+void DataQuest::SetState(QuestState newState) {
+  state = newState;
+  Send();
+}
+
+void DataQuest::SetAmount(double newAmount) {
+  amount = newAmount;
+  Send();
+}
+
+bool DataQuest::Collect(IPayer* payer) {
+  const ReferenceQuestGrade* grade = CurrentGrade();
+  if (state != QuestState::Completed || !grade || paying) return false;
+  {
+    // The quest still reads as completed while its reward runs the listeners of what it gives.
+    const ScopedFlag busy(paying);
+    Reference()->GetReward(payer);
+  }
+  if (NextGrade()) {
+    ++level;
+    SetState(QuestState::Started);
+    Reference()->Check();
+  } else {
+    amount = grade->amount;
+    SetState(QuestState::Collected);
+  }
+  return true;
+}
+
+void DataQuest::Init(IPayer* payer) {
+  if (auto* quest = Reference()) quest->Init(payer);
+}
+
+Json DataQuest::Serialize() const {
+  Json dictionary = Data::Serialize();
+  dictionary.Set("amount", amount);
+  dictionary.Set("lastAmount", lastAmount);
+  dictionary.Set("level", level);
+  dictionary.Set("state", EnumNumber(state));
+  return dictionary;
+}
+
+void DataQuest::Deserealize(const Json& dictionary) {
+  Data::Deserealize(dictionary);
+  amount = Extract<double>(dictionary, "amount");
+  lastAmount = Extract<double>(dictionary, "lastAmount");
+  level = Extract<int64_t>(dictionary, "level");
+  state = ExtractEnumNumber<QuestState>(dictionary, "state");
+}
+
+void DataQuests::Load(const Json& saved) {
+  DataCollection::Load(saved);
+  for (DataQuest* quest : Records()) quest->Init(Instance<IProfileCommon>());
+}
+
+}  // namespace Qavo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/data/data_collection.h"
+#include "core/references/top.h"
+
+namespace Qavo {
+
+// One row of a leaderboard. It has no design record.
+class DataMember : public Data {
+ public:
+  double Score() const override { return score; }
+  void SetScore(double value) override { score = value; }
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  int64_t place = 0;  // from 0
+  std::string playerId;
+  std::string nick;
+  double score = 0;
+  bool isMe = false;
+  bool isDead = false;
+};
+
+class DataMembers : public DataCollectionOf<DataMember, ReferenceType::Members> {
+ public:
+  DataMember* Me() const;
+};
+
+// The player's standing in a leaderboard. A change of the score or of the members is a change of the top.
+class DataTop : public DataOf<ReferenceTop> {
+ public:
+  // From 0; -1 while the player is not among the members.
+  int64_t Place() const;
+  // Places lost since `SaveLastPlace`.
+  int64_t Delta() const { return lastPlace == 0 ? 0 : Place() - lastPlace; }
+  double Left() const;  // seconds until `end`
+  double Score() const override;
+
+  void Enter();
+  void SaveLastPlace();
+
+  void InitNew() override;
+  void InitSaved(const Json& dictionary) override;
+  Json Serialize() const override;
+
+  bool entered = false;
+  int64_t rewardedVersion = -1;
+  int64_t lastPlace = 0;
+  int64_t rewardPlace = 0;
+
+  // Supplied by the game at run time and never saved.
+  double end = 0;  // seconds since 1970
+  bool show = false;
+  const Shared<DataMembers> members = std::make_shared<DataMembers>();
+
+ private:
+  void FollowSources();
+};
+
+class DataTops : public DataCollectionOf<DataTop, ReferenceType::Tops> {};
+
+}  // namespace Qavo

@@ -1,0 +1,185 @@
+#include "core/data/profile_base.h"
+
+#include <algorithm>
+
+#include "core/data/data_bonuses.h"
+#include "core/data/data_offers.h"
+#include "core/data/data_quest.h"
+#include "core/data/data_top.h"
+#include "core/files.h"
+#include "core/json_helper.h"
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+
+namespace Qavo {
+
+namespace {
+
+void ReportProgress(const Parameters& progress) {
+  Registry::Reaction(StaticType::UI, Message::LoadingProgress, progress);
+}
+
+}  // namespace
+
+void ProfileBase::Describe(Fields<ProfileBase>& fields) {
+  fields.Base<StaticBehaviour>()
+      .Optional("autoSaveInterval", &ProfileBase::autoSaveInterval)
+      .Optional("ignoreKeys", &ProfileBase::ignoreKeys)
+      .Optional("collections", &ProfileBase::extraCollections);
+}
+
+void ProfileBase::KeepStandard(ReferenceType type) {
+  switch (type) {
+    case ReferenceType::PermatentBonuses: Keep<DataPermanentBonuses>("permanentBonuses"); break;
+    case ReferenceType::TimeBonuses: Keep<DataTimeBonuses>("timeBonuses"); break;
+    case ReferenceType::Actions: Keep<DataActions>("actions"); break;
+    case ReferenceType::TimeWarps: Keep<DataTimeWarps>("timeWarps"); break;
+    case ReferenceType::LootBox: Keep<DataLootBoxes>("roulettes"); break;
+    case ReferenceType::RewardsCounter: Keep<DataRewardsCounter>("counterRewards"); break;
+    case ReferenceType::Tops: Keep<DataTops>("tops"); break;
+    case ReferenceType::Quests: Keep<DataQuests>("quests"); break;
+    default: Log::Fault("{}: only code can add a collection of '{}'", Description(), type);
+  }
+}
+
+void ProfileBase::OnCreated() {
+  for (const ReferenceType type : extraCollections) {
+    if (!FindDatas(type)) KeepStandard(type);
+  }
+  StaticBehaviour::OnCreated();
+}
+
+void ProfileBase::Start() {
+  Registry::AddSubscriber(StaticType::Files, this);
+  Registry::AddSubscriber(StaticType::ReferencesContainer, this);
+  if (IStatic* hub = Instance(StaticType::UI)) AddSubscriber(hub);
+  ReportProgress({0});
+  StartRoutine(Waiter());
+  StartRoutine(AutoSave());
+}
+
+// A save needs both services, and they announce their end while they are still registered.
+void ProfileBase::Reaction(Message message, const Parameters& parameters) {
+  if (message != Message::DestroyStatic) return;
+  const auto key = parameters.Get<StaticType>();
+  if (key == StaticType::Files || key == StaticType::ReferencesContainer) SaveImmediate();
+}
+
+void ProfileBase::OnPaused(bool paused) {
+  if (paused) SaveImmediate();
+}
+
+void ProfileBase::OnDestroyed() {
+  SaveImmediate();
+  StaticBehaviour::OnDestroyed();
+}
+
+Routine ProfileBase::Waiter() {
+  co_await EndOfFrame();
+  if (!LoadSingleFile()) co_await LoadingRoutine();
+  for (const Kept& entry : kept) entry.collection->OnChangedCollection.Add(this, [this] { Save(); });
+  changed = true;
+}
+
+// An old installation has the whole profile in one file. It is read until the first save has made the
+// resources file, and is never written.
+bool ProfileBase::LoadSingleFile() {
+  auto* files = Instance<IFiles>();
+  if (!files || !files->Exists(FileType::Profile) || files->Exists(ReferenceType::Resources)) return false;
+  const Json& profile = files->GetFromFile(FileType::Profile);
+  if (!profile.IsObject()) return false;
+  Deserealize(profile);
+  return true;
+}
+
+Routine ProfileBase::LoadingRoutine() {
+  ReportProgress({0});
+  for (size_t i = 0; i < kept.size(); ++i) {
+    kept[i].collection->LoadFile();
+    kept[i].loaded = true;
+    ReportProgress({static_cast<float>(i + 1) / static_cast<float>(kept.size())});
+    co_await EndOfFrame();
+  }
+  ReportProgress({1.0f});
+  co_await EndOfFrame();
+  SaveImmediate();
+  co_await EndOfFrame();
+  Loaded();
+}
+
+void ProfileBase::Loaded() {
+  loaded = true;
+  Event(Message::ProfileLoaded);
+}
+
+Routine ProfileBase::AutoSave() {
+  for (;;) {
+    co_await Seconds(autoSaveInterval);
+    if (changed) SaveImmediate();
+  }
+}
+
+void ProfileBase::SaveImmediate() {
+  auto* files = Instance<IFiles>();
+  if (!files) return;
+  std::vector<DataCollection*> unsaved;
+  for (const Kept& entry : kept) {
+    if (entry.loaded && entry.collection->NeedsSaving()) unsaved.push_back(entry.collection.get());
+  }
+  // Resources go into place last. A crash between two renames then never leaves a purchase paid for and not
+  // owned, nor an old single-file profile passed over before all of it has been carried across.
+  std::stable_partition(unsaved.begin(), unsaved.end(), [this](const auto* one) { return one != resources; });
+
+  std::vector<std::pair<ReferenceType, Json>> dictionaries;
+  for (const DataCollection* collection : unsaved)
+    dictionaries.emplace_back(collection->Type(), collection->Serialize());
+  changed = !unsaved.empty() && !files->PutIntoFiles(std::move(dictionaries));
+  for (DataCollection* collection : unsaved) collection->changed = changed;
+}
+
+int64_t ProfileBase::GetDependence(ReferenceType type, std::string_view referenceId) {
+  const DataCollection* collection = FindDatas(type);
+  if (!collection) Log::Error("Data collection of '{0}' is null", type);
+  const Data* record = collection ? collection->GetItem(referenceId) : nullptr;
+  return record ? record->PriceDependenceValue() : 0;
+}
+
+DataCollection* ProfileBase::FindDatas(ReferenceType type) {
+  for (const Kept& entry : kept) {
+    if (entry.collection->Type() == type) return entry.collection.get();
+  }
+  return nullptr;
+}
+
+std::vector<DataCollection*> ProfileBase::Collections() const {
+  std::vector<DataCollection*> collections;
+  for (const Kept& entry : kept) collections.push_back(entry.collection.get());
+  return collections;
+}
+
+Json ProfileBase::Serialize() const {
+  Json dictionary = Json::Object();
+  for (const Kept& entry : kept) dictionary.Set(entry.key, entry.collection->Serialize());
+  return dictionary;
+}
+
+void ProfileBase::Deserealize(const Json& dictionary) {
+  for (Kept& entry : kept) {
+    entry.collection->LoadEntry(entry.key, dictionary);
+    entry.loaded = true;
+  }
+  Loaded();
+}
+
+std::string ProfileBase::GetJSON() const { return JsonHelper::ToJSON(Serialize()); }
+
+std::map<std::string, std::string> ProfileBase::GetJSONValues() const {
+  std::map<std::string, std::string> values;
+  for (const Kept& entry : kept) {
+    if (std::find(ignoreKeys.begin(), ignoreKeys.end(), entry.key) != ignoreKeys.end()) continue;
+    values[entry.key] = JsonHelper::ToJSON(entry.collection->Serialize());
+  }
+  return values;
+}
+
+}  // namespace Qavo

@@ -1,0 +1,130 @@
+#include "core/references/price_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/payer.h"
+#include "core/interfaces/ads.h"
+#include "core/number_format.h"
+#include "core/references/dictionary_form.h"
+#include "core/registry.h"
+#include "core/text_format.h"
+#include "engine/content/fields.h"
+
+namespace Qavo {
+
+std::string ReferencePriceResource::GetAmountString(IPayer* payer) const {
+  if (resourceType != ReferenceType::Units) return ReferencePrice::GetAmountString(payer);
+  const Reference* unit = ReferenceResource();
+  const Qavo::Data* owned = unit ? unit->Data() : nullptr;
+  return (owned ? ToText(owned->AmountValue()) + "/" : "") + ToText(GetAmount(payer));
+}
+
+bool ReferencePriceResource::Check(IPayer* payer, int64_t) const {
+  const Qavo::Data* record = PayerRecord(payer);
+  return record && record->CheckPay(this, payer, 1);
+}
+
+void ReferencePriceDependence::Describe(Fields<ReferencePriceDependence>& fields) {
+  fields.Base<ReferencePrice>()
+      .Optional("dependenceReferenceType", &ReferencePriceDependence::dependenceReferenceType)
+      .Optional("dependenceReferenceId", &ReferencePriceDependence::dependenceReferenceId);
+}
+
+int64_t ReferencePriceDependence::Dependence(IPayer* payer) const {
+  return payer ? payer->GetDependence(dependenceReferenceType, dependenceReferenceId) : 0;
+}
+
+Json ReferencePriceDependence::Serialize() const {
+  Json dictionary = ReferencePriceResource::Serialize();
+  dictionary.Set("dependenceReferenceType", EnumNumber(dependenceReferenceType));
+  dictionary.Set("dependenceReferenceId", dependenceReferenceId);
+  return dictionary;
+}
+
+void ReferencePriceDependence::Deserealize(const Json& dictionary) {
+  ReferencePriceResource::Deserealize(dictionary);
+  dependenceReferenceType = ExtractEnumNumber<ReferenceType>(dictionary, "dependenceReferenceType");
+  dependenceReferenceId = Extract<std::string>(dictionary, "dependenceReferenceId");
+}
+
+void ReferencePriceGeometryProgression::Describe(Fields<ReferencePriceGeometryProgression>& fields) {
+  fields.Base<ReferencePriceDependence>().Required("q", &ReferencePriceGeometryProgression::q);
+}
+
+bool ReferencePriceGeometryProgression::Check(IPayer* payer, int64_t count) const {
+  const Qavo::Data* record = PayerRecord(payer);
+  return record && record->CheckPay(this, payer, count);
+}
+
+double ReferencePriceGeometryProgression::GetAmount(IPayer* payer, int64_t count) const {
+  if (count < 1) return 0;
+  const double base = ReferencePrice::GetAmount(payer, count);
+  const auto bought = static_cast<double>(Dependence(payer));
+  double sum = 0;
+  for (int64_t i = 0; i < count; ++i) sum += base * std::pow(q, bought + static_cast<double>(i));
+  return Round(sum, 0);
+}
+
+int64_t ReferencePriceGeometryProgression::GetMaximumCount(IPayer* payer) const {
+  const Qavo::Data* record = PayerRecord(payer);
+  return record ? record->GetMaximumCount(this, payer) : 0;
+}
+
+Json ReferencePriceGeometryProgression::Serialize() const {
+  Json dictionary = ReferencePriceDependence::Serialize();
+  dictionary.Set("q", q);
+  return dictionary;
+}
+
+void ReferencePriceGeometryProgression::Deserealize(const Json& dictionary) {
+  ReferencePriceDependence::Deserealize(dictionary);
+  q = Extract<double>(dictionary, "q");
+}
+
+void ReferencePriceTable::Describe(Fields<ReferencePriceTable>& fields) {
+  fields.Base<ReferencePriceDependence>().Required("amounts", &ReferencePriceTable::amounts);
+}
+
+double ReferencePriceTable::GetAmount(IPayer* payer, int64_t) const {
+  if (amounts.empty()) return 0;
+  const int64_t entry = std::clamp<int64_t>(Dependence(payer), 0, std::ssize(amounts) - 1);
+  return static_cast<double>(amounts[static_cast<size_t>(entry)]);
+}
+
+void ReferencePriceAds::Describe(Fields<ReferencePriceAds>& fields) {
+  fields.Base<ReferencePrice>()
+      .Optional("placementId", &ReferencePriceAds::placementId)
+      .Optional("requirement", &ReferencePriceAds::requirement)
+      .Optional("amountText", &ReferencePriceAds::amountText);
+}
+
+bool ReferencePriceAds::Check(IPayer* payer, int64_t) const {
+  auto* ads = Instance<IADS>();
+  return requirement->Check(payer) && ads && ads->AdAvailable(placementId);
+}
+
+void ReferencePriceAds::Do(IPayer* payer, const PayCallback& callback, int64_t) {
+  requirement->Update(payer);
+  if (auto* ads = Instance<IADS>()) ads->ShowAds(placementId, callback);
+  if (!resourceId.empty()) ReferencePrice::Do(payer, callback, 1);
+}
+
+std::string ReferencePriceAds::GetAmountString(IPayer*) const { return Translate(amountText); }
+
+Json ReferencePriceAds::Serialize() const {
+  Json dictionary = ReferencePrice::Serialize();
+  dictionary.Set("placementId", placementId);
+  dictionary.Set("requirement", requirement->Serialize());
+  dictionary.Set("amountText", amountText);
+  return dictionary;
+}
+
+void ReferencePriceAds::Deserealize(const Json& dictionary) {
+  ReferencePrice::Deserealize(dictionary);
+  placementId = Extract<std::string>(dictionary, "placementId");
+  requirement = FromDictionary<RequirementTimeResource>(ExtractDictionary(dictionary, "requirement"));
+  amountText = Extract<std::string>(dictionary, "amountText");
+}
+
+}  // namespace Qavo

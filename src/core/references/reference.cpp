@@ -1,0 +1,71 @@
+#include "core/references/reference.h"
+
+#include "core/references/dictionary_form.h"
+#include "core/references/lookup.h"
+#include "engine/content/fields.h"
+
+namespace Qavo {
+
+void ReferenceBase::Describe(Fields<ReferenceBase>& fields) {
+  fields.Optional("id", &ReferenceBase::id)
+      .Optional("type", &ReferenceBase::type)
+      .Optional("order", &ReferenceBase::order)
+      .Optional("clearVersion", &ReferenceBase::clearVersion);
+}
+
+Data* ReferenceBase::Data() const { return CachedData(data, Type(), id); }
+
+Json ReferenceBase::Serialize() const {
+  Json dictionary = Json::Object();
+  dictionary.Set("id", id);
+  dictionary.Set("order", order);
+  dictionary.Set("type", EnumNumber(Type()));
+  return dictionary;
+}
+
+void ReferenceBase::Deserealize(const Json& dictionary) {
+  if (!dictionary.IsObject()) return;
+  id = Extract<std::string>(dictionary, "id");
+  order = Extract<int64_t>(dictionary, "order");
+  type = ExtractEnumNumber<ReferenceType>(dictionary, "type");
+}
+
+void ReferenceIcon::Describe(Fields<ReferenceIcon>& fields) {
+  fields.Base<ReferenceBase>().Optional("icon", &ReferenceIcon::icon);
+}
+
+std::string ReferenceIcon::GetIcon(std::string_view variant, std::string_view quality) const {
+  return fmt::format("{}_{}{}{}", Icon(), variant, quality.empty() ? "" : "_", quality);
+}
+
+Json ReferenceIcon::Serialize() const {
+  Json dictionary = ReferenceBase::Serialize();
+  dictionary.Set("icon", icon);
+  return dictionary;
+}
+
+void ReferenceIcon::Deserealize(const Json& dictionary) {
+  if (!dictionary.IsObject()) return;
+  ReferenceBase::Deserealize(dictionary);
+  icon = Extract<std::string>(dictionary, "icon");
+}
+
+void Reference::Describe(Fields<Reference>& fields) {
+  fields.Base<ReferenceIcon>().Optional("name", &Reference::name).Optional("prefab", &Reference::prefab);
+}
+
+Json Reference::Serialize() const {
+  Json dictionary = ReferenceIcon::Serialize();
+  dictionary.Set("name", name);
+  dictionary.Set("prefab", prefab);
+  return dictionary;
+}
+
+void Reference::Deserealize(const Json& dictionary) {
+  if (!dictionary.IsObject()) return;
+  ReferenceIcon::Deserealize(dictionary);
+  name = Extract<std::string>(dictionary, "name");
+  prefab = Extract<std::string>(dictionary, "prefab");
+}
+
+}  // namespace Qavo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/references/reference_collection.h"
+#include "core/ui_item_type.h"
+
+// The plain records: each names a value that the player holds and gives its starting point.
+namespace Qavo {
+
+class ReferenceBool : public ReferenceBase {
+ public:
+  static void Describe(Fields<ReferenceBool>& fields);
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  bool defaultValue = false;
+};
+
+class ReferenceLong : public ReferenceBase {
+ public:
+  static void Describe(Fields<ReferenceLong>& fields);
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  int64_t defaultValue = 0;
+  std::string description;  // localization key; {0} is the value, {1} is `maxValue`
+  int64_t maxValue = -1;    // shown only, never enforced
+};
+
+class ReferenceString : public ReferenceBase {
+ public:
+  static void Describe(Fields<ReferenceString>& fields);
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  std::string defaultValue;
+};
+
+class ReferenceMember : public ReferenceBase {};
+
+class ReferenceResource : public Reference {
+ public:
+  static void Describe(Fields<ReferenceResource>& fields);
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  int64_t defaultValue = 0;
+  bool isVisible = true;
+  Page pageOnClick = Page::None;
+  UIItemType itemType = UIItemType::ItemResource;
+};
+
+// Base of skins and other things of which the player wears one.
+class ReferenceSelectableObject : public Reference {
+ public:
+  static void Describe(Fields<ReferenceSelectableObject>& fields);
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  bool isDefault = false;
+};
+
+class ReferenceBools : public ReferenceCollectionOf<ReferenceBool, ReferenceType::Bools> {};
+class ReferenceLongs : public ReferenceCollectionOf<ReferenceLong, ReferenceType::Longs> {};
+class ReferenceStrings : public ReferenceCollectionOf<ReferenceString, ReferenceType::Strings> {};
+class ReferenceMembers : public ReferenceCollectionOf<ReferenceMember, ReferenceType::Members> {};
+
+class ReferenceResources : public ReferenceCollectionOf<ReferenceResource, ReferenceType::Resources> {
+ public:
+  static void Describe(Fields<ReferenceResources>& fields);
+
+  std::vector<std::string> defaultFilter;  // ids that the player panel shows
+  std::vector<std::string> filterShops;    // ids shown in the headers of shops
+};
+
+}  // namespace Qavo

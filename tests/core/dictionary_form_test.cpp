@@ -1,0 +1,104 @@
+#include "core/references/quest_kinds.h"
+#include "core/references/rank.h"
+#include "core/references/reference_getter.h"
+#include "core/test_game.h"
+
+namespace Qavo {
+namespace {
+
+class DictionaryForm : public TestGame {
+ protected:
+  void SetUp() override { Boot(); }
+};
+
+struct SlotReward : ReferencePrice {
+  std::string PriceType() const override { return "reward.slot"; }
+};
+
+TEST_F(DictionaryForm, LookupsAnswerOnlyTheKindAskedFor) {
+  EXPECT_NE(GetRefs<ReferenceBools>(ReferenceType::Bools), nullptr);
+  EXPECT_EQ(GetRefs<ReferenceLongs>(ReferenceType::Bools), nullptr);
+  EXPECT_EQ(GetRef<Reference>(ReferenceType::Longs, "longs.kills"), nullptr);
+  EXPECT_EQ(GetRef(ReferenceType::Longs, "longs.mud"), nullptr);
+  EXPECT_EQ(GetData(ReferenceType::Longs, "longs.mud"), nullptr);
+  EXPECT_EQ(GetData(ReferenceType::Cubes, "cubes.mud"), nullptr);
+  EXPECT_EQ(Logged("Can't find resource: 'longs.mud'"), 1);
+  EXPECT_EQ(Logged("'Longs' data 'longs.mud' was not found!"), 1);
+  EXPECT_EQ(Logged("Data collection of 'Cubes' is null"), 1);
+
+  ReferenceGetter gold;
+  gold.referenceType = ReferenceType::Resources;
+  gold.referenceId = "resources.gold";
+  EXPECT_EQ(gold.GetData<DataResource>(), &Resource("gold"));
+  EXPECT_EQ(gold.Reference()->Data(), &Resource("gold"));
+}
+
+TEST_F(DictionaryForm, AnAdPriceWritesItsKeysInOrder) {
+  const auto& price =
+      *GetRef<ReferenceTimeBonus>(ReferenceType::TimeBonuses, "timeBonuses.earning")->adsPrice;
+  const Json written = price.Serialize();
+  EXPECT_EQ(
+      written.Dump(),
+      R"({"id":"timeBonuses.earning.adsPrice","order":-1,"type":5,"icon":"","resourceType":1,)"
+      R"("resourceId":"resources.ads","amount":-1.0,"priceType":"price.ads","category":"time_bonus",)"
+      R"("discountId":"","placementId":"boost","requirement":{"id":"","order":-1,"type":6,"icon":"",)"
+      R"("requirementType":"requirement.timeResource","seconds":15,"timeResource":"resources.time.ads",)"
+      R"("label":""},"amountText":"label_free"})");
+  EXPECT_EQ(FromDictionary<ReferencePriceAds>(written)->Serialize().Dump(), written.Dump());
+}
+
+TEST_F(DictionaryForm, QuestsAndBonusesComeBackWithTheirGrades) {
+  const auto quests = FromDictionary<ReferenceQuests>(GetRefs(ReferenceType::Quests)->Serialize());
+  std::vector<std::string> kinds;
+  for (const auto& quest : quests->items) kinds.push_back(quest->QuestType());
+  EXPECT_EQ(kinds, (std::vector<std::string>{"quest.ads", "quest.rating", "quest.long", "quest.long",
+                                             "quest.rank"}));
+  const auto& kills = *quests->GetRef<ReferenceQuestLong>("quests.kills");
+  EXPECT_EQ(kills.longId, "longs.kills");
+  EXPECT_EQ(kills.grades->Get("quests.kills.grades.1")->reward->amount, 5);
+  EXPECT_TRUE(quests->Get("quests.unlock")->nextGradeOnComlete);
+  EXPECT_NE(quests->NewItem().Dump().find(R"("unitId":"units.ship004")"), std::string::npos);
+
+  const auto bonuses =
+      FromDictionary<ReferencePermanentBonuses>(GetRefs(ReferenceType::PermatentBonuses)->Serialize());
+  auto& grade = *bonuses->Get("permanentBonuses.discount")->grades->ByLevel(2);
+  grade.name = "Haggling {0}";
+  grade.description = "-{0}%";
+  EXPECT_EQ(grade.Name() + grade.Description(), "Haggling 2-50%");
+  EXPECT_EQ(grade.price->category, "shop_others");
+}
+
+TEST_F(DictionaryForm, APlainCollectionUpdatesWhatItKnowsAndAddsNothing) {
+  auto& longs = *GetRefs<ReferenceLongs>(ReferenceType::Longs);
+  const size_t count = longs.items.size();
+  longs.Deserealize(Json::Parse(R"({"type": 18, "items": [
+    {"id": "longs.kills", "order": 50, "type": 18, "defaultValue": 7}, {"id": "longs.new"},
+    {"id": "longs.season", "order": 5.0}]})"));
+  EXPECT_EQ(longs.items.size(), count);
+  EXPECT_EQ(longs.Sorted().back()->defaultValue, 7);
+  EXPECT_EQ(longs.Sorted().back()->maxValue, 100);
+  EXPECT_EQ(longs.Sorted().front()->id, "longs.season");
+  EXPECT_EQ(longs.Get("longs.season")->defaultValue, 0);
+}
+
+TEST_F(DictionaryForm, ARankMergesItsRewardsAndTakesTheStandardCost) {
+  ReferencePrices::RegisterKind<SlotReward>();
+  const auto rank =
+      FromDictionary<ReferenceRank>(Json::Parse(R"({"level": 4, "cost": 5.0, "rewards": {"items": [
+    {"priceType": "reward.slot", "id": "s", "amount": 1.0},
+    {"priceType": "reward.universal", "id": "a", "resourceId": "resources.gold", "amount": 100.0},
+    {"priceType": "reward.universal", "id": "a", "resourceId": "resources.gold", "amount": 200.0},
+    {"priceType": "price.resource.geometryProgression", "id": "g"},
+    {"priceType": "reward.resource", "id": "r", "resourceId": "resources.gems", "amount": 1.0}]}})"));
+  EXPECT_EQ(rank->Cost(), 8800);
+  EXPECT_EQ(Logged("Try create price 'price.resource.geometryProgression'!"), 1);
+  const auto next = rank->Next();
+  const auto& rewards = next->Rewards()->items;
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0]->amount, 200);
+  EXPECT_EQ(rewards[0]->category, "level_up");
+  EXPECT_EQ(rewards[1]->PriceType(), "reward.slot");
+}
+
+}  // namespace
+}  // namespace Qavo

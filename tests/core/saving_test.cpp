@@ -1,0 +1,313 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "core/files.h"
+#include "core/references/references_container.h"
+#include "core/test_game.h"
+#include "engine/platform/disk.h"
+
+namespace Qavo {
+namespace {
+
+using Testing::Frames;
+using Testing::RunFor;
+
+class Saving : public TestGame {
+ protected:
+  std::string Text(ReferenceType type) const { return Disk::Read(FileOf(type)).value_or("missing"); }
+  Json Element(ReferenceType type, size_t position = 0) const {
+    return Json::Parse(Text(type))["items"].Items().at(position);
+  }
+  double SavedGold() const { return Element(ReferenceType::Resources)["value"].AsDouble(); }
+  void Put(ReferenceType type, std::string_view text) const { ASSERT_TRUE(Disk::Write(FileOf(type), text)); }
+
+  // Past the first autosave check, which writes whatever loading has left changed.
+  void BootAndSettle() {
+    Boot();
+    RunFor(10);
+  }
+};
+
+// Makes writes past a size fail, as they do on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytesPerFile) : previousHandler(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit limited{bytesPerFile, previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+  }
+
+ private:
+  rlimit previous{};
+  sighandler_t previousHandler;
+};
+
+TEST_F(Saving, AFirstRunLoadsOneCollectionAFrameAndWritesEveryFile) {
+  Launch();
+  const auto count = static_cast<int>(Profile()->Collections().size());
+  Frames(count + 2);
+  EXPECT_TRUE(hub.Heard(Message::ProfileLoaded).empty());
+  Frames();
+  EXPECT_EQ(hub.Heard(Message::ProfileLoaded).size(), 1u);
+
+  std::vector<float> expected{0, 0}, reported;
+  for (int i = 1; i <= count; ++i) expected.push_back(static_cast<float>(i) / static_cast<float>(count));
+  expected.push_back(1);
+  for (const Parameters& progress : hub.Heard(Message::LoadingProgress))
+    reported.push_back(progress.Get<float>());
+  EXPECT_EQ(reported, expected);
+
+  EXPECT_EQ(Text(ReferenceType::TimeWarps), R"({
+  "items": [
+    {
+      "id": "0",
+      "refId": "timeWarps.hours4",
+      "type": 109,
+      "count": 0
+    }
+  ]
+})");
+  const std::pair<ReferenceType, std::string> firstElements[] = {
+      {ReferenceType::Resources, R"("resources.gold","type":1,"value":100.0})"},
+      {ReferenceType::Bools, R"("bools.privacyPolicy","type":16,"value":false})"},
+      {ReferenceType::Longs, R"("longs.kills","type":18,"value":0,"clearVersion":""})"},
+      {ReferenceType::PermatentBonuses, R"("permanentBonuses.discount","type":105,"grade":0})"},
+      {ReferenceType::TimeBonuses, R"("timeBonuses.earning","type":106,"endTS":0.0})"},
+      {ReferenceType::Actions, R"("actions.gold","type":108,"reward":0})"},
+      {ReferenceType::LootBox, R"("roulettes.main","type":110,"boughts":{},"count":0.0})"},
+      {ReferenceType::RewardsCounter, R"("rewards.counter.daily","type":20})"},
+      {ReferenceType::Tops,
+       R"("tops.earnings","type":10,"entered":false,"lastPlace":0,"rewardedVersion":-1,"rewardPlace":0})"},
+      {ReferenceType::Quests,
+       R"("quests.ads","type":112,"amount":0.0,"lastAmount":0.0,"level":0,"state":0})"},
+  };
+  for (const auto& [type, rest] : firstElements)
+    EXPECT_EQ(Element(type).Dump(), R"({"id":"0","refId":)" + rest);
+  EXPECT_TRUE(Element(ReferenceType::Strings)["value"].AsString().starts_with("Player_1750000000."));
+}
+
+TEST_F(Saving, APlayedGameComesBackTheSame) {
+  Boot();
+  Resource("gems").Set(1000.5);
+  Resource("ads").Increment(2);
+  Long("kills").Set(30);
+  Quest("kills").Collect(Profile());
+  GetData<DataString>(ReferenceType::Strings, "strings.login")->Set("Zoë \"Z\"");
+  GetData<DataBool>(ReferenceType::Bools, "bools.settings.music")->Set(false);
+  GetData<DataPermanentBonus>(ReferenceType::PermatentBonuses, "permanentBonuses.discount")->Buy(Profile());
+  GetData<DataTimeBonus>(ReferenceType::TimeBonuses, "timeBonuses.earning")->Buy(Profile(), false);
+  GetData<DataLootBox>(ReferenceType::LootBox, "roulettes.main")->Buy(Profile(), false);
+  GetData<DataTop>(ReferenceType::Tops, "tops.earnings")->Enter();
+  const std::string played = Profile()->GetJSON();
+  Restart();
+  EXPECT_EQ(Profile()->GetJSON(), played);
+  EXPECT_TRUE(Profile()->GetJSONValues().contains("quests"));
+  EXPECT_FALSE(Profile()->GetJSONValues().contains("longs"));
+}
+
+TEST_F(Saving, AnAutosaveWritesOnlyWhatChanged) {
+  BootAndSettle();
+  Disk::Remove(FileOf(ReferenceType::Bools));
+  Resource("gold").OnChangedItem.Add(&hub, [] { EXPECT_TRUE(Profile()->resources->changed); });
+  Resource("gold").Set(7);
+  RunFor(9);
+  EXPECT_EQ(SavedGold(), 100);
+  RunFor(1);
+  EXPECT_EQ(SavedGold(), 7);
+  EXPECT_EQ(Text(ReferenceType::Bools), "missing");
+}
+
+TEST_F(Saving, PauseQuitAndEveryTeardownSaveFirst) {
+  const std::function<void()> endings[] = {
+      [] { Scene::SetPaused(true), Scene::SetPaused(false); },
+      [] { Scene::Quit(); },
+      [] { DestroyNow(Profile()->Owner()); },
+      [] { DestroyNow(Instance<Files>()->Owner()); },
+      [] { DestroyNow(Instance<ReferencesContainer>()->Owner()); },
+      [] { Scene::Reset(); },
+  };
+  double gold = 0;
+  for (const auto& end : endings) {
+    Restart();
+    Resource("gold").Set(++gold);
+    end();
+    EXPECT_EQ(SavedGold(), gold);
+  }
+}
+
+TEST_F(Saving, FilesSurviveAQuitWhileLoadingAndMissingDesignData) {
+  Boot();
+  Long("kills").Set(42);
+  Shutdown();
+  const std::string saved = Text(ReferenceType::Longs);
+
+  Launch();
+  Frames();
+  Profile()->longs->Send();
+  Shutdown();
+  EXPECT_EQ(Text(ReferenceType::Longs), saved);
+
+  Launch();
+  std::erase_if(Instance<ReferencesContainer>()->collections,
+                [](const auto& collection) { return collection->type == ReferenceType::Longs; });
+  Boot();
+  Shutdown();
+  EXPECT_EQ(Text(ReferenceType::Longs), saved);
+}
+
+TEST_F(Saving, OddElementsAreMergedDroppedOrRenumbered) {
+  Put(ReferenceType::Longs, R"({"items": [
+    {"id": "2", "referenceId": "longs.kills", "type": 18, "value": 1},
+    {"id": "2", "refId": "longs.kills", "type": 18, "value": 8},
+    {"id": "", "refId": "longs.daily", "type": 18, "value": 2}, 17,
+    {"id": "3", "refId": "longs.gone", "type": 18, "value": 3},
+    {"id": "4", "refId": "longs.season", "type": 18, "value": 99, "clearVersion": "1"}]})");
+  Put(ReferenceType::Strings,
+      R"({"items": [{"id": "0", "refId": "strings.login", "type": 7, "value": null}]})");
+  Boot();
+  EXPECT_EQ(Long("season").value, 5);
+  Long("season").Set(6);
+  Restart();
+  std::string longs;
+  for (const DataLong* one : Profile()->longs->Records())
+    longs += fmt::format("{} {}={};", one->id, one->referenceId, one->value);
+  EXPECT_EQ(longs, "2 longs.kills=8;4 longs.season=6;5 longs.daily=0;6 longs.months=0;");
+  EXPECT_EQ(Logged("longs.season clear in version 2"), 1);
+  EXPECT_TRUE(Element(ReferenceType::Strings)["value"].IsNull());
+}
+
+TEST_F(Saving, ADamagedFileIsKeptAsideAndTheOthersLoad) {
+  Boot();
+  Resource("gold").Set(77);
+  Shutdown();
+  const std::string whole = Text(ReferenceType::Longs);
+  const std::string aside = FileOf(ReferenceType::Longs) + ".damaged";
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), std::string("[1, 2]"),
+                                     std::string(R"({"items": 5})"), std::string(200000, '['),
+                                     std::string("{\"items\": [], \"a\": \"\xff\xfe\"}")}) {
+    SCOPED_TRACE(damaged.substr(0, 20));
+    Put(ReferenceType::Longs, damaged);
+    log.clear();
+    Boot();
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(Long("season").value, 5);
+    EXPECT_EQ(Disk::Read(aside), damaged);
+    EXPECT_EQ(Logged(aside), 1);
+    Shutdown();
+    Disk::Remove(aside);
+  }
+}
+
+TEST_F(Saving, NonFiniteAmountsNeverReachAFile) {
+  Boot();
+  Resource("gold").Increment(std::numeric_limits<double>::quiet_NaN());
+  Resource("gems").Increment(std::numeric_limits<double>::infinity());
+  Restart();
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_EQ(Gems(), std::numeric_limits<double>::max());
+}
+
+TEST_F(Saving, AFailedPassReplacesNothingAndIsTriedAgain) {
+  BootAndSettle();
+  const std::string longs = Text(ReferenceType::Longs);
+  Long("daily").Set(2);
+  Resource("gold").Set(7);
+  log.clear();
+  {
+    const FullDisk full(longs.size() + 10);  // room for the longs, but not for the resources
+    RunFor(10);
+  }
+  EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
+  EXPECT_EQ(Text(ReferenceType::Longs), longs);
+  EXPECT_EQ(SavedGold(), 100);
+  RunFor(10);
+  EXPECT_NE(Text(ReferenceType::Longs), longs);
+  EXPECT_EQ(SavedGold(), 7);
+}
+
+TEST_F(Saving, AReadOnlyFolderKeepsTheOldFilesUntilItIsWritable) {
+  if (geteuid() == 0) GTEST_SKIP() << "no folder is read-only to root";
+  namespace fs = std::filesystem;
+  BootAndSettle();
+  Resource("gold").Set(7);
+  const fs::path folder = fs::path(FileOf(ReferenceType::Resources)).parent_path();
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  log.clear();
+  RunFor(10);
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
+  EXPECT_EQ(SavedGold(), 100);
+  RunFor(10);
+  EXPECT_EQ(SavedGold(), 7);
+}
+
+TEST_F(Saving, AnOldSingleFileIsCarriedOverOnce) {
+  Launch();
+  auto& files = *Instance<IFiles>();
+  files.PutIntoFile(FileType::Profile, Json::Parse(R"({"resources": {"items": [
+    {"id": "0", "refId": "resources.gold", "type": 1, "value": 555.0}]}})"));
+  Boot();
+  EXPECT_EQ(hub.Heard(Message::LoadingProgress).size(), 1u);
+  EXPECT_EQ(Gold(), 555);
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Text(ReferenceType::Quests), "missing");
+  Resource("gold").Increment(1);
+  Restart();
+  EXPECT_EQ(Gold(), 556);
+}
+
+// The player gains a day and a coin together, without end, and is killed somewhere in that.
+TEST_F(Saving, AKillAtAnyMomentLeavesEveryFileWhole) {
+  std::mt19937 random(1);
+  Boot();
+  Resource("gold").Set(0);
+  for (int round = 0; round < 200; ++round) {
+    Resource("gold").Set(Long("daily").AmountValue());
+    Profile()->SaveImmediate();
+    const auto began = std::chrono::steady_clock::now();
+    const auto play = [] {
+      Long("daily").Increment(1);
+      Resource("gold").Increment(1);
+      Profile()->SaveImmediate();
+    };
+    play();
+    const auto onePass = std::chrono::steady_clock::now() - began;
+    const double before = Gold();
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[1]);
+      for (;;) play();
+    }
+    close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(read(ready[0], &none, 1), 0);  // the child is running
+    close(ready[0]);
+    std::this_thread::sleep_for(onePass * std::uniform_real_distribution(0.0, 3.0)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Restart();  // this process has nothing unsaved, so it finds what the child left
+    ASSERT_GE(Gold(), before);
+    const double unpaid = Long("daily").AmountValue() - Gold();
+    ASSERT_TRUE(unpaid == 0 || unpaid == 1) << unpaid;
+  }
+  EXPECT_GT(Gold(), 200) << "no child ever finished a save";
+  EXPECT_EQ(Logged(".damaged"), 0);
+}
+
+}  // namespace
+}  // namespace Qavo
