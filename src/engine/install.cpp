@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/animation/animation_player.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
 
 namespace Engine {
@@ -19,6 +21,8 @@ void Install() {
   RegisterInput();
   RegisterAudio();
   RegisterRender();
+  RegisterMeshes();
+  RegisterAnimation();
 }
 
 }  // namespace Engine

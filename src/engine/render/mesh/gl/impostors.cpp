@@ -1,0 +1,260 @@
+#include "engine/render/mesh/gl/impostors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kCellSide = 56;  // pixels
+constexpr int kCellsAcross = 36;
+constexpr int kSheetSide = kCellSide * kCellsAcross;
+constexpr float kLargestOnScreen = 76;  // pixels across the bounding sphere
+constexpr int kHeadings = 24;
+constexpr float kFramesPerSecond = 18;
+constexpr size_t kNewCellsPerView = 48;
+constexpr float kSameAngle = 0.9998f;  // a cosine: about one degree
+constexpr float kTurn = 2 * kPi;
+
+// The sheet's alpha is 0 outside the figure, 1 where it takes the tint, and this where it does not.
+constexpr float kUntinted = 0.5f;
+
+constexpr char kVertexShader[] = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec3 color;
+uniform mat4 viewProjection;
+out vec2 texel;
+flat out vec3 tint;
+void main() {
+  gl_Position = viewProjection * position;
+  texel = uv;
+  tint = color;
+})";
+
+constexpr char kFragmentShader[] = R"(
+uniform sampler2D sheet;
+in vec2 texel;
+flat in vec3 tint;
+out vec4 result;
+void main() {
+  vec4 figure = texture(sheet, texel);
+  if (figure.a < 0.25) discard;
+  result = vec4(figure.a > 0.75 ? figure.rgb * tint : figure.rgb, 1.0);
+})";
+
+// The scale of a matrix that only scales evenly and turns about y; 0 for any other.
+float UprightScale(const Mat4& matrix) {
+  const float scale = matrix[1].y;
+  const float error = std::abs(matrix[1].x) + std::abs(matrix[1].z) + std::abs(matrix[0].x - matrix[2].z) +
+                      std::abs(matrix[0].z + matrix[2].x) + std::abs(glm::length(Vec3(matrix[2])) - scale);
+  return error < 0.05f * scale ? scale : 0;
+}
+
+bool IsPlain(const Material& material) {
+  return !material.texture && !material.unlit && !material.doubleSided &&
+         material.blending == Blending::Opaque && material.glow.r + material.glow.g + material.glow.b == 0;
+}
+
+glm::ivec2 CornerOf(int cell) { return glm::ivec2(cell % kCellsAcross, cell / kCellsAcross) * kCellSide; }
+
+}  // namespace
+
+Impostors::Impostors()
+    : cells(kCellsAcross * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
+  glGenTextures(1, &sheet);
+  glBindTexture(GL_TEXTURE_2D, sheet);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, kSheetSide);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+
+  GLuint depth = 0;
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kSheetSide, kSheetSide);
+
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet, 0);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
+
+  glGenBuffers(1, &vertexBuffer);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  const auto attribute = [](GLuint index, int size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Corner),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, GL_FLOAT, offsetof(Corner, position));
+  attribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, tint));
+}
+
+bool Impostors::Begin(const View& newView, const Light& newLight) {
+  if (!newView.orthographic || newLight.fog) return false;
+  view = newView;
+  ++viewNumber;
+  if (glm::dot(view.forward, angle.forward) > kSameAngle && glm::dot(view.up, angle.up) > kSameAngle &&
+      light == newLight) {
+    return true;
+  }
+  angle = view;
+  light = newLight;
+  cellsByKey.clear();
+  std::ranges::fill(cells, Cell{});
+  return false;
+}
+
+bool Impostors::Add(const MeshRenderer& renderer, const ClipSample* sample) {
+  const Mesh& mesh = *renderer.mesh;
+  const Mat4& matrix = renderer.Owner()->WorldMatrix();
+  const Vec3 origin(matrix[3]);
+  const float scale = UprightScale(matrix);
+  const float pixels = 2 * mesh.Sphere().radius * scale * view.PixelsPerUnit(origin);
+  if (!(scale > 0) || pixels > kLargestOnScreen || mesh.parts.size() > 32) return false;
+
+  const BakedPose pose = BakedPose::Nearest(mesh, sample, kFramesPerSecond);
+  const auto heading =
+      static_cast<int>(std::lround(std::atan2(matrix[2].x, matrix[2].z) / kTurn * kHeadings));
+  Key key{pose.Key(), mesh.Revision(), 0, (heading + kHeadings) % kHeadings};
+
+  Color tint{1, 1, 1, 1};
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
+    const Color color = renderer.SlotColor(slot);
+    if (color.a < 1 || !IsPlain(*renderer.SharedMaterial(slot))) return false;
+    if (mesh.parts[slot].material && color == mesh.parts[slot].material->color) continue;
+    if (key.tintedSlots != 0 && color != tint) return false;
+    key.tintedSlots |= 1u << slot;
+    tint = color;
+  }
+
+  const std::optional<int> index = CellFor(key, pose);
+  if (!index) return false;
+  const Cell& cell = cells[*index];
+  const Pixel tintPixel = Premultiply(tint);
+  for (Vec2 at : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)}) {
+    const Vec2 across = glm::mix(Vec2(cell.min), Vec2(cell.max), at);
+    const Vec2 texel = Vec2(CornerOf(*index)) + 0.01f + at * (kCellSide - 0.02f);
+    corners.push_back(
+        {origin + (view.right * across.x + view.up * across.y + view.forward * cell.depth) * scale,
+         texel / float{kSheetSide}, tintPixel});
+  }
+  return true;
+}
+
+std::optional<int> Impostors::CellFor(const Key& key, const BakedPose& pose) {
+  if (const auto found = cellsByKey.find(key); found != cellsByKey.end()) {
+    cells[found->second].lastUse = viewNumber;
+    return found->second;
+  }
+  if (orders.size() >= kNewCellsPerView) return std::nullopt;
+
+  // The least recently used of the next few.
+  Cell* oldest = nullptr;
+  for (int tries = 0; tries < 16 && (!oldest || oldest->key); ++tries) {
+    hand = (hand + 1) % cells.size();
+    if (!oldest || cells[hand].lastUse < oldest->lastUse) oldest = &cells[hand];
+  }
+  if (oldest->lastUse == viewNumber) return std::nullopt;
+  if (oldest->key) cellsByKey.erase(*oldest->key);
+
+  const auto index = static_cast<int>(oldest - cells.data());
+  *oldest = {key, viewNumber};
+  cellsByKey[key] = index;
+  orders.push_back(
+      {index, pose,
+       glm::rotate(Mat4(1), kTurn * static_cast<float>(key.heading) / kHeadings, Vec3(0, 1, 0))});
+  Measure(*oldest, orders.back());
+  return index;
+}
+
+void Impostors::Measure(Cell& cell, const Order& order) {
+  order.pose.Vertices(scratch);
+  const glm::mat3 toCamera = glm::mat3(angle.view) * glm::mat3(order.turn);
+  Vec3 lowest(0, INFINITY, 0);
+  cell.min = Vec3(INFINITY);
+  cell.max = Vec3(-INFINITY);
+  for (const MeshVertex& vertex : scratch) {
+    const Vec3 point = toCamera * vertex.position;
+    cell.min = glm::min(cell.min, point);
+    cell.max = glm::max(cell.max, point);
+    if (point.y < lowest.y) lowest = point;
+  }
+  cell.min -= 1e-3f;
+  cell.max += 1e-3f;
+  // Through the figure's middle, or nearer where its feet would otherwise sink under their shadow.
+  cell.depth = std::min((cell.min.z + cell.max.z) / 2, lowest.z - 0.05f * (cell.max.y - cell.min.y));
+}
+
+void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
+  GLint screen = 0, viewport[4];
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  for (const Order& order : orders) {
+    const Cell& cell = cells[order.cell];
+    const glm::ivec2 corner = CornerOf(order.cell);
+    glViewport(corner.x, corner.y, kCellSide, kCellSide);
+    glScissor(corner.x, corner.y, kCellSide, kCellSide);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    View closeUp = angle;
+    closeUp.viewProjection =
+        glm::orthoLH_NO(cell.min.x, cell.max.x, cell.min.y, cell.max.y, cell.min.z, cell.max.z) *
+        Mat4(glm::mat3(angle.view));
+    device.Begin(closeUp, light);
+    const std::vector<Mesh::Part>& parts = order.pose.mesh->parts;
+    for (size_t slot = 0; slot < parts.size(); ++slot) {
+      Color color{1, 1, 1, 1};
+      if ((cell.key->tintedSlots >> slot & 1) == 0) {
+        color = parts[slot].material->color;
+        color.a = kUntinted;
+      }
+      const MeshInstance instance(order.turn, color);
+      device.Draw(cache.Of(order.pose), parts[slot], MeshSurface(Material(), 1, false), {&instance, 1});
+    }
+  }
+  orders.clear();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
+  if (!orders.empty()) PaintOrders(device, cache);
+  if (corners.empty()) return;
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
+                     &view.viewProjection[0][0]);
+  glBindTexture(GL_TEXTURE_2D, sheet);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, corners.size());
+  FrameRenderer::CountDrawCall();
+  corners.clear();
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,203 @@
+#include "engine/render/mesh/gl/mesh_device.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/platform/display.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/surface.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 4;
+constexpr GLuint kAttributeCount = 8;
+
+constexpr char kVertexShader[] = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 row0;
+layout(location = 5) in vec4 row1;
+layout(location = 6) in vec4 row2;
+layout(location = 7) in vec4 tint;
+uniform mat4 viewProjection;
+uniform vec3 toSun, sun, sky, ground, glow;
+uniform vec4 uvTransform, fogPlane;
+uniform float unlit;
+out vec4 shade;
+#ifdef TEXTURED
+out vec2 texel;
+#endif
+#ifdef FOGGY
+out float haze;
+#endif
+void main() {
+  vec4 world = vec4(dot(row0, position), dot(row1, position), dot(row2, position), 1.0);
+  gl_Position = viewProjection * world;
+
+  // Dividing by the squared scale keeps the normals of a stretched mesh upright.
+  vec3 n = normal / (row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz + 1e-12);
+  n = normalize(vec3(dot(row0.xyz, n), dot(row1.xyz, n), dot(row2.xyz, n)));
+  vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0);
+  shade = vec4(color.rgb * tint.rgb * mix(light, vec3(1.0), unlit), tint.a);
+#ifdef TEXTURED
+  texel = uv * uvTransform.xy + uvTransform.zw;
+#else
+  shade.rgb += glow;
+#endif
+#ifdef BLENDED
+  shade.a *= color.a;
+  shade.rgb *= shade.a;
+#endif
+#ifdef FOGGY
+  haze = dot(fogPlane, world);
+#endif
+})";
+
+constexpr char kFragmentShader[] = R"(
+uniform sampler2D picture;
+uniform vec3 fog, glow;
+in vec4 shade;
+#ifdef TEXTURED
+in vec2 texel;
+#endif
+#ifdef FOGGY
+in float haze;
+#endif
+out vec4 result;
+void main() {
+  result = shade;
+#ifdef TEXTURED
+  result *= texture(picture, texel);
+  result.rgb += glow * result.a;
+#ifndef BLENDED
+  result.a = 1.0;
+#endif
+#endif
+#ifdef FOGGY
+  result.rgb = mix(result.rgb, fog * result.a, clamp(haze, 0.0, 1.0));
+#endif
+})";
+
+Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Geometry::Geometry() : context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
+
+Geometry::~Geometry() {
+  if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteBuffers(2, buffers.data());
+}
+
+void Geometry::Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
+  // Binding the indices as such would change whichever vertex array is bound.
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffers[0]);
+  glBufferData(GL_COPY_WRITE_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, buffers[1]);
+  glBufferData(GL_COPY_WRITE_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+MeshInstance::MeshInstance(const Mat4& matrix, const Color& tint) : color(tint.r, tint.g, tint.b, tint.a) {
+  for (int row = 0; row < 3; ++row)
+    rows[row] = {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
+}
+
+MeshSurface::MeshSurface(const Material& material, float opacity, bool isMirrored)
+    : texture(material.texture.get()),
+      uvTransform(material.textureScale, material.textureOffset),
+      glow(Rgb(material.glow)),
+      blending(material.blending == Blending::Opaque && opacity < 1 ? Blending::Alpha : material.blending),
+      unlit(material.unlit),
+      doubleSided(material.doubleSided),
+      mirrored(isMirrored) {}
+
+MeshDevice::MeshDevice() {
+  glGenBuffers(1, &instanceBuffer);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
+  for (GLuint attribute = kFirstInstanceAttribute; attribute < kAttributeCount; ++attribute) {
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          Offset((attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
+    glVertexAttribDivisor(attribute, 1);
+  }
+}
+
+void MeshDevice::Begin(const View& newView, const Light& newLight) {
+  view = newView;
+  light = newLight;
+  for (Program& program : programs) program.knowsView = false;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
+
+const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface) {
+  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
+             foggy = light.fog.has_value();
+  Program& program = programs[textured + 2 * blended + 4 * foggy];
+  const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
+  if (program.name == 0) {
+    const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +
+                              (blended ? "#define BLENDED\n" : "") + (foggy ? "#define FOGGY\n" : "");
+    program.name = BuildProgram(flags + kVertexShader, flags + kFragmentShader);
+    program.uvTransform = uniform("uvTransform");
+    program.glow = uniform("glow");
+    program.unlit = uniform("unlit");
+  }
+  glUseProgram(program.name);
+  if (std::exchange(program.knowsView, true)) return program;
+
+  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(uniform(name), 1, &value.x); };
+  glUniformMatrix4fv(uniform("viewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  set("toSun", -light.sunDirection / std::max(glm::length(light.sunDirection), 1e-6f));
+  set("sun", Rgb(light.sun));
+  set("sky", Rgb(light.sky));
+  set("ground", Rgb(light.ground));
+  if (foggy) {
+    const Vec4 plane = Vec4(view.forward, -glm::dot(view.position, view.forward) - light.fogStart) /
+                       std::max(light.fogEnd - light.fogStart, 1e-3f);
+    glUniform4fv(uniform("fogPlane"), 1, &plane.x);
+    set("fog", Rgb(*light.fog));
+  }
+  return program;
+}
+
+void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
+                      std::span<const MeshInstance> instances) {
+  const Program& program = Use(surface);
+  glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
+  glUniform3fv(program.glow, 1, &surface.glow.x);
+  glUniform1f(program.unlit, surface.unlit ? 1 : 0);
+  if (surface.texture) surface.texture->Bind();
+
+  Switch(GL_CULL_FACE, !surface.doubleSided);
+  glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
+  Switch(GL_BLEND, surface.blending != Blending::Opaque);
+  glBlendFuncSeparate(GL_ONE, surface.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                      GL_ZERO, GL_ONE);
+  glDepthMask(surface.blending == Blending::Opaque);
+
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, color)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                          Offset(part.firstIndex * sizeof(uint32_t)), instances.size());
+  FrameRenderer::CountDrawCall();
+}
+
+}  // namespace Engine::Gl

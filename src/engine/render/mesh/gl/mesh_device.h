@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/mesh/lighting.h"
+#include "engine/render/mesh/material.h"
+#include "engine/render/mesh/mesh.h"
+
+namespace Engine::Gl {
+
+// A mesh's vertices and indices in the driver. It may outlive the context it was made in.
+class Geometry {
+ public:
+  Geometry();
+  Geometry(const Geometry&) = delete;
+  Geometry& operator=(const Geometry&) = delete;
+  ~Geometry();
+
+  void Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+
+ private:
+  friend class MeshDevice;
+  std::array<unsigned, 2> buffers{};
+  unsigned context;
+};
+
+// What differs between the copies in one draw call.
+struct MeshInstance {
+  MeshInstance(const Mat4& matrix, const Color& tint);
+
+  std::array<Vec4, 3> rows;  // of the matrix
+  Vec4 color;
+};
+
+// What they have in common.
+struct MeshSurface {
+  MeshSurface(const Material& material, float opacity, bool isMirrored);
+  bool operator==(const MeshSurface&) const = default;
+
+  const Texture* texture;
+  Vec4 uvTransform;  // scale, then offset
+  Vec3 glow;
+  Blending blending;
+  bool unlit;
+  bool doubleSided;
+  bool mirrored;
+};
+
+// Draws lit meshes. Light is worked out for each vertex and the fragment shaders do next to nothing, since
+// the driver may be a software one. Belongs to one context.
+class MeshDevice {
+ public:
+  MeshDevice();
+
+  // Holds for the draws that follow.
+  void Begin(const View& newView, const Light& newLight);
+  void Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
+            std::span<const MeshInstance> instances);
+
+ private:
+  struct Program {
+    unsigned name = 0;
+    int uvTransform = -1, glow = -1, unlit = -1;
+    bool knowsView = false;
+  };
+
+  const Program& Use(const MeshSurface& surface);
+
+  std::array<Program, 8> programs;  // by the bits: textured, blended, foggy
+  unsigned vertexArray = 0;
+  unsigned instanceBuffer = 0;
+  View view;
+  Light light;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/mesh/gl/impostors.h"
+#include "engine/render/mesh/gl/shadow_batch.h"
+
+namespace Engine {
+
+class SkinnedMeshRenderer;
+
+namespace Gl {
+
+// Draws what a camera sees of the mesh renderers: the solid ones in as few calls as can be, then the blob
+// shadows, then the blended ones from far to near.
+class MeshPass : public ScenePass {
+ public:
+  bool Prepare(const View& view) override;
+  void Draw(const View& view) override;
+
+ private:
+  struct Seen {
+    const MeshRenderer* renderer;
+    BoundingSphere bounds;
+  };
+
+  // What the copies in a draw call share.
+  struct Call {
+    bool operator==(const Call&) const = default;
+
+    const Geometry* geometry;
+    const Mesh::Part* part;
+    MeshSurface surface;
+  };
+
+  struct CallHash {
+    size_t operator()(const Call& call) const;
+  };
+
+  struct SolidBatch {
+    Call call;
+    float radius;  // of its first copy
+    std::vector<MeshInstance> instances;
+  };
+
+  struct BlendedCopy {
+    Call call;
+    float depth;
+    MeshInstance instance;
+  };
+
+  // All that dies with the context.
+  struct Devices {
+    unsigned context;
+    MeshDevice meshes;
+    GeometryCache cache;
+    ShadowBatch shadows;
+    std::unique_ptr<Impostors> impostors;  // made for the first crowd
+  };
+
+  bool BeginImpostors(const View& view);
+  void QueueBoneless(const Seen& item, const View& view, bool useImpostors);
+  void Queue(const Seen& item, const Geometry& geometry, const Mat4& matrix, const View& view);
+  void DrawSolid();
+  void DrawBlended();
+
+  std::unique_ptr<Devices> devices;
+  std::vector<Seen> rigid, boned, boneless;
+  std::vector<SolidBatch> solid;
+  std::unordered_map<Call, size_t, CallHash> solidByCall;
+  std::vector<BlendedCopy> blended;
+  std::vector<MeshVertex> scratch;
+};
+
+}  // namespace Gl
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/mesh/material.h"
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/roster.h"
+
+namespace Engine {
+
+// Draws a mesh at its object. Renderers that show the same mesh are drawn together, whatever their colours.
+class MeshRenderer : public Renderer {
+ public:
+  static void Describe(Fields<MeshRenderer>& fields);
+
+  // The enabled ones. Valid until one is enabled or disabled.
+  static std::span<MeshRenderer* const> All() { return Roster<MeshRenderer>::All(); }
+
+  BoundingSphere WorldBounds() const override;
+
+  // A slot for each part of the mesh, and at least one.
+  size_t SlotCount() const;
+
+  // What the slot is drawn with; never null. Others may be using it too.
+  const Shared<Material>& SharedMaterial(size_t slot = 0) const;
+
+  // The slot's material, first copied for this renderer alone.
+  Shared<Material> OwnMaterial(size_t slot = 0);
+
+  // Every slot gets it; null brings back the mesh's own.
+  void SetMaterial(Shared<Material> newMaterial);
+
+  // The mesh, first copied for this renderer alone; null without one.
+  Shared<Mesh> OwnMesh();
+
+  // The slot's material colour under this renderer's `color`.
+  Color SlotColor(size_t slot) const;
+
+  Shared<Mesh> mesh;
+
+  // A slot takes the first that it has of: its entry in `materials`, `material`, the mesh's own, plain white.
+  std::vector<Shared<Material>> materials;
+  Shared<Material> material;
+
+  Color color{1, 1, 1, 1};  // multiplies the materials' colours
+
+  // When set, `material` and the hue of `color` touch only the parts whose own material has this name: a
+  // team's colour goes on the shirt and spares the face.
+  std::string paintable;
+
+  // New colours for the mesh's own materials, by their names; applied on creation.
+  std::map<std::string, Color> recolor;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override { entry.Join(this); }
+  void OnDisabled() override { entry.Leave(); }
+
+ private:
+  bool IsPaintable(size_t slot) const;
+
+  uint32_t ownMeshSerial = 0;
+  Roster<MeshRenderer>::Entry entry;
+};
+
+// Lighting, the renderers, shadows, and the pass that draws them.
+void RegisterMeshes();
+
+}  // namespace Engine
