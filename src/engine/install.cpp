@@ -9,6 +9,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
+#include "engine/widgets/widgets.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void Install() {
   RegisterRender();
   RegisterMeshes();
   RegisterAnimation();
+  RegisterWidgets();
 }
 
 }  // namespace Engine

@@ -60,6 +60,18 @@ std::vector<Band> FindBands(const Bitmap& bitmap) {
   return bands;
 }
 
+// To a cool grey of lower contrast, so that dark and light colours end up alike.
+void Desaturate(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      Pixel& pixel = bitmap.At(x, y);
+      const float light = 0.24f * pixel.r + 0.46f * pixel.g + 0.1f * pixel.b + 0.2f * pixel.a;
+      pixel = {static_cast<uint8_t>(light * 0.92f), static_cast<uint8_t>(light * 0.95f),
+               static_cast<uint8_t>(light), pixel.a};
+    }
+  }
+}
+
 // The four edges of a nine-slice along one axis.
 std::array<float, 4> SliceEdges(float start, float length, float before, float after) {
   return {start, start + before, start + length - after, start + length};
@@ -78,7 +90,10 @@ Shared<Sprite> Sprite::FromFile(const ResourceFile& file) {
 }
 
 Sprite::Sprite(std::string bytes, std::string name)
-    : name(std::move(name)), picture(std::make_unique<Picture>(std::move(bytes))), size(picture->Size()) {
+    : Sprite(std::make_shared<Picture>(std::move(bytes)), std::move(name)) {}
+
+Sprite::Sprite(Shared<Picture> source, std::string name)
+    : name(std::move(name)), picture(std::move(source)), size(picture->Size()) {
   if (const auto numbers = picture->Numbers("data-pivot"); !numbers.empty()) {
     if (numbers.size() != 2) throw std::runtime_error("data-pivot needs two numbers");
     pivot = {numbers[0], numbers[1]};
@@ -98,6 +113,14 @@ Sprite::Sprite(std::string bytes, std::string name)
 }
 
 Sprite::~Sprite() = default;
+
+const Sprite& Sprite::Greyed() const {
+  if (!greyTwin) {
+    greyTwin = std::make_unique<Sprite>(picture, name);
+    greyTwin->grey = true;
+  }
+  return *greyTwin;
+}
 
 Area Sprite::Bounds() const {
   const Vec2 extent = size / pixelsPerUnit;
@@ -121,7 +144,8 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   if (!rasters.empty())
     density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
   const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
-  const Bitmap bitmap = picture->Rasterize(pixels.x, pixels.y);
+  Bitmap bitmap = picture->Rasterize(pixels.x, pixels.y);
+  if (grey) Desaturate(bitmap);
   Raster raster{density, Atlas::Add(bitmap), {}};
   if (pixels.x * pixels.y >= kSmallestBanded) raster.bands = FindBands(bitmap);
   return *rasters.insert(sharpEnough, std::move(raster));

@@ -30,6 +30,7 @@ class Sprite : public SharedObject {
 
   // From the contents of a file of either format. Throws std::runtime_error for one that is unsound.
   explicit Sprite(std::string bytes, std::string name = {});
+  Sprite(Shared<Picture> source, std::string name);
   ~Sprite() override;
 
   Vec2 Size() const { return size; }
@@ -50,6 +51,9 @@ class Sprite : public SharedObject {
   void DrawSliced(QuadBatch& batch, const Mat4& transform, const Area& area, Pixel color, float screenScale,
                   float borderScale = 1) const;
 
+  // The same picture without its colours: the look of something disabled.
+  const Sprite& Greyed() const;
+
   std::string name;  // of the file, without folder and extension
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
@@ -59,7 +63,9 @@ class Sprite : public SharedObject {
   struct Raster;
   const Raster& RasterFor(float density) const;
 
-  std::unique_ptr<Picture> picture;
+  Shared<Picture> picture;
+  mutable std::unique_ptr<Sprite> greyTwin;
+  bool grey = false;
   Vec2 size{0};
   mutable std::vector<Raster> rasters;
   mutable unsigned atlasGeneration = 0;

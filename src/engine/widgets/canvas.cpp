@@ -1,0 +1,137 @@
+#include "engine/widgets/canvas.h"
+
+#include <algorithm>
+
+#include "engine/content/fields.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/widget_list.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*> roots;
+WidgetList drawList;
+
+}  // namespace
+
+void Canvas::Describe(Fields<Canvas>& fields) { fields.Optional("order", &Canvas::order); }
+
+std::span<Canvas* const> Canvas::Roots() {
+  const auto isBehind = [](const Canvas* a, const Canvas* b) {
+    return a->OverlayOrder() < b->OverlayOrder();
+  };
+  if (!std::is_sorted(roots.begin(), roots.end(), isBehind))
+    std::stable_sort(roots.begin(), roots.end(), isBehind);
+  return roots;
+}
+
+void Canvas::FitAll() {
+  for (Canvas* canvas : roots) canvas->Fit();
+}
+
+const Canvas& Canvas::Root() const {
+  const Canvas* root = this;
+  for (SceneObject* object = Owner()->Parent(); object; object = object->Parent()) {
+    if (const Canvas* canvas = object->GetComponent<Canvas>()) root = canvas;
+  }
+  return *root;
+}
+
+float Canvas::ScaleFactor() const {
+  const CanvasScaler* scaler = Root().Owner()->GetComponent<CanvasScaler>();
+  return scaler ? scaler->CurrentScale() : 1;
+}
+
+void Canvas::Fit() {
+  const float scale = ScaleFactor();
+  Rect& rect = GetRect();
+  rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  rect.SetSizeDelta(Screen::Size() / scale);
+  const Vec3 position(Screen::Size() * rect.Pivot(), 0);
+  if (Owner()->LocalScale() != Vec3(scale)) Owner()->SetLocalScale(Vec3(scale));
+  if (Owner()->Position() != position) Owner()->SetPosition(position);
+}
+
+void Canvas::SetListed(bool listed) {
+  if (listed == (std::find(roots.begin(), roots.end(), this) != roots.end())) return;
+  if (listed) {
+    roots.push_back(this);
+    FrameRenderer::AddOverlay(*this);
+    Fit();
+  } else {
+    std::erase(roots, this);
+    FrameRenderer::RemoveOverlay(*this);
+  }
+}
+
+void Canvas::OnCreated() {
+  Widget::OnCreated();
+  if (&Root() == this) Fit();
+}
+
+void Canvas::OnEnabled() { SetListed(&Root() == this); }
+void Canvas::OnDisabled() { SetListed(false); }
+void Canvas::OnParentChanged() { SetListed(ActiveAndEnabled() && &Root() == this); }
+
+void Canvas::Influence(WidgetState& state) const {
+  if (!order || &Root() == this) return;
+  state.order = *order;
+  state.clip.reset();
+}
+
+void Canvas::DrawOverlay(QuadBatch& batch) { drawList.DrawOnScreen(*Owner(), batch, ScaleFactor()); }
+
+void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
+  fields.Optional("mode", &CanvasScaler::mode)
+      .Optional("referenceResolution", &CanvasScaler::referenceResolution)
+      .Optional("scaleFactor", &CanvasScaler::scaleFactor);
+}
+
+float CanvasScaler::CurrentScale() const {
+  const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
+  switch (mode) {
+    case ScaleMode::Expand: return std::min(ratio.x, ratio.y);
+    case ScaleMode::MatchWidth: return ratio.x;
+    case ScaleMode::MatchHeight: return ratio.y;
+    case ScaleMode::ConstantPixelSize: break;
+  }
+  return std::max(scaleFactor, 0.001f);
+}
+
+void WorldCanvas::OnCreated() { Rect::Of(Owner()); }
+
+BoundingSphere WorldCanvas::WorldBounds() const {
+  // Twice as wide as the rectangle needs, since widgets often stick out of it.
+  const auto corners = Rect::Of(Owner())->WorldCorners();
+  return {(corners[0] + corners[2]) / 2.f, glm::distance(corners[0], corners[2])};
+}
+
+void WorldCanvas::Draw(QuadBatch& batch, const View& view, float) const {
+  drawList.DrawInWorld(*Owner(), batch, view);
+}
+
+void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
+  fields.Optional("alpha", &CanvasGroup::alpha)
+      .Optional("interactable", &CanvasGroup::interactable)
+      .Optional("ignorePointer", &CanvasGroup::ignorePointer);
+}
+
+void CanvasGroup::Influence(WidgetState& state) const {
+  state.opacity *= std::clamp(alpha, 0.f, 1.f);
+  state.ignoresPointer |= ignorePointer;
+}
+
+void Clip::Influence(WidgetState& state) const {
+  const auto corners = GetRect().WorldCorners();
+  const Vec2 a = state.motion * Vec4(corners[0], 1), b = state.motion * Vec4(corners[2], 1);
+  const Area area = Area::Between(glm::min(a, b), glm::max(a, b));
+  state.clip = state.clip ? state.clip->Intersection(area) : area;
+}
+
+void SafeArea::OnFrame() {
+  const Area safe = Screen::SafeArea();
+  GetRect().SetAnchors(safe.Min() / Screen::Size(), safe.Max() / Screen::Size());
+}
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/base/enum.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/widget.h"
+
+namespace Engine {
+
+// A canvas with none above it covers the screen and draws the widgets below it, over all cameras. A nested
+// one with an `order` lifts its widgets out of their place in the drawing order, and out of any Clip.
+class Canvas : public Widget, public IOverlay {
+ public:
+  static void Describe(Fields<Canvas>& fields);
+
+  // The enabled root canvases, back to front.
+  static std::span<Canvas* const> Roots();
+  // Sizes every root canvas to the screen. Layout::Flush does it.
+  static void FitAll();
+
+  // Screen pixels per canvas unit.
+  float ScaleFactor() const;
+
+  void Influence(WidgetState& state) const override;
+
+  std::optional<int> order;  // greater is in front; widgets under no ordered canvas have 0
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnParentChanged() override;
+  void DrawOverlay(QuadBatch& batch) override;
+  int OverlayOrder() const override { return order.value_or(0); }
+  float OverlayScale() const override { return ScaleFactor(); }
+
+  const Canvas& Root() const;
+  void SetListed(bool listed);
+  void Fit();
+};
+
+// Expand keeps the whole reference resolution on the screen; the two Match modes keep one side of it.
+NAMED_ENUM(ScaleMode, Expand, MatchWidth, MatchHeight, ConstantPixelSize);
+
+// Sets the scale of the root canvas on its object.
+class CanvasScaler : public Component {
+ public:
+  static void Describe(Fields<CanvasScaler>& fields);
+
+  float CurrentScale() const;
+
+  ScaleMode mode = ScaleMode::Expand;
+  Vec2 referenceResolution{1080, 1920};
+  float scaleFactor = 1;  // for ConstantPixelSize
+};
+
+// Shows the widgets on and below its object in the world, sorted among sprites: a number over a head, a
+// health bar. Scale the object (0.01 gives 100 units to the metre). They are not clipped and take no pointer.
+class WorldCanvas : public QuadRenderer {
+ public:
+  BoundingSphere WorldBounds() const override;
+  void Draw(QuadBatch& batch, const View& view, float opacity) const override;
+
+ private:
+  void OnCreated() override;
+};
+
+// Fades, or switches off, everything on and below its object.
+class CanvasGroup : public Widget {
+ public:
+  static void Describe(Fields<CanvasGroup>& fields);
+
+  void Influence(WidgetState& state) const override;
+
+  float alpha = 1;
+  bool interactable = true;
+  bool ignorePointer = false;
+};
+
+// Cuts the pictures and pointer areas on and below its object to its rectangle.
+class Clip : public Widget {
+ public:
+  void Influence(WidgetState& state) const override;
+};
+
+// Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
+class SafeArea : public Widget {
+ private:
+  void OnEnabled() override { OnFrame(); }
+  void OnFrame() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/widgets/text.h"
+
+#include <utility>
+
+#include "engine/content/fields.h"
+
+namespace Engine {
+namespace {
+
+Text::Translator translator;
+unsigned language = 1;  // counts refreshes
+
+}  // namespace
+
+void Text::Describe(Fields<Text>& fields) {
+  fields.Optional("text", &Text::text)
+      .Optional("key", &Text::key)
+      .Optional("size", &Text::size)
+      .Optional("minSize", &Text::minSize)
+      .Optional("align", &Text::align)
+      .Optional("color", &Text::color)
+      .Optional("outline", &Text::outline)
+      .Optional("outlineColor", &Text::outlineColor)
+      .Optional("shadow", &Text::shadow)
+      .Optional("lineSpacing", &Text::lineSpacing)
+      .Optional("wrap", &Text::wrap)
+      .Optional("shrink", &Text::shrink)
+      .Optional("rich", &Text::rich)
+      .Optional("bold", &Text::bold)
+      .Optional("italic", &Text::italic)
+      .Optional("ignorePointer", &Text::ignorePointer);
+}
+
+void Text::SetTranslator(Translator newTranslator) {
+  translator = std::move(newTranslator);
+  RefreshTranslations();
+}
+
+// Each text notices in the next layout flush in which it is enabled.
+void Text::RefreshTranslations() { ++language; }
+
+void Text::OnCreated() {
+  LayoutSource::OnCreated();
+  Translate();
+}
+
+void Text::SetKey(std::string newKey) {
+  key = std::move(newKey);
+  text.clear();
+  Translate();
+}
+
+void Text::Translate() {
+  translatedAt = language;
+  if (key.empty()) return;
+  if (std::string found = translator ? translator(key) : ""; !found.empty()) text = std::move(found);
+  if (text.empty()) text = key;
+  translation = text;
+}
+
+void Text::Reshape() const {
+  const TextFormat& format = *this;
+  if (text == shapedText && format == shapedFormat) return;
+  shapedText = text;
+  shapedFormat = format;
+  layout.SetText(text, format);
+  arrangedFor.reset();
+  reshaped = true;
+}
+
+bool Text::TakeChange() {
+  if (!key.empty() && text != translation) key.clear();
+  if (translatedAt != language) Translate();
+  Reshape();
+  return std::exchange(reshaped, false);
+}
+
+const TextLayout& Text::Arranged() const {
+  Reshape();
+  const Rect& area = GetRect();
+  if (Differs(arrangedFor, {{area.Size(), area.Pivot(), align}}))
+    layout.Arrange(area.LocalArea(), SpanOf(align).Middle());
+  return layout;
+}
+
+std::string Text::PlainText() const { return rich ? RichText::Strip(text) : text; }
+
+bool Text::Overflows() const { return Arranged().Overflows(); }
+
+std::optional<float> Text::ContentSize(int axis) const {
+  Reshape();
+  return axis == 0 ? layout.Measure().x : layout.Measure(GetRect().Width()).y;
+}
+
+void Text::Draw(const WidgetBrush& brush) const {
+  TextPaint paint{color, outlineColor, outline, shadow, brush.opacity};
+  if (brush.grey && outline > 0) paint.outlineColor = {0.36f, 0.38f, 0.44f, outlineColor.a};
+  Arranged().Draw(brush.batch, brush.transform, paint, brush.pixelsPerUnit, brush.onScreen);
+}
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/widgets/widget_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/quad_batch.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kFaintest = 1.f / 255;
+constexpr float kOverhang = 16;  // pixels that outlines and shadows may reach beyond a rectangle
+
+// Rounds up to a few steps, so that something growing is not rasterised anew in every frame.
+float Stepped(float scale) { return std::exp2(std::ceil(std::log2(std::max(scale, 0.25f)) * 2 - 0.3f) / 2); }
+
+float ScaleOf(const Mat4& transform) {
+  return std::max(glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])));
+}
+
+bool IsClippedAway(const Widget& widget, const WidgetState& state) {
+  if (!state.clip || state.motion != Mat4(1)) return false;
+  const Area area = widget.GetRect().ScreenArea();
+  return Area::Between(area.Min() - kOverhang, area.Max() + kOverhang).Intersection(*state.clip).Empty();
+}
+
+}  // namespace
+
+void WidgetList::Visit(const SceneObject& object, WidgetState state) {
+  const size_t first = entries.size();
+  for (Component* component : object.Components()) {
+    if (!component->Enabled()) continue;
+    if (const auto* widget = dynamic_cast<const Widget*>(component)) {
+      widget->Influence(state);
+      entries.push_back({widget, nullptr, {}, entries.size()});
+    } else if (const auto* effect = dynamic_cast<const QuadRenderer*>(component)) {
+      entries.push_back({nullptr, effect, {}, entries.size()});
+    }
+  }
+  for (size_t i = first; i < entries.size(); ++i) entries[i].state = state;
+  for (const SceneObject* child : object.Children()) {
+    if (child->ActiveSelf()) Visit(*child, state);
+  }
+}
+
+std::span<const WidgetList::Entry> WidgetList::Gather(const SceneObject& root) {
+  entries.clear();
+  Visit(root, {});
+  const auto rank = [](const Entry& entry) { return std::pair(entry.state.order, entry.sequence); };
+  const auto isBehind = [&](const Entry& a, const Entry& b) { return rank(a) < rank(b); };
+  if (!std::is_sorted(entries.begin(), entries.end(), isBehind))
+    std::sort(entries.begin(), entries.end(), isBehind);
+  return entries;
+}
+
+void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float scale) {
+  const View view = View::OfScreen();
+  std::optional<Area> clip;
+  for (const auto& [widget, effect, state, sequence] : Gather(root)) {
+    if (state.opacity < kFaintest || (widget && IsClippedAway(*widget, state))) continue;
+    if (state.clip != clip) {
+      if (clip) batch.PopClip();
+      clip = state.clip;
+      if (clip) batch.PushClip(*clip);
+    }
+    if (effect) {
+      effect->Draw(batch, view, state.opacity);
+      continue;
+    }
+    const Mat4 world = widget->Owner()->WorldMatrix();
+    widget->Draw({batch, state.motion * world, scale * Stepped(ScaleOf(world) / scale), state.opacity,
+                  state.grey, true});
+  }
+  if (clip) batch.PopClip();
+}
+
+void WidgetList::DrawInWorld(const SceneObject& root, QuadBatch& batch, const View& view) {
+  const float pixelsPerUnit = view.PixelsPerUnit(root.Position());
+  for (const auto& [widget, effect, state, sequence] : Gather(root)) {
+    if (!widget || state.opacity < kFaintest) continue;
+    const Mat4 world = widget->Owner()->WorldMatrix();
+    widget->Draw({batch, state.motion * world, Stepped(ScaleOf(world) * pixelsPerUnit), state.opacity,
+                  state.grey, false});
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+using namespace Engine;
+
+namespace {
+
+TextLayout Arranged(std::string_view text, Vec2 box, TextFormat format = {}) {
+  TextLayout layout;
+  layout.SetText(text, format);
+  layout.Arrange({0, 0, box.x, box.y}, {0, 1});
+  return layout;
+}
+
+float WidthOf(std::string_view text) { return Arranged(text, {0, 0}).Measure().x; }
+
+TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
+  EXPECT_EQ(Utf8::Encode(Utf8::Decode("aЖ€😀")), "aЖ€😀");
+  EXPECT_EQ(Utf8::Decode("\xFFz\xE2\x82z\xC0\x80\xD0"), U"\uFFFDz\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(RichText, TagsNestAndRestoreWhatTheyReplaced) {
+  std::vector<StyledCharacter> text;
+  RichText::Parse("a<color=#FF0000><size=50%>b<color=#00FF0080><b>c</color></size>d</b></color><i>e",
+                  {.size = 40}, true, text);
+  ASSERT_EQ(text.size(), 5u);
+  EXPECT_FALSE(text[0].style.color);
+  EXPECT_EQ(text[1].style.size, 20);
+  EXPECT_EQ(text[2].style.color->Hex(true), "00FF0080");
+  EXPECT_EQ(text[3].style.color->Hex(), "FF0000");
+  EXPECT_TRUE(text[3].style.bold && text[3].style.size == 40);
+  EXPECT_TRUE(text[4].style.italic && !text[4].style.bold && !text[4].style.color);
+}
+
+TEST(RichText, WhatIsNotATagOrIsEscapedShowsAsWritten) {
+  for (const std::string plain : {"1 < 2 > 0", "<blink>x", "<size=-3>", "<color=nope>", "<", "<>"}) {
+    EXPECT_EQ(RichText::Strip(plain), plain);
+  }
+  const std::string name = "<size=900></b><lt>Bob";
+  EXPECT_EQ(RichText::Strip("<b>" + RichText::Escape(name) + "</b>"), name);
+}
+
+TEST(Font, KernsAndFallsBack) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
+  EXPECT_EQ(Font::Find(U'Ж').face, 0);
+  EXPECT_NE(Font::Find(U'Ж').index, 0);
+  EXPECT_GT(Font::Find(U'★').face, 0);
+}
+
+TEST(TextLayout, WrapsThenShrinksThenOverflows) {
+  const float word = WidthOf("three");
+  const TextLayout wrapped = Arranged("one two three\nfour", {word + 1, 500});
+  EXPECT_EQ(wrapped.LineCount(), 4);
+  EXPECT_EQ(wrapped.Scale(), 1);
+
+  const TextLayout shrunk = Arranged("three", {word * 0.8f, 500});
+  EXPECT_EQ(shrunk.LineCount(), 1) << "a word shrinks before it is split";
+  EXPECT_NEAR(shrunk.Scale(), 0.8f, 0.04f);
+  EXPECT_FALSE(shrunk.Overflows());
+
+  EXPECT_TRUE(Arranged("three three three", {word * 0.8f, 20}).Overflows());
+  EXPECT_TRUE(Arranged("three", {word * 0.8f, 50}, {.wrap = false, .shrink = false}).Overflows());
+  EXPECT_EQ(Arranged("three", {0, 0}).LineCount(), 5);
+}
+
+}  // namespace

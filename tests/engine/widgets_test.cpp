@@ -1,0 +1,312 @@
+#include "engine/widgets/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/content/content_roots.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_groups.h"
+#include "engine/widgets/pointer_events.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
+#include "support/world.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+// A canvas of 1000 x 1000 units, one to the pixel.
+class Widgets : public testing::Test {
+ protected:
+  void Show(const std::string& children) {
+    Content::MountGame("kit");
+    Screen::SetResolution({1000, 1000});
+    canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": 1000}, "children": [)" +
+                      children + "]}");
+    Frames();
+  }
+
+  SceneObject* At(std::string_view name) const { return canvas->FindDeep(name); }
+  template <class T>
+  T& The(std::string_view name) const {
+    return *At(name)->GetComponent<T>();
+  }
+  Vec2 Middle(std::string_view name) const { return The<Rect>(name).WorldCenter(); }
+  std::string AreaOf(std::string_view name) const {
+    const Area area = The<Rect>(name).ScreenArea();
+    return fmt::format("{} {} {} {}", RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.w),
+                       RoundToInt(area.h));
+  }
+
+  static void Do(InputEvent event) {
+    Input::Inject(std::move(event));
+    Frames();
+  }
+  static void Drag(Vec2 from, Vec2 to, int steps = 5) {
+    Do(InputEvent::FingerDown(from));
+    for (int i = 1; i <= steps; ++i)
+      Do(InputEvent::FingerMove(Lerp(from, to, static_cast<float>(i) / steps)));
+    Do(InputEvent::FingerUp(to));
+  }
+  static void Tap(Vec2 point) { Drag(point, point, 0); }
+  static void Key(const std::string& name) {
+    Do(InputEvent::KeyDown(name));
+    Do(InputEvent::KeyUp(name));
+  }
+
+  SceneObject* canvas = nullptr;
+};
+
+TEST_F(Widgets, RectShorthandPlacesAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({})", "0 0 1000 1000"},
+      {R"({"size": [200, 100]})", "400 450 200 100"},
+      {R"({"anchor": "top", "size": [200, 100], "pos": [10, -20]})", "410 880 200 100"},
+      {R"({"anchor": "bottom-right", "size": 100, "margins": 30})", "870 30 100 100"},
+      {R"({"anchor": "stretch-top", "size": [77, 100], "margins": [10, 20, 30, 0]})", "10 880 960 100"},
+      {R"({"margins": [10, 20], "pivot": [0, 1]})", "10 20 980 960"},
+      {R"({"anchorMin": [0.5, 0], "anchorMax": [1, 0.25]})", "500 0 500 250"},
+  };
+  Show("");
+  for (const auto& [rect, area] : cases) {
+    SceneObject* made = FromJson(R"({"Rect": )" + rect + "}", canvas);
+    made->name = "Made";
+    EXPECT_EQ(AreaOf("Made"), area) << rect;
+    Instantiate(made, canvas)->name = "Copy";
+    EXPECT_EQ(AreaOf("Copy"), area) << rect;
+    DestroyNow(At("Copy"));
+    DestroyNow(made);
+  }
+}
+
+TEST_F(Widgets, RectFollowsTheScreenItsObjectAndANewParent) {
+  Show(R"({"name": "Box", "Rect": {"anchor": "top-right", "size": 100}},
+          {"name": "Shelf", "active": false, "Rect": {"anchor": "left", "size": 300}})");
+  At("Box")->SetPosition({900, 950, 0});
+  EXPECT_EQ(The<Rect>("Box").AnchoredPosition(), Vec2(-100, -50));
+  Instantiate(At("Box"), canvas)->name = "Copy";
+  EXPECT_EQ(AreaOf("Copy"), "800 850 100 100");
+
+  At("Copy")->SetParent(At("Shelf"), Keep::World);
+  EXPECT_EQ(AreaOf("Copy"), "800 850 100 100");
+  At("Copy")->SetParent(canvas, Keep::World);
+  EXPECT_EQ(AreaOf("Copy"), "800 850 100 100");
+
+  Screen::SetResolution({800, 500});
+  Frames();
+  EXPECT_EQ(canvas->GetComponent<Rect>()->Size(), Vec2(1600, 1000));
+  EXPECT_EQ(AreaOf("Box"), "700 425 50 50");
+}
+
+TEST_F(Widgets, GroupsPlaceChildrenAndFollowChanges) {
+  Show(
+      R"({"name": "List", "Rect": {"anchor": "top-left", "size": [400, 0]}, "ContentFitter": {"vertical": true},
+           "Column": {"spacing": 10, "padding": 20}, "children": [
+            {"name": "Row", "Rect": {"size": [0, 50]}, "Row": {}, "children": [
+              {"name": "A", "Rect": {"size": [60, 30]}}, {"name": "Gap"}, {"name": "B", "Rect": {"size": [40, 0]}}]},
+            {"name": "Words", "Text": {"text": "one", "size": 50}},
+            {"name": "Grid", "Grid": {"cellSize": 100, "spacing": 20},
+             "children": [{"each": [{}, {}, {}, {"name": "Fourth"}]}]}]})");
+  EXPECT_EQ(AreaOf("A"), "20 940 60 30");
+  EXPECT_EQ(AreaOf("B"), "340 930 40 50");
+  EXPECT_EQ(AreaOf("Fourth"), "30 630 100 100");
+  EXPECT_EQ(AreaOf("List"), "0 610 400 390");
+
+  The<Text>("Words").text = "a line that has to wrap";
+  At("Fourth")->SetActive(false);
+  Frames();
+  EXPECT_EQ(AreaOf("List"), "0 670 400 330");
+
+  At("Row")->SetAsLastSibling();
+  Frames();
+  EXPECT_EQ(AreaOf("Row"), "20 690 360 50");
+  The<Column>("List").SetEnabled(false);
+  At("Words")->SetActive(false);
+  Frames();
+  EXPECT_EQ(AreaOf("Row"), "20 690 360 50");
+}
+
+TEST_F(Widgets, AnIdleTreeDoesNoLayout) {
+  Show(R"({"extends": "UI/Gallery"})");
+  const int runs = Layout::RunCount();
+  RunFor(1);
+  EXPECT_EQ(Layout::RunCount(), runs);
+  for (const VisibleWidget& widget : VisibleWidgets())
+    EXPECT_FALSE(widget.overflows) << widget.object->Path();
+}
+
+TEST_F(Widgets, HitsRespectOrderClipsAndIgnoring) {
+  Show(R"({"name": "Lifted", "Rect": {"anchor": "left", "size": 100}, "Canvas": {"order": 2}, "Image": {}},
+          {"name": "Back", "Image": {}},
+          {"name": "Window", "Rect": {"size": 200}, "Clip": {}, "children": [{"name": "Big", "Rect": {"size": 600}, "Image": {}}]},
+          {"name": "Mirrored", "Rect": {"size": [20, 300], "pos": [0, 300]}, "scale": [-1, 1], "rotation": 45, "Image": {}},
+          {"Image": {"ignorePointer": true}},
+          {"CanvasGroup": {"ignorePointer": true}, "children": [{"Button": {}}]})");
+  EXPECT_EQ(Pointer::HitAt({50, 500}), At("Lifted"));
+  EXPECT_EQ(Pointer::HitAt({500, 500}), At("Big"));
+  EXPECT_EQ(Pointer::HitAt({700, 500}), At("Back"));
+  EXPECT_EQ(Pointer::HitAt({450, 850}), At("Mirrored"));
+  EXPECT_EQ(Pointer::HitAt({550, 850}), At("Back"));
+  At("Back")->SetActive(false);
+  EXPECT_FALSE(Pointer::IsOverUI({700, 500}));
+}
+
+TEST_F(Widgets, PointerEventsComeInOrder) {
+  Show(R"({"name": "From", "Rect": {"anchor": "left", "size": 200}, "PointerEvents": {}},
+          {"name": "To", "Rect": {"anchor": "right", "size": 200}, "PointerEvents": {}, "children": [{"PointerEvents": {}}]})");
+  std::string heard;
+  const auto listen = [&](BoundEvent<>& event, std::string word) {
+    event.Add(canvas, [&heard, word] { heard += word + ' '; });
+  };
+  auto &from = The<PointerEvents>("From"), &to = The<PointerEvents>("To");
+  listen(from.onDown, "down");
+  listen(from.onUp, "up");
+  listen(from.onClick, "click");
+  listen(from.onDragStart, "start");
+  listen(from.onDragEnd, "end");
+  listen(from.onExit, "exit");
+  listen(to.onEnter, "enter");
+  listen(to.onDrop, "drop");
+
+  Drag(Middle("From"), Middle("From") + Vec2(5, 0));
+  EXPECT_EQ(std::exchange(heard, ""), "down up click exit ");
+  Drag(Middle("From"), Middle("To"), 10);
+  EXPECT_EQ(std::exchange(heard, ""), "down start exit enter up drop end ");
+
+  from.onDown.Add(canvas, [&] { DestroyNow(At("From")); });
+  Drag(Middle("From"), Middle("To"));
+  EXPECT_EQ(heard, "down enter ");
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
+  Show(
+      R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "extends": "UI/Kit/ButtonGreen"}]})");
+  int clicks = 0, announced = 0;
+  The<Button>("Go").onClick.Add(canvas, [&] { ++clicks; });
+  Control::AnyClicked().Add(canvas, [&] { ++announced; });
+  Tap(Middle("Go"));
+  Drag(Middle("Go"), Middle("Go") + Vec2(60, 0));
+  EXPECT_EQ(clicks, 2);
+
+  Drag(Middle("Go"), {10, 10});
+  The<CanvasGroup>("Group").interactable = false;
+  Tap(Middle("Go"));
+  The<CanvasGroup>("Group").interactable = true;
+  The<Button>("Go").interactable = false;
+  Tap(Middle("Go"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(announced, 2);
+}
+
+TEST_F(Widgets, AGroupKeepsOneToggleOnAndTellsOfRealChanges) {
+  Show(R"({"extends": "UI/Kit/TabBar", "children": [
+            {"name": "A", "extends": "UI/Kit/Tab", "with": {"on": true}}, {"name": "B", "extends": "UI/Kit/Tab"}]})");
+  std::string heard;
+  for (const std::string name : {"A", "B"}) {
+    The<Toggle>(name).onValueChanged.Add(canvas,
+                                         [&heard, name](bool on) { heard += name + (on ? "+" : "-"); });
+  }
+  Tap(Middle("B"));
+  Tap(Middle("B"));
+  The<Toggle>("B").SetOn(true);
+  The<Toggle>("A").SetOn(true);
+  EXPECT_EQ(heard, "A-B+B-A+");
+  EXPECT_TRUE(At("A")->Find("On")->Active() && !At("B")->Find("On")->Active());
+}
+
+TEST_F(Widgets, ASliderFollowsTheFingerWithinItsRange) {
+  Show(
+      R"({"name": "S", "extends": "UI/Kit/Slider", "with": {"min": 10, "max": 20}, "Slider": {"wholeNumbers": true}})");
+  std::vector<float> heard;
+  The<Slider>("S").onValueChanged.Add(canvas, [&](float value) { heard.push_back(value); });
+  Drag(Middle("S"), {990, 100}, 1);
+  The<Slider>("S").SetValue(99);
+  The<Slider>("S").SetRange(0, 5);
+  EXPECT_EQ(heard, (std::vector<float>{15, 20, 5}));
+}
+
+TEST_F(Widgets, ADropdownOpensOverWhatFollowsAndOnTheScreen) {
+  Show(
+      R"({"name": "D", "extends": "UI/Kit/Dropdown", "with": {"options": ["a", "b", "c"]}, "Rect": {"anchor": "bottom"}},
+          {"Rect": {"margins": [0, 0, 0, 110]}, "Image": {}})");
+  Tap(Middle("D"));
+  Tap(At("Items")->Child(3)->GetComponent<Rect>()->WorldCenter());
+  EXPECT_EQ(The<Dropdown>("D").Value(), 2);
+  EXPECT_EQ(The<Text>("Label").text, "c");
+
+  Tap(Middle("D"));
+  Tap({10, 990});
+  The<Dropdown>("D").SetValue(3);
+  EXPECT_FALSE(At("List")->Active());
+  EXPECT_EQ(The<Dropdown>("D").Value(), 2);
+}
+
+TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
+  Show(R"({"name": "F", "extends": "UI/Kit/InputField", "with": {"limit": 4, "masked": true}})");
+  std::string ended;
+  The<InputField>("F").onEndEdit.Add(canvas, [&](const std::string& text) { ended += text; });
+  Do(InputEvent::Text("unheard"));
+  Tap(Middle("F"));
+  Do(InputEvent::Text("Жук\tи!!"));
+  Key("Left");
+  Key("Backspace");
+  Do(InputEvent::Text("<"));
+  EXPECT_TRUE(Input::IsTyping());
+  EXPECT_EQ(The<Text>("Label").text, "••••");
+
+  Tap({10, 10});
+  EXPECT_EQ(ended, "Жу<и");
+  EXPECT_FALSE(Input::IsTyping());
+}
+
+TEST_F(Widgets, AScrollViewDragsCoastsAndStopsAtItsEnds) {
+  Show(
+      R"({"name": "List", "extends": "UI/Kit/ScrollList", "Rect": {"size": 400}, "override": {"Items": {"children": [
+            {"name": "Row", "Rect": {"size": 600}, "Button": {}, "each": [{}, {}, {}, {}]}]}}})");
+  auto& scroll = The<ScrollView>("List");
+  int clicks = 0;
+  Control::AnyClicked().Add(canvas, [&] { ++clicks; });
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1);
+
+  Drag({500, 400}, {500, 600});
+  const float released = scroll.NormalizedPosition().y;
+  RunFor(3);
+  EXPECT_LT(scroll.NormalizedPosition().y, released - 0.1f);
+  EXPECT_EQ(clicks, 0);
+
+  scroll.SetVerticalPosition(0);
+  Drag({500, 400}, {500, 600});
+  EXPECT_LT(scroll.NormalizedPosition().y, 0);
+  RunFor(2);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 0, 0.001f);
+
+  Do(InputEvent::MouseMove({500, 500}));
+  Do(InputEvent::Wheel(100));
+  RunFor(2);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.001f);
+}
+
+TEST_F(Widgets, KeysFollowTheLanguageUntilCodeWritesTheText) {
+  std::string language = "en:";
+  Text::SetTranslator([&](const std::string& key) { return language + key; });
+  Show(
+      R"({"name": "Hidden", "active": false, "Text": {"key": "a"}}, {"name": "Written", "Text": {"key": "b"}})");
+  EXPECT_EQ(The<Text>("Hidden").text, "en:a");
+  The<Text>("Written").text = "42";
+  language = "ru:";
+  Text::RefreshTranslations();
+  At("Hidden")->SetActive(true);
+  Frames();
+  EXPECT_EQ(The<Text>("Hidden").text, "ru:a");
+  EXPECT_EQ(The<Text>("Written").text, "42");
+  Text::SetTranslator(nullptr);
+}
+
+}  // namespace
