@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
 #include <tuple>
@@ -64,6 +66,19 @@ void ReplaceOffscreenWindow(Resolution size) {
   window = replacement;
 }
 
+// Drivers keep memory in their globals. Were they unloaded with the window, a leak checker would report it.
+void KeepDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        const std::string_view path = library->dlpi_name;
+        if (path.ends_with("_dri.so") || path.find("mesa") != path.npos) {
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
@@ -84,6 +99,7 @@ void Display::Open(const DisplayOptions& options) {
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
 
+  KeepDriverLoaded();
   ++contextNumber;
   if (!offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow, kSmallestWindow);
   SetVsync(options.vsync);

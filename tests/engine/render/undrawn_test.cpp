@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/screen.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -40,6 +40,21 @@ TEST_F(Undrawn, UnsoundPicturesAreRefused) {
         R"(<svg width="9" height="9"><text x="1">Hi</text></svg>)"}) {
     EXPECT_THROW(Sprite{bytes}, std::runtime_error) << bytes;
   }
+}
+
+TEST_F(Undrawn, TheAtlasDropsPiledUpPicturesButNotThoseThatEveryFrameNeeds) {
+  const Bitmap large(4096, 4096);
+  Atlas::Clear();
+  unsigned addedIn = 0;
+  int additions = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    Atlas::Trim();
+    if (std::exchange(addedIn, Atlas::Generation()) == Atlas::Generation()) continue;
+    Atlas::Add(large);
+    ++additions;
+  }
+  EXPECT_EQ(additions, 2);
+  Atlas::Clear();
 }
 
 TEST_F(Undrawn, ProjectionRaysAndDrawingAgree) {
