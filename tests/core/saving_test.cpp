@@ -236,14 +236,17 @@ TEST_F(Saving, AFailedPassReplacesNothingAndIsTriedAgain) {
 }
 
 TEST_F(Saving, AReadOnlyFolderKeepsTheOldFilesUntilItIsWritable) {
-  if (geteuid() == 0) GTEST_SKIP() << "no folder is read-only to root";
   namespace fs = std::filesystem;
   BootAndSettle();
   Resource("gold").Set(7);
   const fs::path folder = fs::path(FileOf(ReferenceType::Resources)).parent_path();
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
   log.clear();
+  const uid_t user = geteuid();
+  constexpr uid_t kNobody = 65534;
+  if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "no folder is read-only to root";
   RunFor(10);
+  ASSERT_EQ(seteuid(user), 0);
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
   EXPECT_EQ(SavedGold(), 100);

@@ -77,8 +77,25 @@ void ProfileBase::OnDestroyed() {
 Routine ProfileBase::Waiter() {
   co_await EndOfFrame();
   if (!LoadSingleFile()) co_await LoadingRoutine();
-  for (const Kept& entry : kept) entry.collection->OnChangedCollection.Add(this, [this] { Save(); });
+  for (const Kept& entry : kept) Subscribe(*entry.collection);
   changed = true;
+}
+
+void ProfileBase::Subscribe(DataCollection& collection) {
+  collection.OnChangedCollection.AddOnce(this, &ProfileBase::Save);
+}
+
+void ProfileBase::Load() {
+  for (Kept& entry : kept) {
+    entry.collection->LoadFile();
+    entry.loaded = true;
+  }
+  Loaded();
+}
+
+void ProfileBase::Load(DataCollection& collection, const Json& dictionary) {
+  collection.LoadEntry("", dictionary);
+  Subscribe(collection);
 }
 
 // An old installation has the whole profile in one file. It is read until the first save has made the

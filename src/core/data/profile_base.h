@@ -53,6 +53,11 @@ class ProfileBase : public StaticBehaviour, public IProfileCommon {
   // True from ProfileLoaded on.
   bool IsLoaded() const { return loaded; }
 
+  // Other ways in than the start-up's: every collection from its file within this frame, then ProfileLoaded;
+  // and one collection from the entry under the empty key.
+  void Load();
+  void Load(DataCollection& collection, const Json& dictionary);
+
   Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
   std::string GetJSON() const override;
@@ -91,6 +96,7 @@ class ProfileBase : public StaticBehaviour, public IProfileCommon {
 
  private:
   void KeepStandard(ReferenceType type);
+  void Subscribe(DataCollection& collection);
   Routine Waiter();
   bool LoadSingleFile();
   Routine LoadingRoutine();

@@ -75,6 +75,7 @@ void ReferenceRank::Derive() {
   if (id.empty()) id = RankId(level);
   if (name.empty()) name = std::to_string(level);
   if (exp < 0) exp = CostOfLevel(level);
+  std::erase(rewardResources, nullptr);  // content faults, already reported
   int position = 0;
   for (const auto& reward : rewardResources) {
     DerivePrice(reward, fmt::format("{}.rewards.{}", id, position++), kRankCategory);

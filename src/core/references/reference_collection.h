@@ -72,6 +72,9 @@ class ReferenceCollectionOf : public ReferenceCollection {
     fields.template Base<ReferenceCollection>().Optional("items", &ReferenceCollectionOf::items);
   }
 
+  // A record that could not be read has been reported, and has left a gap.
+  void AfterLoad() { std::erase(items, nullptr); }
+
   ReferenceList Items() const override { return {items.begin(), items.end()}; }
   T* Get(std::string_view id) const { return GetRef<T>(id); }
 
