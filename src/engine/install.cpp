@@ -6,6 +6,10 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics2d/physics_2d.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
@@ -21,6 +25,10 @@ void Install() {
   RegisterPlatform();
   RegisterInput();
   RegisterAudio();
+  RegisterPhysicsSettings();
+  RegisterPhysics2D();
+  RegisterPhysics3D();
+  RegisterNavigation();
   RegisterRender();
   RegisterMeshes();
   RegisterAnimation();

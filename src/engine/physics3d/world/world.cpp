@@ -1,0 +1,213 @@
+// Keeps the world in agreement with the scene. The step itself is in world_step.cpp.
+#include "engine/physics3d/world/world.h"
+
+#include "engine/physics3d/bullet/solver.h"
+#include "engine/physics3d/character_mover.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Sim3D {
+namespace {
+
+// A query reads every unfiled collider from the scene; beyond this many it is cheaper to file them.
+constexpr size_t kMostUnfiled = 64;
+
+Role RoleOf(const Proxy& proxy) {
+  const bool moves = proxy.body || proxy.isCharacter;
+  if (proxy.collider->isTrigger) return moves ? kMovingTrigger : kSceneryTrigger;
+  if (!proxy.body) return moves ? kMoving : kScenery;
+  return proxy.body->rigidbody->isWalker && !proxy.body->rigidbody->isKinematic ? kWalker : kMoving;
+}
+
+}  // namespace
+
+World& World::Get() {
+  // Never destroyed: the scene may still be disabling colliders while the program ends.
+  static World* const world = std::make_unique<World>().release();
+  return *world;
+}
+
+World::World() = default;
+World::~World() = default;
+
+Proxy& World::Add(Collider& collider) {
+  Proxy& proxy = *proxies.emplace_back(std::make_unique<Proxy>());
+  proxy.collider = &collider;
+  proxy.handle = &collider;
+  proxy.serial = ++lastSerial;
+  proxy.isCharacter = dynamic_cast<CharacterMover*>(&collider) != nullptr;
+  unfiled.push_back(&proxy);
+  groupsStale = true;
+  return proxy;
+}
+
+Body& World::Add(Rigidbody& rigidbody) {
+  Body& body = *bodies.emplace_back(std::make_unique<Body>());
+  body.rigidbody = &rigidbody;
+  body.object = rigidbody.Owner();
+  body.serial = ++lastSerial;
+  body.depth = DepthOf(*body.object);
+  body.pose.Reset(*body.object);
+  RelinkBelow(*body.object);
+  return body;
+}
+
+void World::Remove(Proxy& proxy) {
+  if (proxy.body) std::erase(proxy.body->proxies, &proxy);
+  proxy.body = nullptr;
+  proxy.collider = nullptr;
+  groupsStale = true;
+}
+
+void World::Remove(Body& body) {
+  for (Proxy* proxy : body.proxies) {
+    proxy->body = nullptr;
+    proxy->isLinked = false;
+    proxy->revision = 0;
+  }
+  body.proxies.clear();
+  body.rigidbody = nullptr;
+}
+
+void World::Reset() {
+  Sync();
+  solver.reset();
+  overlaps = {};
+  impacts = {};
+}
+
+void World::RelinkBelow(SceneObject& object) {
+  for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+    if (collider->proxy) collider->proxy->isLinked = false;
+  }
+}
+
+void World::Link(Proxy& proxy) {
+  if (std::exchange(proxy.isLinked, true)) return;
+  SceneObject& object = *proxy.collider->Owner();
+  Body* body = nullptr;
+  for (SceneObject* up = &object; up && !body; up = up->Parent()) {
+    if (const Rigidbody* rigidbody = up->GetComponent<Rigidbody>()) body = rigidbody->body;
+  }
+  if (body) body->depth = DepthOf(*body->object);
+  if (body == proxy.body) return;
+  if (proxy.body) std::erase(proxy.body->proxies, &proxy);
+  if (body) body->proxies.push_back(&proxy);
+  proxy.body = body;
+  proxy.revision = 0;
+}
+
+void World::Refresh(Proxy& proxy) {
+  Link(proxy);
+  const SceneObject& object = *proxy.collider->Owner();
+  const ColliderShape shape = proxy.collider->Shape();
+  const Role role = RoleOf(proxy);
+  const int layer = object.Layer();
+  const bool renewed = proxy.revision == 0 || shape != proxy.shape;
+  if (renewed || layer != proxy.layer || (role >= kSceneryTrigger) != proxy.IsTrigger()) {
+    if (proxy.isFiled) proxy.serial = ++lastSerial;
+  }
+  if (role != proxy.role || layer != proxy.layer) Unfile(proxy);
+  proxy.role = role;
+  proxy.layer = layer;
+
+  const Placement placement = proxy.body
+                                  ? Placement::Within(object, proxy.body->object).Scaled(proxy.body->scale)
+                                  : Placement::Within(object, nullptr);
+  if (renewed) proxy.mesh.reset();
+  if (renewed || placement != proxy.placement) {
+    proxy.shape = shape;
+    proxy.placement = placement;
+    proxy.Reshape();
+  } else if (!proxy.body || !proxy.body->teleported) {
+    return;
+  }
+  Place(proxy);
+}
+
+void World::RefreshNow(Proxy& proxy) {
+  Link(proxy);
+  if (proxy.body) {
+    proxy.body->Adopt();
+    proxy.body->scale = proxy.body->object->WorldScale();
+  }
+  Refresh(proxy);
+}
+
+void World::Place(Proxy& proxy) {
+  if (proxy.Place() && proxy.isFiled) groups[proxy.role][proxy.layer].boundsStale = true;
+}
+
+void World::Unfile(Proxy& proxy) {
+  if (std::exchange(proxy.isFiled, false)) unfiled.push_back(&proxy);
+  groupsStale = true;
+}
+
+void World::Sync() {
+  std::erase_if(bodies, [](const auto& body) { return !body->rigidbody; });
+  for (const auto& body : bodies) {
+    body->Adopt();
+    body->scale = body->object->WorldScale();
+  }
+  for (const auto& proxy : proxies) {
+    if (proxy->collider) Refresh(*proxy);
+  }
+  auto depth = [](const auto& body) { return body->depth; };
+  if (!std::ranges::is_sorted(bodies, {}, depth)) std::ranges::stable_sort(bodies, {}, depth);
+  if (groupsStale) Regroup();
+}
+
+void World::Regroup() {
+  for (auto& row : groups) {
+    for (Group& group : row) {
+      group.boundsStale |=
+          std::erase_if(group.members, [](Proxy* p) { return !p->collider || !p->isFiled; }) > 0;
+    }
+  }
+  for (Proxy* proxy : unfiled) {
+    if (!proxy->collider) continue;
+    Group& group = groups[proxy->role][proxy->layer];
+    group.members.push_back(proxy);
+    group.boundsStale = true;
+    proxy->isFiled = true;
+  }
+  unfiled.clear();
+  std::erase_if(proxies, [](const auto& proxy) { return !proxy->collider; });
+  for (int role = 0; role < kRoleCount; ++role) {
+    usedLayers[role] = 0;
+    for (int layer = 0; layer < kLayers; ++layer)
+      usedLayers[role] |= uint32_t{!groups[role][layer].members.empty()} << layer;
+  }
+  groupsStale = false;
+}
+
+const std::vector<Proxy*>& World::Near(const Aabb& box, uint32_t layers, Roles roles) {
+  for (Proxy* proxy : unfiled) {
+    if (proxy->collider) RefreshNow(*proxy);
+  }
+  if (unfiled.size() > kMostUnfiled) Regroup();
+  near.clear();
+  auto keep = [&](Proxy& proxy) {
+    // The object's own layer counts, so that one that has just left the mask is not found.
+    if (proxy.collider && (layers >> proxy.collider->Owner()->Layer() & 1)) near.push_back(&proxy);
+  };
+  Query(box, layers, roles, [&](Proxy& proxy) {
+    if (proxy.isFiled) keep(proxy);
+  });
+  for (Proxy* proxy : unfiled) {
+    if ((roles >> proxy->role & 1) && proxy->bounds.Intersects(box)) keep(*proxy);
+  }
+  return near;
+}
+
+void World::Interpolate(float fraction) {
+  for (const auto& body : bodies) {
+    if (body->rigidbody && body->rigidbody->interpolate) body->Adopt();
+  }
+  for (const auto& body : bodies) {
+    if (!body->rigidbody || !body->rigidbody->interpolate) continue;
+    body->pose.Show(*body->object, fraction, body->motion != Body::Motion::Kinematic);
+  }
+}
+
+}  // namespace Engine::Sim3D
