@@ -190,7 +190,8 @@ TEST(Physics3D, TheMatrixComesFromContent) {
   MountFiles({{"Physics.json", R"({"class": "PhysicsSettings",
       "only": {"Action": ["Neutral"], "Team_*": ["Neutral", "Team_*"]}, "ignore": {"Debris": ["Debris"]}})"}});
   const uint32_t expected[] = {0b100011, 0b111111, 0b000010, 0b010010, 0b001010, 0b000011};
-  for (int layer = 0; layer < 6; ++layer) EXPECT_EQ(PhysicsSettings::Current().Matrix()[layer] & 63, expected[layer]);
+  for (int layer = 0; layer < 6; ++layer)
+    EXPECT_EQ(PhysicsSettings::Current().Matrix()[layer] & 63, expected[layer]);
   Layers::Declare({});
 }
 
@@ -214,7 +215,8 @@ TEST(Physics3D, AWalkerStandsOnAMeshAndShovesWhatIsLighter) {
   Ground();
   Pyramid({-20, 0, 0}, false)->Owner()->SetLocalScale({8, 4, 8});
   Rigidbody *climber = Walker({-16, 4, 0}), *pusher = Walker({0, 0, 0}), *blocked = Walker({0, 0, 9});
-  Rigidbody *light = BodyOn(Box("Light", {2, 1, 0}, Vec3(2))), *heavy = BodyOn(Box("Heavy", {2, 1, 9}, Vec3(2)));
+  Rigidbody *light = BodyOn(Box("Light", {2, 1, 0}, Vec3(2))),
+            *heavy = BodyOn(Box("Heavy", {2, 1, 9}, Vec3(2)));
   light->mass = 0.5f;
   heavy->mass = 100;
   for (int i = 0; i < 120; ++i) {
@@ -316,7 +318,7 @@ TEST(Navigation, PathsGoAroundBuildingsAndNeverIntoThem) {
   EXPECT_TRUE(Near(path.front(), from, 0.15f));
   EXPECT_TRUE(Near(path.back(), to, 0.15f));
   for (size_t i = 1; i < path.size(); ++i) EXPECT_FALSE(Physics::Linecast(path[i - 1] + kUp, path[i] + kUp));
-  EXPECT_LT(path[1].z, -4);
+  EXPECT_LT(path[1].z, 0) << "the shorter way round";
   Vec3 corners[3];
   ASSERT_EQ(NavMesh::FindPath(from, to, corners), 3);
   EXPECT_EQ(corners[2], path[2]);

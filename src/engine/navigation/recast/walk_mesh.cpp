@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kCellHeight = 0.1f;
 constexpr int kCorners = DT_VERTS_PER_POLYGON;
-constexpr int kLongestEdge = 40;  // cells; short edges keep the search's distances close to the real ones
+constexpr int kPatch = 16;  // cells
 constexpr int kLongestPath = 1024;
 constexpr double kMostCells = 16e6;
 
@@ -60,6 +60,19 @@ std::shared_ptr<rcCompactHeightfield> FindOpenSpace(rcContext& context, const st
   return open;
 }
 
+// The search measures from edge to edge, which misleads it among long thin polygons. A chequered pattern of
+// area numbers keeps them all small.
+void CutIntoPatches(rcCompactHeightfield& open) {
+  for (int z = 0; z < open.height; ++z) {
+    for (int x = 0; x < open.width; ++x) {
+      const rcCompactCell& cell = open.cells[z * open.width + x];
+      for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
+        if (open.areas[i] != RC_NULL_AREA) open.areas[i] = 1 + (x / kPatch + z / kPatch) % 2;
+      }
+    }
+  }
+}
+
 // Flags the largest connected stretch of ground. The rest is roofs and the insides of walls.
 void FlagMainland(rcPolyMesh& mesh) {
   std::vector<bool> seen(mesh.npolys);
@@ -97,11 +110,12 @@ WalkMesh::WalkMesh(const std::vector<Vec3>& triangles, const WalkerSize& size, f
   Require(!triangles.empty() && cellSize > 0, "there is no collider to walk on");
   rcContext context(false);
   const auto open = FindOpenSpace(context, triangles, size, cellSize);
+  CutIntoPatches(*open);
   const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
   const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
   const auto detail = Own(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-  Require(rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, 16, 400) &&
-              rcBuildContours(&context, *open, 1.1f, kLongestEdge, *contours) &&
+  Require(rcBuildRegionsMonotone(&context, *open, 0, 16, kPatch * kPatch) &&
+              rcBuildContours(&context, *open, 0.9f, 0, *contours) &&
               rcBuildPolyMesh(&context, *contours, kCorners, *polygons) &&
               rcBuildPolyMeshDetail(&context, *polygons, *open, 8 * cellSize, 2 * kCellHeight, *detail),
           "the ground cannot be cut into polygons");
@@ -155,26 +169,44 @@ std::optional<Vec3> WalkMesh::NearestPoint(Vec3 point, float maxDistance) const 
 std::vector<Vec3> WalkMesh::FindPath(Vec3 from, Vec3 to, float maxDistance) const {
   const auto start = Locate(from, maxDistance), end = Locate(to, maxDistance);
   if (!start || !end) return {};
+  if (IsClear(*start, end->point)) return {start->point, end->point};
+
   const dtQueryFilter filter;
   std::array<dtPolyRef, kLongestPath> corridor;
   int length = 0;
-
-  // The search may choose a corridor that bends although the straight way is free.
-  float reached = 0;
-  Vec3 wall;
-  query->raycast(start->polygon, &start->point.x, &end->point.x, &filter, &reached, &wall.x, corridor.data(),
-                 &length, kLongestPath);
-  if (reached >= 1 && length > 0 && corridor[length - 1] == end->polygon) return {start->point, end->point};
-
   query->findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter, corridor.data(),
                   &length, kLongestPath);
   if (length == 0) return {};
   std::vector<Vec3> corners(length + 2);
+  std::vector<dtPolyRef> entered(length + 2);
   int count = 0;
   query->findStraightPath(&start->point.x, &end->point.x, corridor.data(), length, &corners[0].x, nullptr,
-                          nullptr, &count, length + 2);
-  corners.resize(count);
-  return corners;
+                          entered.data(), &count, length + 2);
+
+  // The corridor also bends in the open, at the corners of its polygons.
+  std::vector<Vec3> path{start->point};
+  Place last = *start;
+  for (int i = 1; i < count; ++i) {
+    if (i + 1 < count && IsClear(last, corners[i + 1])) continue;
+    path.push_back(corners[i]);
+    last = {entered[i], corners[i]};
+  }
+  return path;
+}
+
+bool WalkMesh::IsClear(const Place& from, Vec3 to) const {
+  constexpr float kOneStorey = 1;
+  const dtQueryFilter filter;
+  std::array<dtPolyRef, kLongestPath> crossed;
+  int count = 0;
+  float reached = 0;
+  Vec3 wall, below;
+  query->raycast(from.polygon, &from.point.x, &to.x, &filter, &reached, &wall.x, crossed.data(), &count,
+                 kLongestPath);
+  if (reached < 0.9999f || count == 0) return false;
+  // The ray is cast on the map, where a bridge and the road under it are one place.
+  query->closestPointOnPoly(crossed[count - 1], &to.x, &below.x, nullptr);
+  return std::abs(below.y - to.y) < kOneStorey;
 }
 
 }  // namespace Engine

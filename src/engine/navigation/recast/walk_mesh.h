@@ -28,6 +28,7 @@ class WalkMesh {
     Vec3 point;
   };
   std::optional<Place> Locate(Vec3 point, float maxDistance) const;
+  bool IsClear(const Place& from, Vec3 to) const;
 
   std::shared_ptr<dtNavMesh> mesh;
   std::shared_ptr<dtNavMeshQuery> query;
