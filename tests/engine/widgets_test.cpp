@@ -144,6 +144,7 @@ TEST_F(Widgets, AnIdleTreeDoesNoLayout) {
 
 TEST_F(Widgets, HitsRespectOrderClipsAndIgnoring) {
   Show(R"({"name": "Lifted", "Rect": {"anchor": "left", "size": 100}, "Canvas": {"order": 2}, "Image": {}},
+          {"Canvas": {}, "children": [{"name": "Confined", "Canvas": {"order": 3}, "Image": {}}]},
           {"name": "Back", "Image": {}},
           {"name": "Window", "Rect": {"size": 200}, "Clip": {}, "children": [{"name": "Big", "Rect": {"size": 600}, "Image": {}}]},
           {"name": "Mirrored", "Rect": {"size": [20, 300], "pos": [0, 300]}, "scale": [-1, 1], "rotation": 45, "Image": {}},
@@ -155,6 +156,7 @@ TEST_F(Widgets, HitsRespectOrderClipsAndIgnoring) {
   EXPECT_EQ(Pointer::HitAt({450, 850}), At("Mirrored"));
   EXPECT_EQ(Pointer::HitAt({550, 850}), At("Back"));
   At("Back")->SetActive(false);
+  At("Confined")->SetActive(false);
   EXPECT_FALSE(Pointer::IsOverUI({700, 500}));
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr float kLineHeight = 1.2f;
 constexpr float kBaseline = 0.95f;
 constexpr float kBlankInLine = 0.15f;  // of a line's height, which may stick out of the box unseen
-constexpr float kBoldTracking = 0.025f;
+constexpr float kBoldTracking = 0.035f;
 constexpr float kItalicSlant = 0.2f;
 
 constexpr float kTolerance = 0.01f;

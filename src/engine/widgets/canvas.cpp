@@ -11,7 +11,6 @@ namespace Engine {
 namespace {
 
 std::vector<Canvas*> roots;
-WidgetList drawList;
 
 }  // namespace
 
@@ -75,12 +74,13 @@ void Canvas::OnDisabled() { SetListed(false); }
 void Canvas::OnParentChanged() { SetListed(ActiveAndEnabled() && &Root() == this); }
 
 void Canvas::Influence(WidgetState& state) const {
-  if (!order || &Root() == this) return;
-  state.order = *order;
-  state.clip.reset();
+  if (order) state.clip.reset();
 }
 
-void Canvas::DrawOverlay(QuadBatch& batch) { drawList.DrawOnScreen(*Owner(), batch, ScaleFactor()); }
+void Canvas::DrawOverlay(QuadBatch& batch) {
+  static WidgetList list;
+  list.DrawOnScreen(*Owner(), batch, ScaleFactor());
+}
 
 void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
   fields.Optional("mode", &CanvasScaler::mode)
@@ -108,7 +108,8 @@ BoundingSphere WorldCanvas::WorldBounds() const {
 }
 
 void WorldCanvas::Draw(QuadBatch& batch, const View& view, float) const {
-  drawList.DrawInWorld(*Owner(), batch, view);
+  static WidgetList list;
+  list.DrawInWorld(*Owner(), batch, view);
 }
 
 void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {

@@ -11,8 +11,9 @@
 namespace Engine {
 
 // A canvas with none above it covers the screen and draws the widgets below it, over all cameras. A nested
-// one with an `order` lifts its widgets out of their place in the drawing order, and out of any Clip.
-class Canvas : public Widget, public IOverlay {
+// one is drawn as a whole, sorted by its `order` among the other widgets of the nearest canvas above it;
+// having an order also frees it from any Clip.
+class Canvas final : public Widget, public IOverlay {
  public:
   static void Describe(Fields<Canvas>& fields);
 
@@ -26,7 +27,7 @@ class Canvas : public Widget, public IOverlay {
 
   void Influence(WidgetState& state) const override;
 
-  std::optional<int> order;  // greater is in front; widgets under no ordered canvas have 0
+  std::optional<int> order;  // greater is in front; plain widgets count as 0
 
  private:
   void OnCreated() override;

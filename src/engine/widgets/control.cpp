@@ -64,7 +64,7 @@ void Control::OnPointerDown(const PointerEvent&) {
     shakeLeft = interactable || !greyWhenDisabled ? 0 : kShakeSeconds;
     return;
   }
-  pressed = true;
+  pressed = hovered = true;
   dip = std::max(dip, 0.6f);  // the shortest tap shows too
   Focus();
 }

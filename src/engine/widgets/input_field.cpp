@@ -131,7 +131,8 @@ void InputField::ShowCaret() {
   line.SetAnchoredPosition({std::min(room - x, 0.f) * HasFocus(), line.AnchoredPosition().y});
   if (!caret) return;
   caret->SetAnchoredPosition({x, caret->AnchoredPosition().y});
-  caret->Owner()->SetActive(HasFocus() && std::fmod(blinkTime, 1.f) < 0.6f);
+  caret->Owner()->SetActive(HasFocus());
+  caret->Owner()->SetLocalScale(std::fmod(blinkTime, 1.f) < 0.6f ? 1.f : 0.f);
 }
 
 }  // namespace Engine

@@ -183,6 +183,8 @@ SceneObject* HitAt(Vec2 point) {
 SceneObject* TapTargetOf(SceneObject* hit) {
   SceneObject* target = Receiver<IClickHandler>(hit, kWantsClick);
   if (!target) target = Receiver<IPressHandler>(hit, kWantsPress);
+  if (!target)
+    target = Receiver<IDragHandler>(hit, [](const IDragHandler& handler) { return handler.WantsDrag({}); });
   const Control* control = target ? target->GetComponent<Control>() : nullptr;
   return control && !control->IsInteractable() ? nullptr : target;
 }

@@ -74,7 +74,7 @@ namespace Pointer {
 // The object of the topmost widget that catches the pointer at a screen point.
 SceneObject* HitAt(Vec2 point);
 
-// The object whose handlers a tap on `hit` would work, or none: a disabled control counts as none.
+// The object whose handlers a tap or drag on `hit` would work, or none: a disabled control counts as none.
 SceneObject* TapTargetOf(SceneObject* hit);
 
 // Whether a widget catches the pointer at that point, or under the mouse or first finger.

@@ -5,6 +5,7 @@
 
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/layout.h"
 
@@ -83,7 +84,12 @@ void ScrollView::Shift(Vec2 shift) {
   if (shift != Vec2(0)) content->SetAnchoredPosition(content->AnchoredPosition() + shift);
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) { velocity = wheelLeft = Vec2(0); }
+// Asked of the input, because a press on a button in the list goes to that button alone.
+bool ScrollView::IsNewlyTouched() const {
+  return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+    return touch.phase == TouchPhase::Began && GetRect().Contains(touch.position);
+  });
+}
 
 // A swipe across its direction is left to a scroll view around it.
 bool ScrollView::WantsDrag(const PointerEvent& event) const {
@@ -146,6 +152,7 @@ void ScrollView::OnLateFrame() {
   if (dragging) {
     velocity = glm::mix(draggedThisFrame / seconds, velocity, Decay(kFingerMemory, seconds));
   } else {
+    if (IsNewlyTouched()) velocity = wheelLeft = Vec2(0);
     Coast(seconds);
   }
   draggedThisFrame = Vec2(0);

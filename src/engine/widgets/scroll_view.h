@@ -8,7 +8,7 @@ namespace Engine {
 
 // Moves `content` behind its own rectangle by drag and wheel, with inertia and springy ends. Add a Clip to
 // hide what sticks out. Drag handlers on the same object hear the same drags.
-class ScrollView : public Widget, public IPressHandler, public IDragHandler, public IWheelHandler {
+class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
  public:
   static void Describe(Fields<ScrollView>& fields);
 
@@ -40,7 +40,6 @@ class ScrollView : public Widget, public IPressHandler, public IDragHandler, pub
 
   void OnLateFrame() override;
   void OnDisabled() override;
-  void OnPointerDown(const PointerEvent& event) override;
   bool WantsDrag(const PointerEvent& event) const override;
   void OnDragStart(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -52,6 +51,7 @@ class ScrollView : public Widget, public IPressHandler, public IDragHandler, pub
   Vec2 CurrentPosition() const;
   void SetPosition(int axis, float position);
   void Shift(Vec2 shift);
+  bool IsNewlyTouched() const;
   void Coast(float seconds);
 
   bool dragging = false;

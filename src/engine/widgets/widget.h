@@ -16,7 +16,6 @@ struct WidgetState {
   Mat4 motion{1};            // applied to the picture only: hit-testing and layout do not see it
   std::optional<Area> clip;  // screen pixels
   float opacity = 1;
-  int order = 0;
   bool grey = false;
   bool ignoresPointer = false;
 };

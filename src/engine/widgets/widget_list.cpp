@@ -6,6 +6,7 @@
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/canvas.h"
 
 namespace Engine {
 namespace {
@@ -30,35 +31,43 @@ bool IsClippedAway(const Widget& widget, const WidgetState& state) {
 
 void WidgetList::Visit(const SceneObject& object, WidgetState state) {
   const size_t first = entries.size();
-  for (Component* component : object.Components()) {
-    if (!component->Enabled()) continue;
+  const Canvas* canvas = nullptr;
+  for (const Component* component : object.Components()) {
+    // Failed casts are what a walk costs, and every object has a Rect.
+    const std::type_info* type = &typeid(*component);
+    if (!component->Enabled() || type == &typeid(Rect)) continue;
     if (const auto* widget = dynamic_cast<const Widget*>(component)) {
+      if (type == &typeid(Canvas)) canvas = static_cast<const Canvas*>(widget);
       widget->Influence(state);
-      entries.push_back({widget, nullptr, {}, entries.size()});
+      entries.push_back({widget, nullptr, {}, {0, entries.size()}});
     } else if (const auto* effect = dynamic_cast<const QuadRenderer*>(component)) {
-      entries.push_back({nullptr, effect, {}, entries.size()});
+      entries.push_back({nullptr, effect, {}, {0, entries.size()}});
     }
   }
   for (size_t i = first; i < entries.size(); ++i) entries[i].state = state;
   for (const SceneObject* child : object.Children()) {
     if (child->ActiveSelf()) Visit(*child, state);
   }
+  if (canvas) SortAsOne(first, canvas->order.value_or(0));
+}
+
+void WidgetList::SortAsOne(size_t first, int order) {
+  const std::span range = std::span(entries).subspan(first);
+  if (!std::ranges::is_sorted(range, {}, &Entry::rank)) std::ranges::sort(range, {}, &Entry::rank);
+  for (size_t i = first; i < entries.size(); ++i) entries[i].rank = {order, i};
 }
 
 std::span<const WidgetList::Entry> WidgetList::Gather(const SceneObject& root) {
   entries.clear();
   Visit(root, {});
-  const auto rank = [](const Entry& entry) { return std::pair(entry.state.order, entry.sequence); };
-  const auto isBehind = [&](const Entry& a, const Entry& b) { return rank(a) < rank(b); };
-  if (!std::is_sorted(entries.begin(), entries.end(), isBehind))
-    std::sort(entries.begin(), entries.end(), isBehind);
+  SortAsOne(0, 0);
   return entries;
 }
 
 void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float scale) {
   const View view = View::OfScreen();
   std::optional<Area> clip;
-  for (const auto& [widget, effect, state, sequence] : Gather(root)) {
+  for (const auto& [widget, effect, state, rank] : Gather(root)) {
     if (state.opacity < kFaintest || (widget && IsClippedAway(*widget, state))) continue;
     if (state.clip != clip) {
       if (clip) batch.PopClip();
@@ -78,7 +87,7 @@ void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float s
 
 void WidgetList::DrawInWorld(const SceneObject& root, QuadBatch& batch, const View& view) {
   const float pixelsPerUnit = view.PixelsPerUnit(root.Position());
-  for (const auto& [widget, effect, state, sequence] : Gather(root)) {
+  for (const auto& [widget, effect, state, rank] : Gather(root)) {
     if (!widget || state.opacity < kFaintest) continue;
     const Mat4 world = widget->Owner()->WorldMatrix();
     widget->Draw({batch, state.motion * world, Stepped(ScaleOf(world) * pixelsPerUnit), state.opacity,

@@ -18,7 +18,7 @@ class WidgetList {
     const Widget* widget;        // either this
     const QuadRenderer* effect;  // or this
     WidgetState state;
-    size_t sequence;
+    std::pair<int, size_t> rank;  // order within its canvas, then place in the tree
   };
 
   // Valid until the scene changes.
@@ -30,6 +30,7 @@ class WidgetList {
 
  private:
   void Visit(const SceneObject& object, WidgetState state);
+  void SortAsOne(size_t first, int order);
 
   std::vector<Entry> entries;
 };

@@ -26,7 +26,7 @@ std::vector<VisibleWidget> VisibleWidgets() {
   std::vector<VisibleWidget> visible;
   WidgetList list;
   for (const Canvas* root : Canvas::Roots()) {
-    for (const auto& [widget, effect, state, sequence] : list.Gather(*root->Owner())) {
+    for (const auto& [widget, effect, state, rank] : list.Gather(*root->Owner())) {
       if (!widget || (!visible.empty() && visible.back().object.Get() == widget->Owner())) continue;
       const Area area =
           widget->GetRect().ScreenArea().Intersection(screen).Intersection(state.clip.value_or(screen));
