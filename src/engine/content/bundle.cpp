@@ -85,10 +85,6 @@ std::optional<Bundle> Bundle::MountFile(const std::string& path) {
   return archive ? Mount(path, *archive) : std::nullopt;
 }
 
-bool Bundle::Contains(std::string_view file) const {
-  return std::binary_search(files.begin(), files.end(), file);
-}
-
 std::string Bundle::ResourcePath(std::string_view file) const {
   return fmt::format("{}/{}", folder, file.substr(0, file.rfind('.')));
 }

@@ -20,9 +20,10 @@ class Bundle {
 
   // With their extensions, sorted.
   const std::vector<std::string>& Files() const { return files; }
-  bool Contains(std::string_view file) const;
   // What to give Resources::Load, LoadTemplate or Scene::Load for one of its files.
   std::string ResourcePath(std::string_view file) const;
+  // What to give Resources::LoadAll for all of them.
+  const std::string& Folder() const { return folder; }
 
  private:
   std::string folder;

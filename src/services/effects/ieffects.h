@@ -2,11 +2,11 @@
 
 #include "core/effect_target.h"
 #include "core/interfaces/effects_pool.h"
-#include "engine/base/math.h"
+#include "engine/prelude.h"
 
 namespace Engine {
-class PhysicMaterial;
-struct RaycastHit;
+class PhysicsMaterial;
+struct RayHit;
 class SceneObject;
 }  // namespace Engine
 
@@ -19,10 +19,10 @@ class IEffects : public IEffectsPool {
   // Always a new object: a child of `parent`, or placed where `parent` is.
   virtual void Play(int id, SceneObject* parent, bool setParent) = 0;
   // A pooled object if there is one. Null when there is no such effect.
-  virtual SceneObject* Play(int id, Vec3 position, Quat rotation = Quat(1, 0, 0, 0)) = 0;
+  virtual SceneObject* Play(int id, Vec3 position, Quat rotation = {}) = 0;
   // The effect bound to that kind of hit on that material, facing along the normal.
-  virtual void Play(HitType hit, const PhysicMaterial* material, Vec3 point, Vec3 normal) = 0;
-  virtual void Play(HitType hit, const RaycastHit& where) = 0;
+  virtual void Play(HitType hit, const PhysicsMaterial* material, Vec3 point, Vec3 normal) = 0;
+  virtual void Play(HitType hit, const RayHit& where) = 0;
 };
 
 }  // namespace Qavo

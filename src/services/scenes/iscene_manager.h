@@ -5,6 +5,7 @@
 
 #include "core/interfaces/entity.h"
 #include "core/static_type.h"
+#include "engine/prelude.h"
 
 namespace Qavo {
 

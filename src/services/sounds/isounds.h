@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/qavo.h"
 #include "core/static_type.h"
-#include "engine/base/parameters.h"
+#include "engine/prelude.h"
 
 namespace Engine {
 class AudioClip;
@@ -17,8 +16,9 @@ class ISounds {
   static constexpr StaticType kKey = StaticType::Sounds;
   virtual ~ISounds() = default;
 
-  // Parameters, all optional: a Vec3 (where), an AudioSource* (to play on, instead of a pooled one) and a bool (true
-  // keeps the source out of the pool afterwards). Gives the source, or null when nothing was played; -1 is "no sound".
+  // Parameters, all optional: a Vec3 (where), an AudioSource* (to play on, instead of a pooled one) and a
+  // bool (true keeps the source out of the pool afterwards). Gives the source, or null when nothing was
+  // played; -1 is "no sound".
   virtual AudioSource* Play(int id, const Parameters& parameters = {}) = 0;
   // Null for an id that is not in the catalogue.
   virtual Shared<AudioClip> GetClip(int id) = 0;
