@@ -11,7 +11,9 @@
 #include "core/instantiator.h"
 #include "core/json_parcer.h"
 #include "core/saves.h"
+#include "core/screenshot_maker.h"
 #include "core/settings.h"
+#include "core/small_behaviours.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 
@@ -21,9 +23,11 @@ void RegisterCore() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
 
-  Types::Register<Coroutines, EventsQueue, Files, JsonParcer, EditorWindowSettings>();
+  Types::Register<Coroutines, EventsQueue, Files, JsonParcer, ScreenshotMaker, EditorWindowSettings>();
   Types::Register<Instantiator, DontDestroyScript, PlatformEnabler>();
   Types::Register<Setting, Settings, SettingsContainer>();
+  Types::Register<DestroyByTimer, PutIntoPullByTimer, ClassesTextBlincker, AlphaTweener,
+                  AudioSourceContainer>();
   RegisterData();
 
   Scene::AddSystem(Phase::Reset, ForgetCurrentTime);

@@ -1,6 +1,18 @@
 #include "services/register.h"
 
+#include <utility>
+
+#include "services/ads/ads_container.h"
+#include "services/ads/placeholder_providers.h"
+#include "services/analytics/analitycs.h"
 #include "services/bundles/asset_bundles_loader.h"
+#include "services/console/development_info.h"
+#include "services/console/realtime_console.h"
+#include "services/local/local_ad_mediation.h"
+#include "services/local/local_analytics.h"
+#include "services/local/local_device.h"
+#include "services/localization/localization.h"
+#include "services/localization/localizator.h"
 #include "services/music/music_controller.h"
 #include "services/resources/resources_loader.h"
 #include "services/scenes/map_entity.h"
@@ -15,6 +27,16 @@ void RegisterServices() {
   Types::Register<MapEntity, Scenes, ScenesFromBundles, ScenesLoader, Way, Waypoint, WaysContainer>();
   Types::Register<SoundSettingsSimple, SoundSettingsContinuous, StepController>();
   Types::Register<MusicController, MusicControllerBase, MusicControllerSetPage>();
+
+  Types::Register<AdsContainer, AdsAppLovin, AdsIronSource, AdsManager, AdsFacebook, AdsAdmob>();
+  Types::Register<Analitycs, AppMetricaAPI, AppsFlyerAPI, FacebookAPI, AmplitudeAPI>();
+  Types::Register<Localization, Localizator, LocalizatorScribbet>();
+  Types::Register<NotificationSystem, AndroidNotificationSystem, VibrationSystem, VeylaRemoteSettingsAPI>();
+  Types::Register<RealtimeConsole, DevelopmentInfo>();
+
+  Types::Register<LocalAdMediation, LocalAdOverlay, LocalProductAnalytics, LocalAttribution, LocalSocial>();
+  Types::Register<LocalNotifications, LocalVibrator, LocalRemoteValues>();
+  Scene::AddSystem(Phase::Reset, [] { LocalAdMediation::outcome = AdOutcome::Reward; });
 }
 
 }  // namespace Qavo

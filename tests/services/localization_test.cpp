@@ -1,0 +1,68 @@
+#include "services/localization/localization.h"
+
+#include "engine/widgets/text.h"
+#include "services/app_services_fixture.h"
+
+namespace Qavo {
+namespace {
+
+using namespace Testing;
+using LocalizationTest = AppServicesTest;
+using enum SystemLanguage;
+
+TEST_F(LocalizationTest, TextsAreMergedAndFallBackToEnglish) {
+  MountFiles({{"Texts/A.json",
+               R"({"label_days": [" days", " дн."], "logo": "Qavo", "got": ["Got {0}", "Есть {0}"]})"}});
+  Device::OverrideLanguage(Thai);
+  auto* localization = Add<Localization>("Localization");
+  EXPECT_EQ(localization->GetAvailableLanguages(), (std::vector{English, Russian}));
+  EXPECT_EQ(Translate("label_days"), " days");
+  EXPECT_EQ(Translate("label_hours"), "h");
+
+  localization->Item("english").SetValue(English, "Only");
+  localization->Item("thai").SetValue(Thai, "ไทย");
+  localization->SetSystemLanguage(Russian);
+  EXPECT_EQ(Translate("got", 5), "Есть 5");
+  EXPECT_EQ(Translate("logo"), "Qavo");
+  EXPECT_EQ(Translate("english"), "Only");
+  EXPECT_EQ(Translate(""), "");
+  localization->SetSystemLanguage(Thai);
+  EXPECT_EQ(Translate("thai"), "thai");
+}
+
+TEST_F(LocalizationTest, AMissingTranslationIsAContentFault) {
+  MountFiles({{"Texts/A.json", R"({"half": ["English only"]})"}});
+  const LogCapture capture;
+  Add("Localization");
+  EXPECT_EQ(capture.Count("Fault"), 1);
+  EXPECT_EQ(Translate("half"), "English only");
+}
+
+TEST_F(LocalizationTest, LabelsFollowALanguageChange) {
+  auto* localization = Add<Localization>("Localization");
+  const SceneObject* root = FromJson(R"({
+      "Localizator": {"labels": [{"key": "label_days", "text": "Once"}]},
+      "LocalizatorScribbet": {"labels": [{"key": "lost"}, {"key": "label_days", "text": "Live"}]},
+      "children": [{"name": "Once", "Text": {}}, {"name": "Live", "Text": {}}, {"name": "Own", "Text": {"key": "label_days"}}]})");
+  Frames();
+  localization->SetSystemLanguage(Russian);
+  Frames();
+  std::string shown;
+  for (const Text* label : root->GetComponentsInChildren<Text>()) shown += label->text;
+  EXPECT_EQ(shown, "dдд");
+  EXPECT_TRUE(Logged("Text field for key 'lost' was not found!"));
+}
+
+TEST_F(LocalizationTest, TheExchangeFileLeavesPlaceholdersOut) {
+  auto* written = Add<Localization>("Localization");
+  written->Item("new") = LocalizedItem("new", {English, Russian});
+  written->Item("new").Deserealize(Json::Object({{"EN", "New"}, {"PT-EU", "Novo"}}));
+  written->Save();
+
+  auto* read = Add<Localization>("Localization");
+  read->Load();
+  EXPECT_EQ(read->Serialize()["new"].Dump(), R"({"EN":"New","PT-EU":"Novo"})");
+}
+
+}  // namespace
+}  // namespace Qavo
