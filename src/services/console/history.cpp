@@ -6,6 +6,16 @@
 
 namespace Qavo {
 
+std::string ContextName(const Object& context) {
+  if (const auto* component = dynamic_cast<const Component*>(&context)) return GetName(component);
+  if (const auto* object = dynamic_cast<const SceneObject*>(&context)) return object->name;
+  return ShortName(typeid(context));
+}
+
+HistoryLog::HistoryLog(std::string text, const Object* context) : History(std::move(text)) {
+  if (context) message += " from " + FormatString(ContextName(*context), "color:yellow");
+}
+
 History::History(std::string text) : message(std::move(text)), dateTime(Clock::UtcNow()) {}
 
 std::string History::DateFormat() const {

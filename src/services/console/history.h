@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/prelude.h"
+
 namespace Qavo {
+
+// The name of what a log entry is about.
+std::string ContextName(const Object& context);
 
 // An entry of the console's history.
 class History {
@@ -22,7 +27,7 @@ class History {
 // A forwarded log line.
 class HistoryLog : public History {
  public:
-  using History::History;
+  HistoryLog(std::string text, const Object* context);
 
   bool IsDebug() const override { return true; }
   std::string HistoryString() const override { return DateFormat() + message; }

@@ -67,7 +67,8 @@ void RealtimeConsole::OnDestroyed() {
 }
 
 void RealtimeConsole::Reaction(Message message, const Parameters& parameters) {
-  if (message == Message::Debug && showLogsInConsole) AddEntry(std::make_unique<HistoryLog>(Str(parameters)));
+  if (message == Message::Debug && showLogsInConsole)
+    AddEntry(std::make_unique<HistoryLog>(Str(parameters), parameters.Get<Object>()));
 }
 
 void RealtimeConsole::AddEntry(std::unique_ptr<History> entry) {
