@@ -52,7 +52,8 @@ class Loader {
 
   ModelRecipe Load(const fs::path& file) {
     try {
-      if (std::ranges::count(open, file) > 0) throw std::runtime_error("includes itself");
+      if (std::ranges::any_of(open, [&](const fs::path& other) { return fs::equivalent(other, file); }))
+        throw std::runtime_error("includes itself");
       std::ifstream stream(file);
       if (!stream) throw std::runtime_error("cannot be read");
       filesRead.insert(file);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -22,7 +24,7 @@ class TouchList {
   void Report(Ended ended, Touching touching) {
     order.clear();
     for (uint32_t i = 0; i < now.size(); ++i) order.emplace_back(now[i].key, i);
-    std::ranges::sort(order);
+    SortOrder();
     std::swap(before, sorted);
     sorted.clear();
     for (const auto& [key, index] : order) {
@@ -36,6 +38,22 @@ class TouchList {
   }
 
  private:
+  // A radix sort, because two crowds that meet make tens of thousands of pairs.
+  void SortOrder() {
+    uint64_t varying = 0;
+    for (const auto& entry : order) varying |= entry.first ^ order[0].first;
+    spare.resize(order.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+      if ((varying >> shift & 255) == 0) continue;
+      std::array<uint32_t, 256> starts{};
+      for (const auto& entry : order) ++starts[entry.first >> shift & 255];
+      uint32_t sum = 0;
+      for (uint32_t& start : starts) sum += std::exchange(start, sum);
+      for (const auto& entry : order) spare[starts[entry.first >> shift & 255]++] = entry;
+      std::swap(order, spare);
+    }
+  }
+
   template <class Visit>
   static void Match(const std::vector<Touch>& touches, const std::vector<Touch>& others, Visit visit) {
     auto other = others.begin();
@@ -46,7 +64,7 @@ class TouchList {
   }
 
   std::vector<Touch> now, sorted, before;
-  std::vector<std::pair<uint64_t, uint32_t>> order;
+  std::vector<std::pair<uint64_t, uint32_t>> order, spare;
 };
 
 }  // namespace Engine

@@ -12,8 +12,9 @@ struct Aabb {
   Vec3 Size() const { return max - min; }
   bool Contains(Vec3 point) const { return Intersects({point, point}); }
   bool Intersects(const Aabb& other) const {
-    return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
-           min.y <= other.max.y && other.min.y <= max.y;
+    // Without branches: among neighbours their outcome cannot be predicted.
+    return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y) &
+           (min.z <= other.max.z) & (other.min.z <= max.z);
   }
   Aabb Joined(const Aabb& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   Aabb Grown(float margin) const { return {min - margin, max + margin}; }

@@ -74,7 +74,9 @@ void MeshCollider::Describe(Fields<MeshCollider>& fields) {
 }
 
 ColliderShape MeshCollider::Shape() const {
-  return {.kind = convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh, .mesh = mesh.get()};
+  return {.kind = convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Mesh,
+          .mesh = mesh.get(),
+          .meshState = mesh ? uint64_t{mesh->Serial()} << 32 | mesh->Revision() : 0};
 }
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ struct ColliderShape {
   Vec3 center{0};
   Vec3 size{0};  // of a sphere: radius; of a capsule: radius, height
   const Mesh* mesh = nullptr;
+  uint64_t meshState = 0;  // differs for another mesh at the same address, and after an edit
 };
 
 // A shape that scales with its object, on that object's layer. It belongs to the nearest Rigidbody on its

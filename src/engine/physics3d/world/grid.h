@@ -38,10 +38,8 @@ class Grid {
         for (uint32_t i = starts[bucket]; i < starts[bucket + 1]; ++i) {
           // Of the cells that the two share, only the first reports.
           const Item& item = items[entries[i]];
-          if (std::max(item.x, cells.x0) == x && std::max(item.z, cells.z0) == z &&
-              item.bounds.Intersects(box)) {
-            visit(*item.proxy);
-          }
+          const int elsewhere = (std::max(item.x, cells.x0) ^ x) | (std::max(item.z, cells.z0) ^ z);
+          if (elsewhere == 0 && item.bounds.Intersects(box)) visit(*item.proxy);
         }
       }
     }

@@ -19,7 +19,10 @@ float Along(Vec3 reach, Vec3 offset) {
 
 std::optional<Contact> RoundAgainstRound(const Solid& first, const Solid& second) {
   Vec3 a = first.center, b = second.center;
-  if (first.half.y > 0 || second.half.y > 0) {
+  if (first.IsUpright() && second.IsUpright()) {
+    b.y = std::clamp(a.y, b.y - second.half.y, b.y + second.half.y);
+    a.y = std::clamp(b.y, a.y - first.half.y, a.y + first.half.y);
+  } else {
     const Vec3 u = first.Reach(), v = second.Reach(), between = b - a;
     const float uv = glm::dot(u, v), vv = glm::dot(v, v), skew = glm::dot(u, u) * vv - uv * uv;
     const float s =
@@ -37,7 +40,9 @@ std::optional<Contact> RoundAgainstRound(const Solid& first, const Solid& second
 
 std::optional<Contact> RoundAgainstBox(const Solid& round, const Solid& box) {
   const Quat toBox = glm::conjugate(box.rotation);
-  const Vec3 middle = toBox * (round.center - box.center), reach = toBox * round.Reach();
+  const bool turned = box.rotation != Quat();
+  auto turn = [&](const Quat& rotation, Vec3 vector) { return turned ? rotation * vector : vector; };
+  const Vec3 middle = turn(toBox, round.center - box.center), reach = turn(toBox, round.Reach());
   auto outside = [&](float t) {
     const Vec3 point = middle + reach * t;
     return point - glm::clamp(point, -box.half, box.half);
@@ -67,7 +72,8 @@ std::optional<Contact> RoundAgainstBox(const Solid& round, const Solid& box) {
     contact.normal[axis] = middle[axis] < 0 ? -1 : 1;
     contact.depth = depths[axis];
   }
-  return Contact{box.center + box.rotation * contact.point, box.rotation * contact.normal, contact.depth};
+  return Contact{box.center + turn(box.rotation, contact.point), turn(box.rotation, contact.normal),
+                 contact.depth};
 }
 
 // Where a ray from outside enters a sphere about the origin; `direction` need not have length 1.

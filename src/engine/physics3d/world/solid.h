@@ -21,7 +21,9 @@ struct Solid {
   // The least distance from the middle to the surface.
   float Thickness() const;
   // From the middle of a round solid to the centre of its upper end.
-  Vec3 Reach() const { return half.y == 0 ? Vec3(0) : rotation * half; }
+  Vec3 Reach() const { return IsUpright() ? half : rotation * half; }
+  // Turned about y at most, or a sphere.
+  bool IsUpright() const { return half.y == 0 || (rotation.x == 0 && rotation.z == 0); }
 
   Kind kind = Kind::Round;
   Vec3 center{0};
