@@ -5,22 +5,27 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 
 namespace Engine {
 namespace {
 
 Color* ColorOf(const SceneObject& object) {
+  if (auto* graphic = object.GetComponent<Graphic>()) return &graphic->color;
   if (auto* sprite = object.GetComponent<SpriteRenderer>()) return &sprite->color;
   if (auto* mesh = object.GetComponent<MeshRenderer>()) return &mesh->color;
   return nullptr;
 }
 
 float* AlphaOf(const SceneObject& object) {
+  if (auto* group = object.GetComponent<CanvasGroup>()) return &group->alpha;
   Color* color = ColorOf(object);
   return color ? &color->a : nullptr;
 }
 
 Shared<Sprite>* SpriteOf(const SceneObject& object) {
+  if (auto* image = object.GetComponent<Image>()) return &image->sprite;
   if (auto* renderer = object.GetComponent<SpriteRenderer>()) return &renderer->sprite;
   return nullptr;
 }
@@ -28,7 +33,8 @@ Shared<Sprite>* SpriteOf(const SceneObject& object) {
 Vec4 ReadProperty(const SceneObject& object, TrackProperty property) {
   switch (property) {
     case TrackProperty::Position: {
-      return {Vec2(object.LocalPosition()), object.LocalPosition().z, 0};
+      const Rect* rect = object.GetComponent<Rect>();
+      return {rect ? rect->AnchoredPosition() : Vec2(object.LocalPosition()), object.LocalPosition().z, 0};
     }
     case TrackProperty::Rotation: return ToTrackValue(object.LocalRotation());
     case TrackProperty::Scale: return {object.LocalScale(), 0};
@@ -45,7 +51,9 @@ Vec4 ReadProperty(const SceneObject& object, TrackProperty property) {
 
 void WriteProperty(SceneObject& object, TrackProperty property, Vec4 value, const Shared<Sprite>& sprite) {
   switch (property) {
-    case TrackProperty::Position: return object.SetLocalPosition(value);
+    case TrackProperty::Position:
+      if (Rect* rect = object.GetComponent<Rect>()) return rect->SetAnchoredPosition(value);
+      return object.SetLocalPosition(value);
     case TrackProperty::Rotation: return object.SetLocalRotation(ToRotation(value));
     case TrackProperty::Scale: return object.SetLocalScale(Vec3(value));
     case TrackProperty::Color:

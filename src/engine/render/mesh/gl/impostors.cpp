@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/rig.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/mesh/mesh_renderer.h"
@@ -19,6 +20,7 @@ constexpr int kSheetSide = kCellSide * kCellsAcross;
 constexpr float kLargestOnScreen = 76;  // pixels across the bounding sphere
 constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
+constexpr float kMostFrames = 16;  // of one clip: a long idle would fill the sheet
 constexpr size_t kNewCellsPerView = 48;
 constexpr float kSameAngle = 0.9998f;  // a cosine: about one degree
 constexpr float kTurn = 2 * kPi;
@@ -127,7 +129,9 @@ bool Impostors::Add(const MeshRenderer& renderer, const ClipSample* sample) {
   const float pixels = 2 * mesh.Sphere().radius * scale * view.PixelsPerUnit(origin);
   if (!(scale > 0) || pixels > kLargestOnScreen || mesh.parts.size() > 32) return false;
 
-  const BakedPose pose = BakedPose::Nearest(mesh, sample, kFramesPerSecond);
+  const float rate =
+      kMostFrames / std::max(sample ? sample->clip->length : 0, kMostFrames / kFramesPerSecond);
+  const BakedPose pose = BakedPose::Nearest(mesh, sample, rate);
   const auto heading =
       static_cast<int>(std::lround(std::atan2(matrix[2].x, matrix[2].z) / kTurn * kHeadings));
   Key key{pose.Key(), mesh.Revision(), 0, (heading + kHeadings) % kHeadings};

@@ -43,8 +43,14 @@ void main() {
   // Dividing by the squared scale keeps the normals of a stretched mesh upright.
   vec3 n = normal / (row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz + 1e-12);
   n = normalize(vec3(dot(row0.xyz, n), dot(row1.xyz, n), dot(row2.xyz, n)));
-  vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0);
-  shade = vec4(color.rgb * tint.rgb * mix(light, vec3(1.0), unlit), tint.a);
+  // The sun wraps all the way round, so that the faces on the shaded side still differ.
+  vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * (dot(n, toSun) * 0.5 + 0.5);
+
+  // Shade takes least from a colour's strongest channel, so it turns richer rather than grey.
+  vec3 paint = color.rgb * tint.rgb;
+  vec3 loss = 1.0 + clamp(2.0 * (dot(paint, vec3(1.0 / 3.0)) - paint), -0.25, 0.5);
+  light = max(light * 0.6, 1.0 - (1.0 - light) * mix(vec3(1.0), loss, min(light * 2.0, 1.0)));
+  shade = vec4(paint * mix(light, vec3(1.0), unlit), tint.a);
 #ifdef TEXTURED
   texel = uv * uvTransform.xy + uvTransform.zw;
 #else

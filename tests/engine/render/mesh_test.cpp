@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/clip_player.h"
+#include "engine/content/content_roots.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/mesh/gl/geometry_cache.h"
+#include "engine/render/mesh/model_file.h"
+#include "engine/render/mesh/primitives.h"
+#include "engine/render/mesh/skinned_mesh_renderer.h"
+#include "support/world.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+// One triangle, (0 0 0) (1 0 0) (0 1 0), on a node that is moved and turned within another.
+std::string Triangle(int vertexCount = 3, std::string_view tipChildren = "[]") {
+  return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}],
+    "nodes": [{{"name": "Base", "translation": [2, 0, 0], "children": [1]}},
+              {{"name": "Tip", "mesh": 0, "rotation": [0, 0.7071068, 0, 0.7071068], "children": {}}}],
+    "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+    "accessors": [{{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": {}}}],
+    "bufferViews": [{{"buffer": 0, "byteLength": 36}}],
+    "buffers": [{{"byteLength": 36,
+                 "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}}]}})",
+                     tipChildren, vertexCount);
+}
+
+Vec3 FaceNormal(const Mesh& mesh, size_t firstIndex) {
+  const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[firstIndex + i]].position; };
+  return Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+}
+
+TEST(Meshes, GltfIsMirroredAlikeAsAMeshAndAsObjects) {
+  MountFiles({{"Sign.gltf", Triangle()}});
+  const Shared<Mesh> whole = Resources::Load<Mesh>("Sign");
+  EXPECT_LT(glm::distance(whole->vertices[1].position, Vec3(-2, 0, -1)), 1e-4);
+  EXPECT_LT(glm::distance(FaceNormal(*whole, 0), Vec3(-1, 0, 0)), 1e-4);
+
+  const SceneObject* tip = FromJson(R"({"extends": "Sign"})")->Find("Base/Tip");
+  const Shared<Mesh> own = tip->GetComponent<MeshRenderer>()->mesh;
+  EXPECT_EQ(own, Resources::Load<Mesh>("Sign#Tip"));
+  EXPECT_LT(glm::distance(tip->ToWorldPoint(own->vertices[1].position), Vec3(-2, 0, -1)), 1e-4);
+  EXPECT_FALSE(Resources::Load<Mesh>("Sign#Other"));
+}
+
+TEST(Meshes, BrokenFilesAreFaults) {
+  MountFiles(
+      {{"Short.gltf", Triangle(6)}, {"Ring.gltf", Triangle(3, "[0]")}, {"Noise.glb", "glTF and so on"}});
+  for (const char* path : {"Short", "Ring", "Noise"}) {
+    const LogCapture log;
+    EXPECT_FALSE(Resources::Load<Mesh>(path));
+    EXPECT_TRUE(log.Has(path));
+  }
+}
+
+TEST(Meshes, PrimitivesFaceOutwards) {
+  for (const Primitive primitive : ValuesOf<Primitive>()) {
+    const Mesh& mesh = *Resources::Load<Mesh>("Primitives/" + NameOf(primitive));
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      ASSERT_GT(glm::dot(FaceNormal(mesh, i), mesh.vertices[mesh.indices[i]].normal), 0.8)
+          << NameOf(primitive);
+    }
+  }
+}
+
+TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {
+  MountFiles({{"Red.json", R"({"class": "Material", "color": "#ff0000"})"}});
+  auto& first = *FromJson(R"({"MeshRenderer": {"mesh": "Primitives/Quad", "material": "Red"}})")
+                     ->GetComponent<MeshRenderer>();
+  const auto& before = *Instantiate<MeshRenderer>(first.Owner());
+  first.OwnMaterial()->color.g = 1;
+  first.OwnMesh()->SetPositions(std::vector(4, Vec3(7)));
+  const auto& after = *Instantiate<MeshRenderer>(first.Owner());
+  first.OwnMaterial()->color.b = 1;
+
+  EXPECT_EQ(before.SlotColor(0), Color::Rgb(0xff0000));
+  EXPECT_EQ(after.SlotColor(0), Color::Rgb(0xffff00));
+  EXPECT_EQ(first.SlotColor(0), Color::Rgb(0xffffff));
+  EXPECT_EQ(first.WorldBounds().center, Vec3(7));
+  EXPECT_EQ(before.WorldBounds().center, Vec3(0));
+}
+
+TEST(Meshes, VisibilityNeedsNoDrawing) {
+  FromJson(R"({"Camera": {}})");
+  SceneObject* cube = FromJson(R"({"position": [0, 0, 9], "MeshRenderer": {"mesh": "Primitives/Cube"}})");
+  EXPECT_TRUE(cube->GetComponent<MeshRenderer>()->IsVisible());
+  cube->SetPosition({0, 0, -9});
+  EXPECT_FALSE(cube->GetComponent<MeshRenderer>()->IsVisible());
+  cube->SetLocalScale({1, 1, 30});
+  EXPECT_TRUE(cube->GetComponent<MeshRenderer>()->IsVisible());
+}
+
+TEST(Meshes, AModelPosesAlikeWithAndWithoutBoneObjects) {
+  Content::MountGame("common");
+  const std::string player = R"("ClipPlayer": {"model": "Models/Person", "play": "run"}})";
+  auto& boned =
+      *FromJson(R"({"extends": "Models/Person", )" + player)->GetComponentInChildren<SkinnedMeshRenderer>();
+  auto& boneless = *FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person"}, )" + player)
+                        ->GetComponent<SkinnedMeshRenderer>();
+  RunFor(0.3f);
+  ASSERT_TRUE(boneless.Bones().empty());
+  std::vector<MeshVertex> expected, actual;
+  BakedPose{boneless.mesh.get(), boneless.SharedPose()->clip.get(), boneless.SharedPose()->time}.Vertices(
+      expected);
+
+  // Another mesh finds the same bones by name.
+  boned.mesh = boneless.mesh;
+  boned.mesh->Skin(boned.Palette(), actual);
+  float moved = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_LT(glm::distance(actual[i].position, expected[i].position), 1e-3);
+    moved = std::max(moved, glm::distance(actual[i].position, boned.mesh->vertices[i].position));
+  }
+  EXPECT_GT(moved, 0.2);
+}
+
+// A black 200 x 200 screen that shows x and y from -10 to 10.
+class MeshDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    Display::Open({.size = {200, 200}, .mode = DisplayMode::Offscreen});
+    eye = FromJson(
+        R"({"Camera": {"orthographic": true, "orthographicSize": 10, "nearPlane": -100, "background": "#000000"}})");
+  }
+  void TearDown() override {
+    Display::Close();
+    Screen::SetResolution({540, 960});
+  }
+
+  static SceneObject* Shape(std::string_view mesh, Vec3 position, std::string_view material) {
+    SceneObject* object = FromJson(
+        fmt::format(R"({{"scale": 2, "MeshRenderer": {{"mesh": "Primitives/{}", "material": {{{}}}}}}})",
+                    mesh, material));
+    object->SetPosition(position);
+    return object;
+  }
+
+  static std::string At(const Bitmap& shot, float x, float y) {
+    const Pixel pixel = shot.At(RoundToInt(100 + x * 10), RoundToInt(100 - y * 10));
+    return fmt::format("{:x}{:x}{:x}", (pixel.r + 8) / 17, (pixel.g + 8) / 17, (pixel.b + 8) / 17);
+  }
+
+  SceneObject* eye = nullptr;
+};
+
+TEST_F(MeshDrawing, CopiesShareACallWhateverTheirColour) {
+  Shape("Cube", {0, 0, 0}, R"("color": "#ff0000", "unlit": true)");
+  Shape("Cube", {0.5f, 0, 5}, R"("color": "#00ff00", "unlit": true)");
+  Shape("Sphere", {50, 0, 0}, "");
+  const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, 0, 0), "f00");
+  EXPECT_EQ(At(shot, 1.3f, 0), "0f0");
+  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
+}
+
+TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
+  MountFiles(
+      {{"Half.svg",
+        R"(<svg width="16" height="16"><rect width="16" height="16" fill="#00f"/><rect width="8" height="8" fill="#ff0"/></svg>)"}});
+  Shape("Quad", {-6, 0, 0}, R"("color": "#ff0000aa", "unlit": true)");
+  Shape("Quad", {-6, 0, 1}, R"("color": "#0000ff", "unlit": true, "blending": "Alpha")");
+  Shape("Quad", {-3, 0, 0}, R"("unlit": true)")->SetLocalScale({-2, 2, 2});
+  Shape("Quad", {0, 0, 0}, R"("unlit": true)")->SetLocalEuler({0, 180, 0});
+  Shape("Quad", {3, 0, 0}, R"("unlit": true, "texture": "Half")");
+  const Shared<Mesh> bent = Shape("Quad", {6, 0, 0}, R"("color": "#000000", "glow": "#00ff00")")
+                                ->GetComponent<MeshRenderer>()
+                                ->OwnMesh();
+  const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, -6, 0), "a05");
+  EXPECT_EQ(At(shot, -3, 0), "fff") << "mirrored";
+  EXPECT_EQ(At(shot, 0, 0), "000") << "from behind";
+  EXPECT_EQ(At(shot, 2.5f, 0.5f), "ff0");
+  EXPECT_EQ(At(shot, 3.5f, 0.5f), "00f");
+
+  for (MeshVertex& vertex : bent->vertices) vertex.position.y += 2;
+  bent->Changed();
+  EXPECT_EQ(At(FrameRenderer::Capture(), 6, 4), "0f0");
+}
+
+TEST_F(MeshDrawing, LightShadowAndFog) {
+  eye->SetLocalEuler({90, 0, 0});
+  Shape("Plane", {}, R"("color": "#888888")")->SetLocalScale(30);
+  FromJson(R"({"position": [5, 3, 0], "BlobShadow": {"size": 4, "opacity": 1, "groundHeight": 0}})");
+  const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, 0, 0), "888") << "what faces up keeps its colour";
+  EXPECT_EQ(At(shot, 5, 0), "124");
+
+  FromJson(R"({"Lighting": {"fog": "#ff0000", "fogStart": -2, "fogEnd": -1}})");
+  EXPECT_EQ(At(FrameRenderer::Capture(), 0, 0), "f00");
+}
+
+TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
+  Content::MountGame("common");
+  eye->SetLocalEuler({45, 30, 0});
+  for (int i = 0; i < 40; ++i) {
+    SceneObject* person = FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person", "paintable": "Team"},
+                                       "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+    person->SetPosition(Vec3(i % 8 - 4, 0, i / 8 - 2) * 2.0f);
+    person->SetLocalEuler({0, i * 45, 0});
+    person->GetComponent<MeshRenderer>()->color = Color::Rgb(i % 2 ? 0xff0000 : 0x00ff00);
+  }
+  Frames();
+  // Pictures are used once the camera has held its angle for a frame.
+  const Bitmap meshes = FrameRenderer::Capture();
+  FrameRenderer::Draw();
+  const Bitmap pictures = FrameRenderer::Capture();
+  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
+
+  int covered = 0, different = 0;
+  for (int i = 0; i < 200 * 200; ++i) {
+    const Pixel a = meshes.Data()[i], b = pictures.Data()[i];
+    covered += a.r + a.g + a.b > 0;
+    different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+  }
+  EXPECT_GT(covered, 3000);
+  EXPECT_LT(different, covered / 5);
+}
+
+}  // namespace
+}  // namespace Engine
