@@ -13,10 +13,11 @@ function(qavo_sources result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library of every source file under FOLDERS.
+# A static library of every source file under FOLDERS, but for a main.cpp.
 function(qavo_library name)
   cmake_parse_arguments(ARG "OWN_PRELUDE" "" "FOLDERS;USES" ${ARGN})
   qavo_sources(sources ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/(main|built_games)\\.cpp$")
   add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
   target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES})
   if(ARG_OWN_PRELUDE)

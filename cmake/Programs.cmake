@@ -1,4 +1,22 @@
-qavo_program(qavo-bench FOLDERS bench USES qavo_games benchmark::benchmark engine_libraries)
+qavo_library(qavo_app FOLDERS src/app USES qavo_ui)
+qavo_library(qavo_driver FOLDERS tests/drive USES qavo_app)
+target_include_directories(qavo_driver PUBLIC tests)
+
+# A program that offers every game of the build.
+function(qavo_game_program name main library)
+  add_executable(${name} ${main} src/app/built_games.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} PRIVATE ${library} qavo_games)
+  target_precompile_headers(${name} REUSE_FROM prelude)
+  add_dependencies(${name} baked)
+endfunction()
+
+qavo_game_program(qavo src/app/main.cpp qavo_app)
+qavo_game_program(qavo-drive tests/drive/main.cpp qavo_driver)
+install(TARGETS qavo)
+install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
+
+qavo_program(qavo-bench FOLDERS bench USES qavo_driver qavo_games benchmark::benchmark engine_libraries)
 # Its libraries bring compiler flags that the shared precompiled header was not built with.
 set_target_properties(qavo-bench PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 qavo_program(qavo-sheet FOLDERS tools/sheet USES qavo_engine)

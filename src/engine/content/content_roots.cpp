@@ -39,17 +39,21 @@ std::string Content::FolderOf(std::string_view game) {
   return "";
 }
 
+std::string Content::BakedFolderOf(std::string_view game) {
+  static const std::string root = FindAbove("baked");
+  return root + "/baked/" + std::string(game);
+}
+
 bool Content::MountGame(std::string_view game) {
-  static const std::string baked = FindAbove("baked") + "/baked/";
   if (FolderOf(game).empty()) return false;
   Resources::UnmountAll();
   const auto mount = [](std::string_view name) {
     Resources::Mount(FolderSource(FolderOf(name)));
-    Resources::Mount(FolderSource(baked + std::string(name)));
+    Resources::Mount(FolderSource(BakedFolderOf(name)));
   };
   if (game != "common") mount(game);
   mount("common");
-  Application::SetStreamingFolder(baked + std::string(game) + "/Bundles");
+  Application::SetStreamingFolder(BakedFolderOf(game) + "/Bundles");
 
   std::vector<std::string> layers;
   ReadResource("Layers", layers);

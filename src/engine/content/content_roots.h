@@ -12,6 +12,8 @@ const std::string& Root();
 // The folder of a game's authored files, which may be a test's own in tests/content/; empty when
 // there is no such game.
 std::string FolderOf(std::string_view game);
+// Where the files baked from that folder's recipes lie.
+std::string BakedFolderOf(std::string_view game);
 // Mounts the game's files (authored, then baked) over the common ones in place of whatever was
 // mounted, and declares its layers. "common" alone is allowed. False when there is no such game.
 bool MountGame(std::string_view game);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/platform/screen.h"
+#include "engine/prelude.h"
+
+namespace Qavo {
+
+// A game's name, which is also that of its content and data folders, and its code.
+struct Game {
+  std::string name;
+  void (*registerTypes)() = nullptr;  // null for a game that is content alone
+};
+
+// The games in this build, by name.
+std::span<const Game> BuiltGames();
+
+// What "Game.json" in a game's content says.
+struct GameInfo {
+  static void Describe(Fields<GameInfo>& fields);
+
+  // Half the size that its layouts are made for.
+  Resolution WindowSize() const { return portrait ? Resolution{540, 960} : Resolution{960, 540}; }
+
+  std::string title = "Qavo";
+  bool portrait = false;
+  std::string scene = "Main";
+};
+
+// Registers the engine's, the framework's and the game's classes and mounts its content. Throws
+// std::runtime_error, with one line for the player, when the content is not there.
+GameInfo LoadGame(const Game& game);
+
+// "960x540".
+std::optional<Resolution> ParseSize(const std::string& text);
+
+}  // namespace Qavo

@@ -1,0 +1,104 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "app/session.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/application.h"
+#include "engine/platform/credential_store.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/display.h"
+
+namespace {
+
+using namespace Qavo;
+
+struct CommandLine {
+  std::string game = "hero";
+  std::string data;
+  std::string size;
+  bool fullscreen = false;
+  bool verbose = false;
+};
+
+std::string GameNames() {
+  std::vector<std::string> names;
+  for (const Game& game : BuiltGames()) names.push_back(game.name);
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
+void RunUntilQuit() {
+  using Timer = std::chrono::steady_clock;
+  using Duration = std::chrono::duration<double>;
+  constexpr int kFastestRate = 240;  // for a display that does not pace us
+  constexpr int kSuspendedRate = 10;
+
+  Timer::time_point last = Timer::now();
+  Timer::time_point due = last;
+  while (!Application::IsQuitRequested()) {
+    const Timer::time_point now = Timer::now();
+    const bool shown = !Application::IsSuspended();
+    const bool waiting = !Application::HasFocus() && !Application::RunsInBackground();
+    Scene::Step(waiting ? 0 : static_cast<float>(Duration(now - last).count()), shown);
+    if (shown) Display::Swap();
+    last = now;
+
+    const int rate = !shown                        ? kSuspendedRate
+                     : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
+                                                   : kFastestRate;
+    due = std::max(due + std::chrono::duration_cast<Timer::duration>(Duration(1.0 / rate)), now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Play(const CommandLine& options) {
+  const auto game = std::ranges::find(BuiltGames(), options.game, &Game::name);
+  if (game == BuiltGames().end()) {
+    throw std::runtime_error(
+        fmt::format("there is no game \"{}\"; try one of: {}", options.game, GameNames()));
+  }
+  const std::optional<Resolution> size = ParseSize(options.size);
+  if (!size && !options.size.empty())
+    throw std::runtime_error("--size takes a width and a height, as in 960x540");
+
+  const GameInfo info = LoadGame(*game);
+  Random::Seed(std::random_device()());
+  Application::QuitOnSignals();
+  CredentialStore::UseKeyring(true);
+  {
+    const Session session(info, options.data.empty() ? DataFolder::DefaultFor(game->name) : options.data,
+                          options.verbose);
+    Display::Open({.title = info.title,
+                   .size = size.value_or(info.WindowSize()),
+                   .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
+                   .fitToDesktop = !size});
+    Audio::Open(Audio::Output::Device);
+    RunUntilQuit();
+  }
+  Audio::Close();
+  Display::Close();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  CommandLine options;
+  CLI::App parser("Plays one of the Qavo games.", "qavo");
+  parser.add_option("game", options.game, "One of: " + GameNames())->capture_default_str();
+  parser.add_option("--data", options.data, "Keep saves here, not in $XDG_DATA_HOME/qavo/GAME")
+      ->type_name("DIR");
+  parser.add_option("--size", options.size, "The window's size; by default it fits the desktop")
+      ->type_name("WxH");
+  parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  parser.add_flag("--verbose", options.verbose, "Print the log, which otherwise goes only to qavo.log");
+  parser.set_version_flag("--version", "qavo " + Application::Version());
+  CLI11_PARSE(parser, count, arguments);
+
+  try {
+    Play(options);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "qavo: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,303 @@
+#include "drive/driver.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "drive/records.h"
+#include "drive/targets.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/display.h"
+#include "services/local/local_ad_mediation.h"
+
+namespace Qavo::Drive {
+namespace {
+
+std::string MakeTemporaryFolder() {
+  std::string path = (std::filesystem::temp_directory_path() / "qavo-drive-XXXXXX").string();
+  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+  return path + "/data";  // a level down, because screenshots go beside the data folder
+}
+
+template <class E>
+E TakeEnum(Words& words, const char* what) {
+  std::string name = words.Take();
+  name[0] = static_cast<char>(std::toupper(name[0]));
+  const std::optional<E> value = ParseEnum<E>(name);
+  if (!value) throw BadUsage(fmt::format("\"{}\" is not {}", name, what));
+  return *value;
+}
+
+std::string TakeKey(Words& words) {
+  std::string key = words.Take();
+  if (!Input::IsKeyName(key)) throw BadUsage("\"" + key + "\" is not a key");
+  return key;
+}
+
+bool IsVisible(const std::string& target) {
+  return std::ranges::any_of(Matches(target),
+                             [](SceneObject* object) { return VisiblePoint(*object).has_value(); });
+}
+
+}  // namespace
+
+Driver::Driver(const Game& game, Options chosen) : options(std::move(chosen)), info(LoadGame(game)) {
+  temporaryData = options.data.empty();
+  if (temporaryData) options.data = MakeTemporaryFolder();
+  Screen::SetResolution(options.size.value_or(info.WindowSize()));
+  Device::OverrideLanguage(SystemLanguage::English);
+  Application::SetAddressOpener([](const std::string& address) { Log::Info("Would open {}", address); });
+  LocalAdMediation::outcome = AdOutcome::Reward;
+}
+
+Driver::~Driver() {
+  session.reset();
+  Display::Close();
+  std::error_code ignored;
+  if (temporaryData) std::filesystem::remove_all(std::filesystem::path(options.data).parent_path(), ignored);
+}
+
+void Driver::Begin() {
+  if (session) return;
+  Random::Seed(options.seed + static_cast<uint64_t>(restarts) * 1'000'003);
+  Clock::Set(options.clock);
+  Application::CancelQuit();
+  watcher.page = Page::None;
+  if (options.window) OpenDisplay();
+  session.emplace(info, options.data, options.verbose);
+  Frames();
+}
+
+void Driver::Restart(double secondsAway) {
+  options.clock = Clock::UtcNow() + secondsAway;
+  session.reset();
+  pressing = false;
+  ++restarts;
+  if (Log::FaultCount() > knownFaults) throw Failure("expected a clean quit, but a fault was reported");
+  if (betweenSessions) betweenSessions();
+  Begin();
+}
+
+void Driver::OpenDisplay() {
+  if (Display::IsOpen()) return;
+  Display::Open({.title = info.title,
+                 .size = {Screen::Width(), Screen::Height()},
+                 .mode = options.window ? DisplayMode::Windowed : DisplayMode::Offscreen,
+                 .vsync = options.window});
+}
+
+Json Driver::SaveState() const {
+  Json pages = Json::Array();
+  for (const Page page : watcher.pagesSeen) pages.Push(static_cast<int>(page));
+  return Json::Object({{"temporary", temporaryData},
+                       {"clock", options.clock},
+                       {"restarts", restarts},
+                       {"monkey", monkeySeconds},
+                       {"ads", static_cast<int>(LocalAdMediation::outcome)},
+                       {"pages", pages}});
+}
+
+void Driver::RestoreState(const Json& state) {
+  temporaryData = state["temporary"].AsBool();
+  options.clock = state["clock"].AsDouble();
+  restarts = static_cast<int>(state["restarts"].AsInt());
+  monkeySeconds = state["monkey"].AsDouble();
+  LocalAdMediation::outcome = static_cast<AdOutcome>(state["ads"].AsInt());
+  for (const Json& page : state["pages"].Items())
+    watcher.pagesSeen.push_back(static_cast<Page>(page.AsInt()));
+}
+
+std::vector<Json> Driver::Run(std::string_view lines) {
+  answers.clear();
+  Begin();
+  Monkey();  // what an earlier process left of it
+  std::istringstream stream{std::string(lines)};
+  for (std::string line; std::getline(stream, line);) {
+    Words words(line);
+    if (words.Empty()) continue;
+    Command(words.Take(), words);
+    words.ExpectEnd();
+    if (std::exchange(knownFaults, Log::FaultCount()) < Log::FaultCount()) {
+      throw Failure("expected no fault, but one was reported");
+    }
+  }
+  return answers;
+}
+
+void Driver::Command(const std::string& name, Words& words) {
+  if (name == "wait") {
+    Wait(words.TakeNumber());
+  } else if (name == "expect") {
+    Until(ParseCondition(words), 0);
+  } else if (name == "until") {
+    const Condition condition = ParseCondition(words);
+    Until(condition, words.Skip("within") ? words.TakeNumber() : 30);
+  } else if (name == "restart") {
+    Restart(words.TakeNumber(0));
+  } else if (name == "clock") {
+    Clock::Set(Clock::UtcNow() + words.TakeNumber());
+    Frames();
+  } else if (name == "set") {
+    const std::string id = words.Take();
+    SetRecord(id, words.Take());
+    Frames();
+  } else if (name == "ads") {
+    LocalAdMediation::outcome = TakeEnum<AdOutcome>(words, "reward, skip, none or fail");
+  } else if (!ReportCommand(name, words) && !InputCommand(name, words)) {
+    throw BadUsage("\"" + name + "\" is not a command");
+  }
+}
+
+bool Driver::InputCommand(const std::string& name, Words& words) {
+  watcher.messages.clear();
+  const auto send = [this](InputEvent event) {
+    Input::Inject(std::move(event));
+    Frames();
+  };
+  if (name == "tap") {
+    Tap(Locate(words.Take()));
+  } else if (name == "drag") {
+    const Vec2 from = Locate(words.Take());
+    const Vec2 to = Locate(words.Take(), Cover::Allowed);
+    Drag(from, to, words.TakeNumber(0.3));
+  } else if (name == "press") {
+    Press(Locate(words.Take()));
+  } else if (name == "move") {
+    Move(Locate(words.Take(), Cover::Allowed));
+  } else if (name == "release") {
+    Release();
+  } else if (name == "key") {
+    const std::string key = TakeKey(words);
+    HoldKey(key, words.TakeNumber(0));
+  } else if (name == "keydown") {
+    send(InputEvent::KeyDown(TakeKey(words)));
+  } else if (name == "keyup") {
+    send(InputEvent::KeyUp(TakeKey(words)));
+  } else if (name == "look") {
+    const double right = words.TakeNumber();
+    send(InputEvent::MouseLook(Vec2(right, -words.TakeNumber())));
+  } else if (name == "wheel") {
+    send(InputEvent::Wheel(static_cast<float>(words.TakeNumber())));
+  } else if (name == "type") {
+    send(InputEvent::Text(words.Take()));
+  } else if (name == "monkey") {
+    monkeySeconds = words.TakeNumber();
+    Monkey();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Driver::Condition Driver::ParseCondition(Words& words) const {
+  const std::string kind = words.Take();
+  if (kind == "page") {
+    const auto page = TakeEnum<Page>(words, "a page");
+    return {"page " + NameOf(page), [this, page](std::string& found) {
+              found = "page " + NameOf(watcher.page);
+              return watcher.page == page;
+            }};
+  }
+  if (kind == "message") {
+    const auto message = TakeEnum<Message>(words, "a message");
+    return {"message " + NameOf(message), [this, message](std::string& found) {
+              found = fmt::format("only [{}]", fmt::join(watcher.messages, ", "));
+              return watcher.messages.contains(message);
+            }};
+  }
+  const std::string subject = words.Take();
+  if (kind == "visible" || kind == "hidden") {
+    return {subject + " " + kind, [subject, wanted = kind == "visible"](std::string& found) {
+              found = wanted ? "it hidden or absent" : "it visible";
+              return IsVisible(subject) == wanted;
+            }};
+  }
+  if (kind == "text") {
+    const std::string text = words.Take();
+    return {fmt::format("{} to read \"{}\"", subject, text), [subject, text](std::string& found) {
+              std::vector<std::string> texts;
+              for (SceneObject* object : Matches(subject))
+                std::ranges::move(TextsOf(*object), std::back_inserter(texts));
+              found = fmt::format("\"{}\"", fmt::join(texts, "\", \""));
+              return std::ranges::find(texts, text) != texts.end() || (text.empty() && texts.empty());
+            }};
+  }
+  if (kind == "record") {
+    const std::string comparison = words.Take();
+    const std::string value = words.Take();
+    return {fmt::format("{} {} {}", subject, comparison, value),
+            [subject, comparison, value](std::string& found) {
+              try {
+                found = GetRecord(subject).Dump();
+              } catch (const Failure&) {
+                found = "no such record";  // the profile may still be loading
+                return false;
+              }
+              return RecordHolds(subject, comparison, value);
+            }};
+  }
+  throw BadUsage("\"" + kind + "\" is not a condition");
+}
+
+void Driver::Until(const Condition& condition, double seconds) {
+  std::string found;
+  for (auto frames = std::llround(seconds / kFrame); !condition.holds(found); --frames) {
+    if (frames <= 0) throw Failure(fmt::format("expected {}, found {}", condition.wanted, found));
+    Frames();
+  }
+}
+
+void Driver::Frames(int count) {
+  Begin();
+  for (int i = 0; i < count; ++i) {
+    Scene::Step(kFrame, options.window);
+    if (options.window) Display::Swap();
+  }
+}
+
+void Driver::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void Driver::Press(Vec2 point) {
+  if (pressing) Release();
+  pressing = true;
+  pointer = point;
+  byFinger = Input::GetCursorLock() == CursorLock::Locked;  // a locked mouse points at nothing
+  if (!byFinger) Input::Inject(InputEvent::MouseMove(point));
+  Input::Inject(byFinger ? InputEvent::FingerDown(point) : InputEvent::KeyDown("MouseLeft"));
+  Frames();
+}
+
+void Driver::Move(Vec2 point) {
+  pointer = point;
+  Input::Inject(pressing && byFinger ? InputEvent::FingerMove(point) : InputEvent::MouseMove(point));
+  Frames();
+}
+
+void Driver::Release() {
+  if (!std::exchange(pressing, false)) return;
+  Input::Inject(byFinger ? InputEvent::FingerUp(pointer) : InputEvent::KeyUp("MouseLeft"));
+  Frames();
+}
+
+void Driver::Tap(Vec2 point) {
+  Press(point);
+  Frames();
+  Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  Press(from);
+  const int steps = std::max(2, static_cast<int>(std::lround(seconds / kFrame)));
+  for (int step = 1; step <= steps; ++step) Move(Lerp(from, to, static_cast<float>(step) / steps));
+  Release();
+}
+
+void Driver::HoldKey(const std::string& key, double seconds) {
+  Input::Inject(InputEvent::KeyDown(key));
+  Wait(std::max<double>(seconds, kFrame));
+  Input::Inject(InputEvent::KeyUp(key));
+  Frames();
+}
+
+}  // namespace Qavo::Drive

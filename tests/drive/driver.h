@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/session.h"
+#include "drive/failure.h"
+#include "drive/hub_watcher.h"
+#include "drive/words.h"
+
+namespace Qavo::Drive {
+
+struct Options {
+  std::string data;  // empty: a temporary folder, removed at the end
+  std::string out = ".";
+  std::optional<Resolution> size;
+  uint64_t seed = 1;
+  double clock = 1'750'000'000;
+  bool window = false;
+  bool verbose = false;
+};
+
+// Plays a real game in virtual time, a script line at a time; see docs/play-scripts.md.
+// Tests can use one directly, and steer between lines:
+//   Drive::Driver game({"hero", &Hero::Register});
+//   game.Run("until page Base");
+class Driver {
+ public:
+  static constexpr float kFrame = 1.f / 60;
+
+  explicit Driver(const Game& game, Options options = {});
+  ~Driver();
+
+  // Runs one line or several, and gives their answers. Throws Failure or BadUsage.
+  std::vector<Json> Run(std::string_view lines);
+
+  void Frames(int count = 1);
+  void Wait(double seconds);
+  // Points are pixels from the bottom left. Each of these takes a frame or two.
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release();
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, double seconds);
+  void HoldKey(const std::string& key, double seconds);
+  void Shot(const std::string& name);
+  Page CurrentPage() const { return watcher.page; }
+
+  // What a run hands on to the process that continues it.
+  Json SaveState() const;
+  void RestoreState(const Json& state);
+  // Called between the end of one session and the start of the next. It may replace the process.
+  std::function<void()> betweenSessions;
+
+  Options options;
+
+ private:
+  // `holds` says what it found in its argument.
+  struct Condition {
+    std::string wanted;
+    std::function<bool(std::string&)> holds;
+  };
+
+  void Begin();
+  void Restart(double secondsAway);
+  void OpenDisplay();
+  void Command(const std::string& name, Words& words);
+  bool InputCommand(const std::string& name, Words& words);
+  bool ReportCommand(const std::string& name, Words& words);
+  Condition ParseCondition(Words& words) const;
+  void Until(const Condition& condition, double seconds);
+  void Monkey();
+  void MonkeyMove(RandomGenerator& dice, const std::vector<Vec2>& controls);
+  Json Stats() const;
+  Json Measure(double seconds);
+
+  GameInfo info;
+  HubWatcher watcher;
+  std::optional<Session> session;
+  std::vector<Json> answers;
+  bool temporaryData = false;
+  int restarts = 0;
+  int knownFaults = Log::FaultCount();
+  double monkeySeconds = 0;  // still to play
+  bool pressing = false;
+  bool byFinger = false;
+  Vec2 pointer;
+};
+
+}  // namespace Qavo::Drive

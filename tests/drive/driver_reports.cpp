@@ -1,0 +1,134 @@
+#include <chrono>
+#include <filesystem>
+
+#include "drive/driver.h"
+#include "drive/records.h"
+#include "drive/targets.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/device.h"
+#include "engine/platform/display.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/widgets/widgets.h"
+
+namespace Qavo::Drive {
+namespace {
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+Json Describe(const VisibleWidget& widget) {
+  const Area& area = widget.area;
+  const auto whole = [](float pixels) { return Json(RoundToInt(pixels)); };
+  const float top = Screen::Size().y - area.Max().y;
+  return Json::Object({{"path", PathOf(*widget.object)},
+                       {"rect", Json::Array({whole(area.x), whole(top), whole(area.w), whole(area.h)})},
+                       {"text", widget.text},
+                       {"tappable", widget.tappable}});
+}
+
+Json Describe(SceneObject& object) {
+  const Vec3 place = object.Position();
+  const std::optional<Vec2> point = ScreenPoint(object);
+  return Json::Object(
+      {{"path", PathOf(object)},
+       {"position", Json::Array({Rounded(place.x), Rounded(place.y), Rounded(place.z)})},
+       {"screen", point ? Json::Array({Rounded(point->x), Rounded(Screen::Size().y - point->y)}) : Json()}});
+}
+
+std::vector<SceneObject*> NamedOrOfClass(const std::string& name) {
+  const std::vector<SceneObject*> named = Matches(name);
+  std::vector<SceneObject*> found = ActiveObjects();
+  std::erase_if(found, [&](SceneObject* object) {
+    const auto ofClass = [&](const Component* component) { return component->ClassInfo().name == name; };
+    return std::ranges::none_of(object->Components(), ofClass) &&
+           std::ranges::find(named, object) == named.end();
+  });
+  return found;
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  std::ranges::sort(samples);
+  return Rounded(samples[static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1))]);
+}
+
+// A key such as "label_free" or a "{0}" where the player should be reading a sentence.
+bool LooksUntranslated(const std::string& text) {
+  const bool oneWord = text.find(' ') == text.npos;
+  return text.find("{0}") != text.npos ||
+         (oneWord && text.find('_') != text.npos && std::islower(text[0] & 127));
+}
+
+}  // namespace
+
+bool Driver::ReportCommand(const std::string& name, Words& words) {
+  if (name == "shot") {
+    Shot(words.Take());
+  } else if (name == "get") {
+    const std::string id = words.Take();
+    answers.push_back(Json::Object({{"id", id}, {"value", GetRecord(id)}}));
+  } else if (name == "tree") {
+    for (const VisibleWidget& widget : VisibleWidgets()) answers.push_back(Describe(widget));
+  } else if (name == "find") {
+    for (SceneObject* object : NamedOrOfClass(words.Take())) answers.push_back(Describe(*object));
+  } else if (name == "stats") {
+    answers.push_back(Stats());
+  } else if (name == "measure") {
+    answers.push_back(Measure(words.TakeNumber()));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Driver::Shot(const std::string& name) {
+  OpenDisplay();
+  std::filesystem::create_directories(options.out);
+  const std::string file = options.out + '/' + name + ".png";
+  if (!FrameRenderer::Capture().SavePng(file)) throw Failure("cannot write " + file);
+  for (const VisibleWidget& widget : VisibleWidgets()) {
+    if (!widget.overflows && !LooksUntranslated(widget.text)) continue;
+    fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text,
+               widget.overflows ? "does not fit" : "looks untranslated", PathOf(*widget.object));
+  }
+}
+
+Json Driver::Stats() const {
+  Json pages = Json::Array();
+  for (const Page page : watcher.pagesSeen) pages.Push(NameOf(page));
+  return Json::Object({{"frame", Time::Frame()},
+                       {"page", NameOf(watcher.page)},
+                       {"pages_seen", pages},
+                       {"objects", Scene::ObjectCount()},
+                       {"routines", Scene::RoutineCount()},
+                       {"sounds_played", Audio::SoundsPlayed()},
+                       {"rss_mib", Device::ResidentBytes() >> 20},
+                       {"digest", Digest()}});
+}
+
+Json Driver::Measure(double seconds) {
+  using Timer = std::chrono::steady_clock;
+  const auto since = [](Timer::time_point start) {
+    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
+  };
+  const auto draw = [] {
+    FrameRenderer::Draw();
+    Display::Swap();
+  };
+  OpenDisplay();
+  draw();  // a played game has long since made its shaders and textures
+
+  std::vector<double> logic, whole;
+  do {
+    const Timer::time_point start = Timer::now();
+    Scene::Step(kFrame);
+    logic.push_back(since(start));
+    draw();
+    whole.push_back(since(start));
+  } while (static_cast<double>(whole.size()) * kFrame < seconds);
+  return Json::Object({{"logic_ms_p50", Percentile(logic, 0.5)},
+                       {"logic_ms_p99", Percentile(logic, 0.99)},
+                       {"frame_ms_p50", Percentile(whole, 0.5)},
+                       {"frame_ms_p99", Percentile(whole, 0.99)},
+                       {"draw_calls", FrameRenderer::DrawCalls()}});
+}
+
+}  // namespace Qavo::Drive
