@@ -8,6 +8,7 @@
 #include "services/bundles/asset_bundles_loader.h"
 #include "services/console/development_info.h"
 #include "services/console/realtime_console.h"
+#include "services/effects/effects.h"
 #include "services/local/local_ad_mediation.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_device.h"
@@ -18,6 +19,7 @@
 #include "services/scenes/map_entity.h"
 #include "services/scenes/scenes.h"
 #include "services/sounds/sound_settings_continuous.h"
+#include "services/sounds/sounds.h"
 #include "services/ways/ways_container.h"
 
 namespace Qavo {
@@ -25,7 +27,7 @@ namespace Qavo {
 void RegisterServices() {
   Types::Register<ResourcesLoader, AssetBundlesLoader>();
   Types::Register<MapEntity, Scenes, ScenesFromBundles, ScenesLoader, Way, Waypoint, WaysContainer>();
-  Types::Register<SoundSettingsSimple, SoundSettingsContinuous, StepController>();
+  Types::Register<Effects, Sounds, SoundSettingsSimple, SoundSettingsContinuous, StepController>();
   Types::Register<MusicController, MusicControllerBase, MusicControllerSetPage>();
 
   Types::Register<AdsContainer, AdsAppLovin, AdsIronSource, AdsManager, AdsFacebook, AdsAdmob>();

@@ -22,7 +22,7 @@ std::string CacheFileOf(std::string_view address, int64_t version) {
 
 void ReportProgress(AssetBundleData& entry, float progress) {
   entry.progress = progress;
-  Log::Info("{}: {}%", entry.type, static_cast<int>(progress * 100));
+  Log::Info("{0}: {1}%", entry.type, static_cast<int>(progress * 100));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ std::optional<Bundle> AssetBundlesLoader::LoadFromFile(const std::string& path) 
   if (!Disk::IsContainedPath(path)) return std::nullopt;
   for (const std::string& folder : {DataFolder::PathOf("assetbundles"), Application::StreamingFolder()}) {
     const std::string file = folder + "/" + path;
-    if (debug) Log::Error("Try to load from file '{}': '{}'", path, file);
+    if (debug) Log::Error("Try to load from file '{0}': '{1}'", path, file);
     if (auto bundle = Bundle::MountFile(file)) return bundle;
   }
   return std::nullopt;
@@ -81,23 +81,23 @@ std::optional<Bundle> AssetBundlesLoader::LoadFromFile(const std::string& path) 
 Routine AssetBundlesLoader::Download(AssetBundleData* entry) {
   const Handle<IDevelopmentInfo> development = Instance<IDevelopmentInfo>();
   if (!development) {
-    Log::Error("Put 'DevelopmentData' into 'SystemInstantiator' folder! {}", Owner()->name);
+    Log::Error("Put 'DevelopmentData' into 'SystemInstantiator' folder! {0}", Owner()->name);
     co_return;
   }
   co_await NextFrame();
   const std::string address =
       fmt::format("{}/{}/{}/{}", url, bundleVersion, development->Platform(), entry->path);
   const std::string cacheFile = CacheFileOf(address, entry->version);
-  if (debug) Log::Error("Try to load asset from server '{}', '{}'", entry->type, address);
+  if (debug) Log::Error("Try to load asset from server '{0}', '{1}'", entry->type, address);
 
   entry->bundle = Bundle::MountFile(cacheFile);
   if (!entry->bundle) co_await Fetch(entry, address, cacheFile);
   ReportProgress(*entry, 1);
   if (!entry->bundle) {
-    Log::Error("Bundle is null on load '{}' from '{}' is '{}'", entry->type, address, "!");
+    Log::Error("Bundle is null on load '{0}' from '{1}' is '{2}'", entry->type, address, "!");
   } else if (debug) {
     Log::Error("{}",
-               FormatString(fmt::format("Loading done! asset from server '{}', '{}'", entry->type, address),
+               FormatString(fmt::format("Loading done! asset from server '{0}', '{1}'", entry->type, address),
                             "color:green"));
   }
 }
@@ -109,9 +109,9 @@ Routine AssetBundlesLoader::Fetch(AssetBundleData* entry, std::string address, s
     co_await NextFrame();
   }
   if (request.IsNetworkError())
-    Log::Error("Network Error on load '{}' from '{}' is '{}'", entry->type, address, request.Error());
+    Log::Error("Network Error on load '{0}' from '{1}' is '{2}'", entry->type, address, request.Error());
   if (request.IsHttpError())
-    Log::Error("HTTP Error on load '{}' from '{}' is '{}'", entry->type, address, request.Error());
+    Log::Error("HTTP Error on load '{0}' from '{1}' is '{2}'", entry->type, address, request.Error());
   if (!request.Error().empty()) co_return;
   entry->bundle = Bundle::Mount(address, request.Body());
   if (entry->bundle) Disk::Write(cacheFile, request.Body());  // only what proved sound is kept
@@ -122,9 +122,9 @@ const AssetBundleData* AssetBundlesLoader::FindLoaded(AssetBundleType type) cons
   if (!HasStarted()) {
     Log::Error("Dicionary is null");
   } else if (entry == dictionary.end()) {
-    Log::Warning("Bundles data '{}' is not found!", type);
+    Log::Warning("Bundles data '{0}' is not found!", type);
   } else if (!entry->second->bundle) {
-    Log::Error("Bundles data '{}' is not loaded yet!", type);
+    Log::Error("Bundles data '{0}' is not loaded yet!", type);
   } else {
     return entry->second;
   }
@@ -134,7 +134,7 @@ const AssetBundleData* AssetBundlesLoader::FindLoaded(AssetBundleType type) cons
 const Bundle* AssetBundlesLoader::BundleToList(AssetBundleType type) {
   const AssetBundleData* entry = FindLoaded(type);
   if (!entry) return nullptr;
-  if (debug) Log::Info("Try to loadAll '{}'", type);
+  if (debug) Log::Info("Try to loadAll '{0}'", type);
   return &*entry->bundle;
 }
 
@@ -143,7 +143,7 @@ std::string AssetBundlesLoader::ResourcePathOf(AssetBundleType type, std::string
   if (!entry) return "";
   const std::string name =
       fmt::format("{}{}{}{}", kAssetsFolder, entry->additionalPath, ToLower(path), entry->extension);
-  if (debug) Log::Error("Try to load '{}': '{}'", type, name);
+  if (debug) Log::Error("Try to load '{0}': '{1}'", type, name);
   return entry->bundle->ResourcePath(name);
 }
 
@@ -162,9 +162,9 @@ void AssetBundlesLoader::LoadSceneFullPath(AssetBundleType type, const std::stri
   const AssetBundleData* entry = FindLoaded(type);
   if (!entry) return;
   const std::vector<std::string> scenes = ScenePathsOf(*entry->bundle);
-  for (size_t i = 0; i < scenes.size(); ++i) Log::Info("[{}]: {}", i, scenes[i]);
+  for (size_t i = 0; i < scenes.size(); ++i) Log::Info("[{0}]: {1}", i, scenes[i]);
   if (std::ranges::count(scenes, scene) == 0)
-    return Log::Error("Bundle '{}' does not contain scene '{}'!", type, scene);
+    return Log::Error("Bundle '{0}' does not contain scene '{1}'!", type, scene);
   Scene::Load(entry->bundle->ResourcePath(scene));
 }
 

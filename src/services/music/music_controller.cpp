@@ -39,7 +39,7 @@ void MusicSetting::Play(float time) const {
   const int id = RandomElement(sounds);
   auto* catalogue = Instance<ISounds>();
   const Shared<AudioClip> clip = catalogue ? catalogue->GetClip(id) : nullptr;
-  if (!clip) return Log::Error("clip '{}' was not found!", id);
+  if (!clip) return Log::Error("clip '{0}' was not found!", id);
   source->clip = clip;
   source->Play();
   source->volume = 0;
@@ -65,7 +65,7 @@ void MusicController::Play(const std::string& placement) {
   const auto found = std::find_if(settings.rbegin(), settings.rend(), [&](const MusicSetting& setting) {
     return setting.placement == placement;
   });
-  if (found == settings.rend()) return Log::Error("placement '{}' was not found", placement);
+  if (found == settings.rend()) return Log::Error("placement '{0}' was not found", placement);
   if (current == &*found) return;
   if (current) current->Stop(kFadeOutSeconds);
   current = &*found;

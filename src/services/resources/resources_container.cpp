@@ -16,7 +16,7 @@ SceneObject* ResourcesContainer::InstantiateResource(int id, Vec3 position, Quat
   const auto [loaded, isNew] = loadedResources.try_emplace(id);
   if (isNew) loaded->second = Resources::LoadTemplate(path + entry->resource);
   if (!loaded->second) {
-    Log::Error("Loading error: '{}'", path + entry->resource);
+    Log::Error("Loading error: '{0}'", path + entry->resource);
     return nullptr;
   }
   return Instantiate(loaded->second, position, rotation, Container());

@@ -40,7 +40,7 @@ MapEntitySimple::MapEntitySimple(std::string scenePath) {
   mapType = MapType::Battle;
   isAvailable = false;
   location.clear();
-  Log::Warning("Create map: {}", path);
+  Log::Warning("Create map: {0}", path);
 }
 
 }  // namespace Qavo

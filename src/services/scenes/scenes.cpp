@@ -42,7 +42,7 @@ void Scenes::JoinNetworkServices() {
 
 void Scenes::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::LoadLevelRequest) {
-    Log::Warning("LoadLevelRequest: {}", ToStringDebug(parameters));
+    Log::Warning("LoadLevelRequest: {0}", ToStringDebug(parameters));
     LoadLevelRequest(parameters);
   } else if (message == Message::Cheat) {
     const float value = parameters.Get<float>();
@@ -101,7 +101,7 @@ Shared<IMapEntity>& Scenes::MapSlot(const std::string& sceneName) {
 
 IMapEntity* Scenes::GetMapEntity(const std::string& sceneName) {
   IMapEntity* map = MapSlot(sceneName).get();
-  if (!map) Log::Error("Scene by name '{}' is not found!", sceneName);
+  if (!map) Log::Error("Scene by name '{0}' is not found!", sceneName);
   return map;
 }
 
@@ -142,16 +142,17 @@ void Scenes::LevelLoaded(const std::string& sceneName) {
   JoinNetworkServices();
   Shared<IMapEntity>& map = MapSlot(sceneName);
   if (!map) {
-    Log::Error("{} is absent in maps, fix it!", sceneName);
+    Log::Error("{0} is absent in maps, fix it!", sceneName);
     map = std::make_shared<MapEntitySimple>(ToLower(sceneName));
   }
   current = map;
   if (auto* cursor = Instance<ICursorController>(); cursor && !map->IsBattle()) cursor->EnableCursor(true);
   Event(Message::LevelLoading, {1.0f});
-  Log::Info("{}", FormatString(
-                      fmt::format("LevelLoaded: current.ID '{}', current.Path '{}', current.IsBattle '{}'!",
-                                  map->ID(), map->Path(), ToText(map->IsBattle())),
-                      "color:orange"));
+  Log::Info(
+      "{}",
+      FormatString(fmt::format("LevelLoaded: current.ID '{0}', current.Path '{1}', current.IsBattle '{2}'!",
+                               map->ID(), map->Path(), ToText(map->IsBattle())),
+                   "color:orange"));
   Event(Message::LevelLoaded, {map->ID(), map->Path(), map->IsBattle(), map.get()});
 }
 
@@ -164,7 +165,7 @@ IMapEntity* ScenesFromBundles::GetMapEntity(const std::string& scenePath) {
   if (scenePath.empty()) return nullptr;
   Shared<IMapEntity>& map = MapSlot(scenePath);
   if (!map) {
-    Log::Warning("Scene by name '{}' is not found!", scenePath);
+    Log::Warning("Scene by name '{0}' is not found!", scenePath);
     map = std::make_shared<MapEntitySimple>(scenePath);
   }
   return map.get();
@@ -190,7 +191,7 @@ void ScenesLoader::Start() {
   for (const std::string& file : pathToScenes) {
     const std::optional<Bundle> bundle = Bundle::MountFile(Application::StreamingFolder() + "/" + file);
     const std::vector<std::string> scenes = bundle ? ScenePathsOf(*bundle) : std::vector<std::string>{};
-    if (scenes.empty()) return Log::Error("Failed to load AssetBundle '{}'!", file);
+    if (scenes.empty()) return Log::Error("Failed to load AssetBundle '{0}'!", file);
     Scene::Load(bundle->ResourcePath(scenes.front()));
   }
 }

@@ -2,13 +2,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/voice_output.h"
+#include "engine/platform/file_descriptor.h"
 
 namespace Engine {
 namespace {
@@ -129,11 +130,19 @@ class OpenAlOutput final : public VoiceOutput {
   std::vector<Buffer> buffers;
 };
 
+// With no sound card the system's libraries print a page of errors, and offer no way to ask them not to.
+ALCdevice* OpenDefaultDevice() {
+  const FileDescriptor terminal(dup(STDERR_FILENO)), nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  if (terminal) dup2(nowhere.id, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal.id, STDERR_FILENO);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<VoiceOutput> OpenOpenAlOutput(bool loopback) {
-  setenv("ALSOFT_LOGLEVEL", "0", 0);  // a machine with no sound card is no cause for a page of errors
-  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDevice();
   if (!device) return nullptr;
   const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                    ALC_STEREO_SOFT,
