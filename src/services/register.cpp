@@ -25,6 +25,9 @@
 namespace Qavo {
 
 void RegisterServices() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+
   Types::Register<ResourcesLoader, AssetBundlesLoader>();
   Types::Register<MapEntity, Scenes, ScenesFromBundles, ScenesLoader, Way, Waypoint, WaysContainer>();
   Types::Register<Effects, Sounds, SoundSettingsSimple, SoundSettingsContinuous, StepController>();
