@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/pointer_events.h"
@@ -293,6 +294,27 @@ TEST_F(Widgets, AScrollViewDragsCoastsAndStopsAtItsEnds) {
   Do(InputEvent::Wheel(100));
   RunFor(2);
   EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.001f);
+}
+
+TEST_F(Widgets, AStripInAListTakesOnlySidewaysSwipes) {
+  Show(R"({"name": "List", "extends": "UI/Kit/ScrollList", "override": {"Items": {"children": [
+            {"name": "Strip", "extends": "UI/Kit/ScrollStrip", "Rect": {"size": 3000},
+             "override": {"Items": {"children": [{"Rect": {"size": 3000}}]}}}]}}})");
+  auto &list = The<ScrollView>("List"), &strip = The<ScrollView>("Strip");
+  Drag({700, 500}, {300, 520});
+  EXPECT_GT(strip.NormalizedPosition().x, 0.1f);
+  EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1);
+  Drag({500, 300}, {520, 700});
+  EXPECT_LT(list.NormalizedPosition().y, 0.9f);
+}
+
+TEST_F(Widgets, AGameRecoloursEveryDialogWithOneFile) {
+  MountFiles({{"UI/Kit/Panel.json", R"({"extends": "UI/Kit/Panel", "with": {"color": "#B9824A"}})"}});
+  Resources::Mount(FolderSource(Content::FolderOf("common")));
+  Screen::SetResolution({1200, 900});
+  canvas = FromJson(R"({"extends": "UI/Kit/CanvasLandscape", "children": [{"extends": "UI/Kit/Dialog"}]})");
+  EXPECT_EQ(The<Image>("Frame").color.Hex(), "B9824A");
+  EXPECT_EQ(canvas->GetComponent<Rect>()->Size(), Vec2(1920, 1440));
 }
 
 TEST_F(Widgets, KeysFollowTheLanguageUntilCodeWritesTheText) {

@@ -20,6 +20,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr int kLargestRaster = 320;  // pixels to the em
 
 bool IsBlank(char32_t code) { return code <= ' '; }
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
 
 }  // namespace
 
@@ -30,7 +31,10 @@ void TextLayout::SetText(std::string_view text, const TextFormat& newFormat) {
   lines.clear();
   for (const auto& [code, style] : characters) {
     const Glyph glyph = Font::Find(IsBlank(code) ? U' ' : code);
-    if (!letters.empty()) letters.back().advance += Font::Kerning(letters.back().glyph, glyph) * style.size;
+    // Kerning would tuck the point of "9.9" under a digit, where the outline hides it.
+    if (!letters.empty() && !IsDigit(code) && !IsDigit(characters[letters.size() - 1].code)) {
+      letters.back().advance += Font::Kerning(letters.back().glyph, glyph) * style.size;
+    }
     letters.push_back({glyph, (glyph.advance + (style.bold ? kBoldTracking : 0)) * style.size});
   }
 }
