@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/registry.h"
+#include "engine/scene/component.h"
+
+namespace Qavo {
+
+// Why the match result is shown.
+NAMED_ENUM(ResultContext, None = 0, CalculatedResult = 1, PlayerDead = 2, TabPressed = 3);
+
+class IGameStateHandler {
+ public:
+  static constexpr StaticType kKey = StaticType::GameStateHandler;
+  virtual ~IGameStateHandler() = default;
+
+  virtual bool IsLogin() const = 0;
+  virtual void SetLogin(bool login) = 0;
+  // Of the last SetPage, whoever sent it, and of the one before.
+  virtual Page CurrentPage() const = 0;
+  virtual Page LastPage() const = 0;
+};
+
+// Where the cancel key leads from a page. Outside battle it counts only for a player who came from there.
+struct PageRelationship {
+  static void Describe(Fields<PageRelationship>& fields);
+
+  Page currentPage = Page::None;
+  Page previousPage = Page::None;
+  bool isBattleRelation = false;
+};
+
+// Follows the pages, and turns the cancel and tab keys, respawns and exit confirmations into UI messages.
+class GameStateHandler : public Component, public Sender, public virtual IStatic, public IGameStateHandler {
+ public:
+  static void Describe(Fields<GameStateHandler>& fields);
+
+  StaticType ServiceKey() const override { return kKey; }
+  std::string Description() const override { return "[GameStateHandler]"; }
+  void Reaction(Message message, const Parameters& parameters = {}) override;
+
+  bool IsLogin() const override { return isLogin; }
+  void SetLogin(bool login) override { isLogin = login; }
+  Page CurrentPage() const override { return currentPage; }
+  Page LastPage() const override { return lastPage; }
+
+  void CloseGame();
+  // Steps back from `page` by the table. The windows change, but the hub's current page does not.
+  void SetPreviousPage(Page page);
+
+  std::vector<PageRelationship> pageRelations;
+
+ private:
+  void OnCreated() override;
+  void Start() override;
+  void OnDestroyed() override;
+  void OnButton(const Parameters& parameters);
+  void OnSetPage(Page page);
+
+  Page currentPage = Page::None;
+  Page lastPage = Page::None;
+  bool isLogin = false;
+  bool isBattle = false;
+};
+
+}  // namespace Qavo

@@ -1,0 +1,25 @@
+#include "ui/hub.h"
+
+#include "core/events_queue.h"
+#include "core/interfaces/ui.h"
+
+namespace Qavo::Hub {
+
+void QueuePage(Page page, const Parameters& values, bool immediate) {
+  Parameters parameters{page};
+  parameters.Append(values);
+  if (auto* queue = Instance<IEventsQueue>()) {
+    queue->AddToQueue(StaticType::UI, Message::RequestPage, immediate, std::move(parameters));
+  }
+}
+
+Page CurrentPage() {
+  const IUI* hub = Instance<IUI>();
+  return hub ? hub->CurrentPage() : Page::None;
+}
+
+void ListenTo(ISender* sender) {
+  if (IStatic* hub = Instance(StaticType::UI)) sender->AddSubscriber(hub);
+}
+
+}  // namespace Qavo::Hub

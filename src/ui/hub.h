@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/page.h"
+#include "core/registry.h"
+
+// Short ways to the UI hub, for any code. Each does nothing while no hub is registered.
+namespace Qavo::Hub {
+
+// The hub passes the message on to its subscribers, and changes the page if the message asks for that.
+inline void Send(Message message, const Parameters& parameters = {}) {
+  Registry::Reaction(StaticType::UI, message, parameters);
+}
+
+// A second Page among the values is where the window goes when it closes; the rest reach its AfterShow.
+template <class... Values>
+void RequestPage(Page page, const Values&... values) {
+  Send(Message::RequestPage, {page, Value(values)...});
+}
+
+// The same through the events queue: the page waits for the next window that hides, unless it is `immediate`.
+void QueuePage(Page page, const Parameters& values = {}, bool immediate = false);
+
+Page CurrentPage();
+
+inline void Subscribe(ISubscriber* subscriber) { Registry::AddSubscriber(StaticType::UI, subscriber); }
+// From here on the sender's events reach the hub.
+void ListenTo(ISender* sender);
+// Both ways.
+template <class T>
+void Connect(T* component) {
+  Subscribe(component);
+  ListenTo(component);
+}
+
+}  // namespace Qavo::Hub

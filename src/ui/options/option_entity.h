@@ -1,0 +1,53 @@
+#pragma once
+
+#include <variant>
+
+#include "core/clamper.h"
+#include "engine/platform/screen.h"
+#include "ui/entity_asset.h"
+
+namespace Qavo {
+
+NAMED_ENUM(OptionType, None = -1, Language = 0, Subtitles = 1, SpeechSound = 2, MusicSound = 3,
+           CommonSound = 4, BattleSound = 5, Resolution = 6, Quality = 7, Gamma = 8, Contrast = 9,
+           Brightness = 10, About = 11, FullScreen = 12, InterfaceSound = 13, MouseSensitivity = 14);
+NAMED_ENUM(OptionsGroupType, Empty = -1, Game = 0, Sound = 1, Video = 2, About = 3, Controls = 4);
+
+// A number, or an entry of a list option. A resolution of 0 x 0 leaves the window's size to the player.
+using OptionValue = std::variant<float, std::string, Resolution>;
+
+// One setting of the settings screen. Its id is part of its key in the settings store.
+class OptionEntity : public EntityAsset {
+ public:
+  static void Describe(Fields<OptionEntity>& fields);
+  OptionEntity() { itemType = UIItemType::ItemOption; }
+
+  void NewOption(int newId, OptionType newType, OptionsGroupType group, std::vector<OptionValue> choices,
+                 Clamper newValue = Clamper(0));
+  // Sets the range and the choices that go with its type.
+  void FillValues();
+  void Load();
+  void Save() const;
+
+  // Its current is the setting, or the index of the chosen entry of `values`.
+  const Clamper& Value() const { return value; }
+  // Not clamped.
+  void SetValue(float current);
+  // The chosen entry, or else the number, which is clamped first.
+  OptionValue GetValue();
+
+  OptionType type = OptionType::None;
+  OptionsGroupType groupType = OptionsGroupType::Empty;
+  Clamper defaultValue;  // with the range of the first run
+  std::vector<OptionValue> values;
+  bool isChanged = true;
+
+ private:
+  Clamper value = Clamper::Zero();
+};
+
+using IOptionEntity = OptionEntity;
+using OptionList = std::vector<Shared<OptionEntity>>;
+using OptionDictionary = std::map<OptionType, Shared<OptionEntity>>;
+
+}  // namespace Qavo

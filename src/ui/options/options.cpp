@@ -1,0 +1,153 @@
+#include "ui/options/options.h"
+
+#include "core/interfaces/localization.h"
+#include "core/saves.h"
+#include "engine/render/quality.h"
+#include "ui/hub.h"
+#include "ui/options/item_option.h"
+
+namespace Qavo {
+namespace {
+
+// The choice of an option, when the dictionary has it and the choice is a T.
+template <class T>
+std::optional<T> Chosen(const OptionDictionary& options, OptionType type) {
+  const auto option = options.find(type);
+  if (option == options.end()) return std::nullopt;
+  const OptionValue value = option->second->GetValue();
+  return std::holds_alternative<T>(value) ? std::optional(std::get<T>(value)) : std::nullopt;
+}
+
+void ApplyVideo(const OptionDictionary& options) {
+  const auto level = ParseEnum<QualityLevel>(Chosen<std::string>(options, OptionType::Quality).value_or(""));
+  if (!level) return;
+  Quality::SetLevel(*level);
+
+  auto size = Chosen<Resolution>(options, OptionType::Resolution);
+  const auto fullScreen = Chosen<float>(options, OptionType::FullScreen);
+  if (!size || !fullScreen) return;
+  if (*size == Resolution{}) {
+    if (Screen::IsFullscreen() == (*fullScreen != 0)) return;
+    size = {Screen::Width(), Screen::Height()};
+  }
+  Screen::SetResolution(*size, *fullScreen != 0);
+}
+
+}  // namespace
+
+void Options::Start() {
+  options = Resources::LoadAll<OptionEntity>(optionEntitiesPath);
+  for (const auto& option : options) {
+    option->FillValues();
+    option->Load();
+    if (option->type != OptionType::None) optionDictionary.emplace(option->type, option);
+  }
+  RequestOptions(OptionsGroupType::Sound);
+  Saves::Set(SaveKey::IsFirstLoading, static_cast<int>(options.size()));
+  ReadLanguage();
+
+  Hub::Connect(this);
+  Registry::AddSubscriber(StaticType::Localization, this);
+  TakeSnapshot();
+}
+
+void Options::Reaction(Message message, const Parameters& parameters) {
+  switch (message) {
+    case Message::ToSettings: return TakeSnapshot();
+    case Message::InitOptions: return Event(Message::SettingsInit, {options});
+    case Message::OptionChanged: return Change(parameters.Get<OptionType>(), parameters.Get<float>());
+    case Message::OptionSave:
+      if (const auto* row = parameters.Get<IItemOption*>())
+        Change(row->OptionItemType(), row->GetOptionValue());
+      return;
+    case Message::StartLogIn:
+    case Message::OptionOk: return ApplyAll();
+    case Message::OptionCancel: return Revert();
+    case Message::CancelPage:
+      if (parameters.Get<Page>() == Page::Settings) Revert();
+      return;
+    case Message::OptionApply:
+      if (parameters.Get<OptionsGroupType>() == OptionsGroupType::Video)
+        ApplyVideo(parameters.Get<OptionDictionary>());
+      return;
+    case Message::SettingsSave:
+      for (const auto& option : options) option->Save();
+      return;
+    case Message::TranslateAll: return ReadLanguage();
+    default: return;
+  }
+}
+
+float Options::GetValue(OptionType type) const {
+  const auto option = Find(type);
+  return option ? option->Value().current : 0;
+}
+
+void Options::RequestOptions(OptionsGroupType group) {
+  for (const auto& option : options) {
+    if (option->groupType == group) Event(Message::OptionApply, {option->type, option->Value().current});
+  }
+}
+
+Shared<OptionEntity> Options::Find(OptionType type) const {
+  const auto found = optionDictionary.find(type);
+  return found == optionDictionary.end() ? nullptr : found->second;
+}
+
+void Options::Change(OptionType type, float value) {
+  const auto option = Find(type);
+  if (!option) return;
+  option->SetValue(value);
+  const OptionsGroupType group = option->groupType;
+  const OptionDictionary changed{{type, option}};
+  Event(Message::OptionSet, {group, changed});
+  if (group == OptionsGroupType::Sound) {
+    Event(Message::OptionApply, {group, changed, type, Chosen<float>(changed, type).value_or(0)});
+  }
+  if (group == OptionsGroupType::Video) Event(Message::OptionApply, {group, changed});
+  if (type == OptionType::Language) ApplyLanguage();
+}
+
+void Options::TakeSnapshot() {
+  for (const auto& [type, option] : optionDictionary) reserveOptions[type] = option->Value().current;
+  Event(Message::OptionSet, {OptionsGroupType::Empty, optionDictionary});
+}
+
+void Options::Revert() {
+  for (const auto& [type, value] : reserveOptions) Find(type)->SetValue(value);
+  ApplyLanguage();
+  ApplyAll();
+}
+
+void Options::ApplyAll() {
+  using enum OptionsGroupType;
+  for (const OptionsGroupType group : {About, Game, Sound, Video}) {
+    OptionDictionary members = optionDictionary;
+    std::erase_if(members, [group](const auto& entry) { return entry.second->groupType != group; });
+    Event(Message::OptionApply, {group, members});
+  }
+  Event(Message::SettingsSave);
+  // What has been saved is what a later cancel goes back to, however the screen is opened.
+  TakeSnapshot();
+}
+
+void Options::ReadLanguage() {
+  const auto option = Find(OptionType::Language);
+  const auto* localization = Instance<ILocalization>();
+  if (!option || !localization) return;
+  for (const SystemLanguage language : {SystemLanguage::English, localization->CurrentLanguage()}) {
+    const auto entry = std::ranges::find(option->values, OptionValue(NameOf(language)));
+    if (entry != option->values.end()) option->SetValue(static_cast<float>(entry - option->values.begin()));
+  }
+}
+
+void Options::ApplyLanguage() const {
+  auto* localization = Instance<ILocalization>();
+  const auto language =
+      ParseEnum<SystemLanguage>(Chosen<std::string>(optionDictionary, OptionType::Language).value_or(""));
+  if (localization && language && *language != localization->CurrentLanguage()) {
+    localization->SetSystemLanguage(*language);
+  }
+}
+
+}  // namespace Qavo

@@ -1,0 +1,31 @@
+#include "ui/panels/panel_warning.h"
+
+namespace Qavo {
+
+void PanelWarning::Describe(Fields<PanelWarning>& fields) {
+  fields.Optional("selfRect", &PanelWarning::selfRect)
+      .Optional("warningText", &PanelWarning::warningText)
+      .Optional("showSecondsCount", &PanelWarning::showSecondsCount)
+      .Optional("sound", &PanelWarning::sound);
+}
+
+void PanelWarning::OnCreated() {
+  if (!selfRect) selfRect = Owner();
+  selfRect->SetActive(false);
+  Hub::Subscribe(this);
+}
+
+void PanelWarning::Reaction(Message message, const Parameters& parameters) {
+  if (message != Message::ShowWarning) return;
+  SetText(warningText, Translate(Str(parameters)));
+  hiding.Stop();
+  // Off and on again, so that its entrance plays for the new text too.
+  selfRect->SetActive(false);
+  selfRect->SetActive(true);
+  Owner()->SetAsLastSibling();
+  PlaySound(sound);
+  hiding = After(Int(parameters) != 0 ? Int(parameters) : showSecondsCount,
+                 [this] { selfRect->SetActive(false); });
+}
+
+}  // namespace Qavo

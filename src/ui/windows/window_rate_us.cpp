@@ -1,0 +1,81 @@
+#include "ui/windows/window_rate_us.h"
+
+#include "core/data/data_values.h"
+#include "core/interfaces/analitycs.h"
+#include "core/references/requirement.h"
+#include "engine/platform/application.h"
+
+namespace Qavo {
+namespace {
+
+constexpr int kBestRating = 5;
+
+}  // namespace
+
+void WindowRateUs::Describe(Fields<WindowRateUs>& fields) {
+  fields.Base<Window>()
+      .Required("rateStars", &WindowRateUs::rateStars)
+      .Required("okButton", &WindowRateUs::okButton)
+      .Optional("cancelButton", &WindowRateUs::cancelButton)
+      .Optional("soundOnButtonClick", &WindowRateUs::soundOnButtonClick)
+      .Optional("rateUsId", &WindowRateUs::rateUsId)
+      .Optional("playGoogleUrl", &WindowRateUs::playGoogleUrl)
+      .Optional("iTunesUrl", &WindowRateUs::iTunesUrl)
+      .Operation("SetRating", &WindowRateUs::SetRating);
+}
+
+void WindowRateUs::Init() {
+  Window::Init();
+  OnPress(okButton, &WindowRateUs::OkButtonClick, soundOnButtonClick);
+  OnPress(cancelButton, &WindowRateUs::OnCancelClick, soundOnButtonClick);
+}
+
+void WindowRateUs::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  SetRating(0);
+  Hub::Send(Message::PauseGame, {true, true});
+}
+
+void WindowRateUs::AfterHide(const Parameters& parameters) {
+  Window::AfterHide(parameters);
+  Hub::Send(Message::PauseGame, {false, false});
+}
+
+void WindowRateUs::SetRating(int rating) {
+  for (int index = 0; const Handle<Image>& star : rateStars) SetVisible(star, index++ < rating);
+  okButton->interactable = rating > 0;
+}
+
+void WindowRateUs::OkButtonClick() {
+  const auto rating = static_cast<int>(
+      std::ranges::count_if(rateStars, [](const auto& star) { return star->Owner()->ActiveSelf(); }));
+  if (rating == 0) return;
+  if (rating == kBestRating) {
+    Application::OpenAddress(Application::PlatformName() == "Android" ? playGoogleUrl : iTunesUrl);
+  }
+  Event(Message::Rate, {rating});
+  if (auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsId)) rated->Set(true);
+  Json report;
+  report["rate"] = rating;
+  if (analitycs) analitycs->SendEvent("rateUs", report);
+  Close(-1);
+}
+
+void WindowRateUs::OnCancelClick() {
+  Event(Message::CancelPage, {true});
+  Close(-1);
+}
+
+void RateUsHelperBase::Describe(Fields<RateUsHelperBase>& fields) {
+  fields.Optional("rateUsKey", &RateUsHelperBase::rateUsKey)
+      .Required("refRateUsTime", &RateUsHelperBase::refRateUsTime);
+}
+
+void RateUsHelperBase::Init(IPayer* payer) {
+  const auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsKey);
+  if (!rated || rated->value || !refRateUsTime || !refRateUsTime->Check(payer)) return;
+  Hub::QueuePage(Page::RateUs);
+  refRateUsTime->Update(payer);
+}
+
+}  // namespace Qavo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/window.h"
+
+namespace Qavo {
+
+class RequirementTimeResource;
+
+// Asks for one to five stars, and pauses the game meanwhile. Five stars lead to the store.
+class WindowRateUs : public Window {
+ public:
+  static void Describe(Fields<WindowRateUs>& fields);
+
+  void Init() override;
+  // Lights that many stars.
+  void SetRating(int rating);
+  void OkButtonClick();
+  void OnCancelClick();
+
+  std::vector<Handle<Image>> rateStars;
+  Handle<Button> okButton, cancelButton;
+  int soundOnButtonClick = kClickSound;
+  std::string rateUsId = "bools.rateUs";
+  std::string playGoogleUrl, iTunesUrl;  // the store page on Android, and elsewhere
+
+ protected:
+  void AfterShow(const Parameters& parameters) override;
+  void AfterHide(const Parameters& parameters) override;
+};
+
+// Decides when to ask. A game's screen holds one, and calls Init at a good moment.
+struct RateUsHelperBase {
+  static void Describe(Fields<RateUsHelperBase>& fields);
+  virtual ~RateUsHelperBase() = default;
+
+  // Unless the player has rated, or was asked too lately, queues the page for when the next window hides.
+  virtual void Init(IPayer* payer);
+
+  std::string rateUsKey = "bools.rateUs";
+  Shared<RequirementTimeResource> refRateUsTime;  // the wait between two requests
+};
+
+}  // namespace Qavo
