@@ -26,7 +26,7 @@ void SetVisible(const Component* component, bool visible) {
 void UIBase::Describe(Fields<UIBase>& fields) { fields.Optional("dataTutorialId", &UIBase::dataTutorialId); }
 
 void UIBase::Init() {
-  if (!std::exchange(inited, true)) rectTransform = &Rect::Of(*Owner());
+  if (!std::exchange(inited, true)) rectTransform = Rect::Of(Owner());
 }
 
 void UIBase::BindPress(Button* button, std::function<void()> work, int sound) {

@@ -148,7 +148,7 @@ void UIMain::CreateTrail() {
   effect->SetParent(Root());
   effect->SetLocalScale(1);
   effect->SetActive(false);
-  trail = &Rect::Of(*effect);
+  trail = Rect::Of(effect);
   trail->SetAnchor(Anchor::BottomLeft);
   trail->SetSizeDelta(Vec2(0));
 }

@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/quality.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -221,7 +222,8 @@ void ParticleSystem::Draw(QuadBatch& batch, const View& view, float opacity) con
   const float largestOnScreen =
       std::min(std::max(size.x, size.y) * scale * view.PixelsPerUnit(center), 256.0f);
 
-  for (const Particle& particle : particles) {
+  for (const Particle& particle :
+       std::span(particles).first(std::min(particles.size(), Quality::ParticleLimit()))) {
     const Sprite* picked = sprites.empty() ? nullptr : sprites[particle.sprite % sprites.size()].get();
     const Sprite& sprite = picked ? *picked : SoftDot();
     const float life = particle.age / particle.lifetime;

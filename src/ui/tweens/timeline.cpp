@@ -33,7 +33,7 @@ float TweenClip::Advance(float seconds) {
       Rewind();
       passes = played;
     }
-    TweenCallback(onComplete)();  // a copy, since the callback may replace itself
+    TweenCallback{onComplete}();  // a copy, since the callback may replace itself
     if (IsOver()) return timeScale > 0 ? seconds / timeScale : 0;
     if (seconds == before) break;
   }
@@ -44,7 +44,7 @@ bool TweenClip::PlayPass(float& seconds) {
   if (stage == Stage::Delay) {
     if (!Spend(seconds, delay)) return false;
     stage = Stage::Motion;
-    TweenCallback(onStart)();
+    TweenCallback{onStart}();
     if (killed || (binder && !target)) return false;
     if (binder) write = binder();
   }

@@ -55,9 +55,7 @@ void WindowRateUs::OkButtonClick() {
   }
   Event(Message::Rate, {rating});
   if (auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsId)) rated->Set(true);
-  Json report;
-  report["rate"] = rating;
-  if (analitycs) analitycs->SendEvent("rateUs", report);
+  if (analitycs) analitycs->SendEvent("rateUs", Json::Object({{"rate", rating}}));
   Close(-1);
 }
 
