@@ -7,6 +7,7 @@
 #include "engine/content/content_roots.h"
 #include "engine/install.h"
 #include "services/register.h"
+#include "ui/register.h"
 
 namespace Qavo {
 
@@ -20,6 +21,7 @@ GameInfo LoadGame(const Game& game) {
   Install();
   RegisterCore();
   RegisterServices();
+  RegisterUI();
   if (game.registerTypes) game.registerTypes();
 
   if (!Content::MountGame(game.name)) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/qavo.h"
+#include "engine/prelude.h"
 #include "engine/scene/component.h"
 
 namespace Qavo {

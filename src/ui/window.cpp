@@ -82,7 +82,7 @@ void Window::RequestPageOnClose() {
 
 void Window::OnFrame() {
   // The key press that brought this window up must not close it as well.
-  if (!Input::KeyDown("Escape") || shownAtFrame == Time::Frame()) return;
+  if (!Input::KeyDown("Escape") || Input::IsTyping() || shownAtFrame == Time::Frame()) return;
   const ITutorial* tutorial = Tutorial();
   if (!tutorial || tutorial->IsCompleted()) Close(-1);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/qavo.h"
 #include "core/ui_item_type.h"
 #include "engine/base/parameters.h"
+#include "engine/prelude.h"
 #include "engine/scene/component.h"
 
 namespace Qavo {

@@ -5,12 +5,10 @@
 #include "core/clamper.h"
 #include "engine/platform/screen.h"
 #include "ui/entity_asset.h"
+#include "ui/options/option_type.h"
 
 namespace Qavo {
 
-NAMED_ENUM(OptionType, None = -1, Language = 0, Subtitles = 1, SpeechSound = 2, MusicSound = 3,
-           CommonSound = 4, BattleSound = 5, Resolution = 6, Quality = 7, Gamma = 8, Contrast = 9,
-           Brightness = 10, About = 11, FullScreen = 12, InterfaceSound = 13, MouseSensitivity = 14);
 NAMED_ENUM(OptionsGroupType, Empty = -1, Game = 0, Sound = 1, Video = 2, About = 3, Controls = 4);
 
 // A number, or an entry of a list option. A resolution of 0 x 0 leaves the window's size to the player.

@@ -3,8 +3,8 @@
 #include <concepts>
 #include <functional>
 
-#include "core/qavo.h"
 #include "engine/base/object.h"
+#include "engine/prelude.h"
 
 namespace Qavo {
 

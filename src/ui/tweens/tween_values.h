@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/qavo.h"
 #include "engine/base/math.h"
+#include "engine/prelude.h"
 #include "engine/widgets/anchor.h"
 
 // The kinds of value that a tween can drive. `t` is 0 at `from` and 1 at `to`; some eases go beyond both.
