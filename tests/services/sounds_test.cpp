@@ -9,6 +9,7 @@
 #include "services/sounds/sound_settings_continuous.h"
 #include "support/ears.h"
 #include "support/game_fixture.h"
+#include "ui/register.h"
 
 namespace Qavo {
 namespace {
@@ -78,6 +79,24 @@ TEST_F(SoundService, VolumeOptionsArePercentagesOfTheirOwnGroups) {
     sounds->Reaction(Message::OptionChanged, {option, percent});
     EXPECT_NEAR(ClickLoudness() / full, share, 0.02f) << NameOf(option) << " " << percent;
     sounds->Reaction(Message::OptionApply, {option, 100.0f});
+  }
+}
+
+TEST_F(SoundService, StoredVolumesHoldAtLaunchAndAfterACancel) {
+  RegisterUI();
+  MountFiles({{"Volumes/Music.json",
+               R"({"class": "OptionEntity", "id": 3, "type": "MusicSound", "groupType": "Sound",
+                                         "defaultValue": {"min": 0, "current": 50, "max": 100}})"}});
+  for (const int startOrder : {-1, 1}) {
+    SCOPED_TRACE(startOrder);
+    BootWith(
+        fmt::format(R"({{"Options": {{"optionEntitiesPath": "Volumes", "startOrder": {}}}}})", startOrder));
+    EXPECT_NEAR(Audio::GroupLevel("Music"), -6.93f, 0.01f);
+    Registry::Reaction(StaticType::Options, Message::OptionChanged, {OptionType::MusicSound, 100.0f});
+    EXPECT_EQ(Audio::GroupLevel("Music"), 0);
+    Registry::Reaction(StaticType::Options, Message::OptionCancel);
+    EXPECT_NEAR(Audio::GroupLevel("Music"), -6.93f, 0.01f);
+    Shutdown();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/application.h"
+#include "ui/options/options.h"
 
 namespace Qavo {
 namespace {
@@ -87,6 +88,8 @@ void Sounds::Start() {
     Registry::AddSubscriber(key, this);
   }
   if (IStatic* hub = Instance(StaticType::UI)) AddSubscriber(hub);
+  // Options that start after this service announce their values by themselves.
+  if (auto* options = Instance<IOptions>()) options->RequestOptions(OptionsGroupType::Sound);
 }
 
 void Sounds::OnDestroyed() {
@@ -203,6 +206,8 @@ void Sounds::SoundRequest(int id, bool stop) {
 void Sounds::ApplyOptions(const Parameters& parameters) const {
   if (parameters.Has<OptionType>())
     return SetVolumeOption(parameters.Get<OptionType>(), parameters.Get<float>());
+  for (const auto& [type, option] : parameters.Get<OptionDictionary>())
+    SetVolumeOption(type, option->Value().current);
 }
 
 void Sounds::SetVolumeOption(OptionType type, float percent) const {
