@@ -24,10 +24,14 @@
 #include "ui/panels/panel_player.h"
 #include "ui/panels/panel_warning.h"
 #include "ui/tips.h"
+#include "ui/tutorial_records.h"
 #include "ui/tweens/tween_behaviour.h"
 #include "ui/tweens/tween_services.h"
 #include "ui/ui_main.h"
 #include "ui/windows/thin_windows.h"
+#include "ui/windows/window_congratulate.h"
+#include "ui/windows/window_edit_username.h"
+#include "ui/windows/window_instagram.h"
 #include "ui/windows/window_language.h"
 #include "ui/windows/window_loading_screen.h"
 #include "ui/windows/window_private_policy.h"
@@ -42,6 +46,9 @@ void RegisterUI() {
   Types::Register<TweenAnimation, TweenContainer, MorvexAPI, TweenBehaviour>();
   Types::Register<WindowBase, WindowLoadingScreen, WindowPrivatePolicy, WindowRateUs, WindowLanguage,
                   WindowSettings, WindowWarning, WindowLevelReward, WindowTutorial>();
+  Types::Register<WindowIPriceCongratulateMergeGame, WindowEditUsernameMergeGame, WindowInstagram,
+                  VisibleByFlag>();
+  Types::Register<ReferenceTutorialStep, ReferenceTutorial, ReferenceTutorials>();
   Types::Register<UIButtonBase, UIButton, UIButtonADS, UIButtonInput, UIButtonSetPage, UIButtonURL,
                   PageButton, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
   Types::Register<ItemsFactory, ItemPriceView, ItemHeader, ItemWaiting, ItemReferenceUniversalDrawer,

@@ -1,3 +1,4 @@
+#include "art_baker.h"
 #include "baker.h"
 #include "bundle_baker.h"
 #include "model_baker.h"
@@ -15,6 +16,7 @@ void BakeModelJob(Job& job) {
 
 std::span<const Baker> Bakers() {
   static constexpr Baker kBakers[] = {
+      {"art", &BakeArt},
       {"bundle", &BakeBundle},
       {"model", &BakeModelJob},
       {"sound", &BakeSound},

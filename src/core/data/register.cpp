@@ -10,6 +10,7 @@
 #include "core/references/rank_system.h"
 #include "core/references/reference_scene.h"
 #include "core/references/references_container.h"
+#include "core/references/slot_farm.h"
 #include "core/references/top.h"
 #include "engine/content/fields.h"
 
@@ -33,6 +34,7 @@ void RegisterData() {
                   ReferenceQuests>();
   Types::Register<ReferenceRank, ReferenceRanks, ReferenceTop, ReferenceTops, ReferenceRewardPlace,
                   ReferenceRewardPlaceContainer, ReferenceRewardsPlaceContainer>();
+  Types::Register<ReferenceSlotFarm, ReferenceSlot>();
   Types::Register<ReferencesContainer, ProfileBase, RankSystem, DailyBonusController, SummaryInfo,
                   QUESTS::QuestsController>();
 }
