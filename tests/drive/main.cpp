@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "drive/driver.h"
+#include "drive/test_game.h"
 #include "engine/content/content_roots.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct CommandLine {
 Game FindGame(const std::string& name) {
   const auto built = std::ranges::find(BuiltGames(), name, &Game::name);
   if (built != BuiltGames().end()) return *built;
+  if (name == "testgame") return {name, &TestGame::RegisterTestGame};
   if (name == "common" || Content::FolderOf(name).starts_with(Content::Root() + "/tests/")) return {name};
   throw BadUsage("there is no game \"" + name + "\" in this build");
 }

@@ -37,8 +37,10 @@ void GameFixture::Launch() {
   if (onlyServices.empty()) {
     for (const SceneObject* service : Resources::LoadTemplates("SystemInstantiator")) Instantiate(service);
   }
-  for (const std::string& name : onlyServices)
-    Instantiate(Resources::LoadTemplate("SystemInstantiator/" + name));
+  for (const std::string& name : onlyServices) {
+    const SceneObject* own = Resources::LoadTemplate("SystemInstantiator/" + name);
+    Instantiate(own ? own : Resources::LoadTemplate("Services/" + name));
+  }
 }
 
 void GameFixture::Boot() {

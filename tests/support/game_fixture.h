@@ -35,7 +35,8 @@ class GameFixture : public ::testing::Test {
 
   const std::string game;
   const std::string dataFolder;
-  // When not empty, the only templates of "SystemInstantiator" that Launch creates, in this order.
+  // When not empty, the only templates of "SystemInstantiator" (or else of "Services") that Launch creates,
+  // in this order.
   std::vector<std::string> onlyServices;
   std::vector<std::string> log;
 

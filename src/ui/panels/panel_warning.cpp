@@ -15,6 +15,11 @@ void PanelWarning::OnCreated() {
   Hub::Subscribe(this);
 }
 
+// A window that hides ends the wait, and must not come back with a stale toast.
+void PanelWarning::OnEnabled() {
+  if (selfRect != Owner()) selfRect->SetActive(false);
+}
+
 void PanelWarning::Reaction(Message message, const Parameters& parameters) {
   if (message != Message::ShowWarning) return;
   SetText(warningText, Translate(Str(parameters)));

@@ -18,6 +18,7 @@ class PanelWarning : public Component, public virtual ISubscriber {
 
  private:
   void OnCreated() override;
+  void OnEnabled() override;
 
   RoutineHandle hiding;
 };
