@@ -22,6 +22,7 @@
 #include "ui/panels/panel_buff.h"
 #include "ui/panels/panel_main.h"
 #include "ui/panels/panel_player.h"
+#include "ui/panels/panel_timer.h"
 #include "ui/panels/panel_warning.h"
 #include "ui/tips.h"
 #include "ui/tutorial_records.h"
@@ -53,7 +54,7 @@ void RegisterUI() {
                   PageButton, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
   Types::Register<ItemsFactory, ItemPriceView, ItemHeader, ItemWaiting, ItemReferenceUniversalDrawer,
                   ItemResourceCounter>();
-  Types::Register<PanelPlayer, PanelBuff, PanelHeader, PanelMain, PanelWarning, CanvasMonoHelper,
+  Types::Register<PanelPlayer, PanelBuff, PanelHeader, PanelMain, PanelTimer, PanelWarning, CanvasMonoHelper,
                   CanvasHelper, GridAutoLayout, DragSnapper, FpsCounter, PortalsController, ProfileCards,
                   Markers::Test>();
   Types::Register<Options, OptionEntity, SettingGroup, SetsContainer, ItemOption, ItemOptionDropdown,
