@@ -15,6 +15,7 @@ class Window : public UIBase, public Sender, public virtual ISubscriber {
  public:
   static void Describe(Fields<Window>& fields);
 
+  std::string Description() const override { return "[Window] " + Owner()->name; }
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
   virtual void Show(bool show, const Parameters& parameters = {});
