@@ -1,7 +1,7 @@
 #include "core/data/data_values.h"
 #include "core/references/offers.h"
 #include "engine/audio/audio.h"
-#include "engine/content/content_roots.h"
+
 #include "services/local/local_ad_mediation.h"
 #include "ui/controls/toggle_container.h"
 #include "ui/controls/ui_button_ads.h"
@@ -32,6 +32,14 @@ TEST_F(Controls, PageButtonsWorkAfterTheTweenAndOncePerTween) {
   }
 }
 
+TEST_F(Controls, AButtonHiddenDuringItsTweenDoesNothing) {
+  auto* button = Add<Button>(R"({"extends": "UI/Buttons/Message", "with": {"message": "OptionCancel"}})");
+  button->Click();
+  button->Owner()->SetActive(false);
+  RunFor(0.3f);
+  EXPECT_THAT(heard.lines, IsEmpty());
+}
+
 TEST_F(Controls, EveryTapMakesExactlyOneSound) {
   Testing::FromJson(R"({"extends": "Services/Sounds"})");
   Testing::FromJson(R"({"extends": "Services/ResourcesLoader"})");
@@ -58,12 +66,12 @@ TEST_F(Controls, AMessageButtonShowsHidesAndAnswersItsKey) {
 
 TEST_F(Controls, AnAdButtonPaysOnlyForAWatchedAd) {
   Shutdown();
-  Resources::UnmountAll();
-  Testing::MountFiles({{"Design/Actions.json", R"({"class": "ReferenceActionsADS", "items": [
-      {"id": "actions.getfreepeoples", "price": {}, "reward": {"resourceId": "resources.gems", "amount": 5}}]})"}});
-  Content::MountGame(game);
   onlyServices.insert(onlyServices.end(), {"Ads", "AdsProvider"});
   Start();
+
+  Testing::MountFiles({{"AdActions.json", R"({"class": "ReferenceActionsADS", "items": [
+      {"id": "actions.getfreepeoples", "price": {}, "reward": {"resourceId": "resources.gems", "amount": 5}}]})"}});
+  Add(R"({"ReferencesContainer": {"collections": ["Design/Resources", "AdActions"]}})");
   auto* button =
       Add<Button>(R"({"Button": {}, "UIButtonADS": {"hideOnStart": false, "hideOnClick": false}})");
   const auto* gems = GetData<DataResource>(ReferenceType::Resources, "resources.gems");

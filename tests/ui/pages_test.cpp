@@ -20,7 +20,9 @@ class Pages : public UITest {
     return names;
   }
   void MountParts(UIInstantiateMode mode) const {
-    Testing::MountFiles({{"A/Menu.json", "{}"}, {"B/Fight.json", "{}"}, {"C/Shared.json", "{}"}});
+    Testing::MountFiles({{"A/Menu.json", R"({"Rect": {}})"},
+                         {"B/Fight.json", R"({"Rect": {}})"},
+                         {"C/Shared.json", R"({"Rect": {}})"}});
     hub->mode = mode;
     hub->pathToBase = "A";
     hub->pathToBattle = "B";

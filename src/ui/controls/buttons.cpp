@@ -22,7 +22,14 @@ void UIButtonBase::Init() {
   button->onClick.Add(this, &UIButtonBase::OnClick);
 }
 
-void UIButtonBase::OnClick() { TweenExtensions::TweenScale(Owner(), {this, &UIButtonBase::OnTweenComplete}); }
+void UIButtonBase::OnClick() {
+  const auto finish = [this, wasShown = Owner()->Active()] {
+    // Its window was left during the tween, and the work would hit another page.
+    if (wasShown && !Owner()->Active()) return;
+    OnTweenComplete();
+  };
+  TweenExtensions::TweenScale(Owner(), {this, finish});
+}
 
 void UIButtonBase::OnTweenComplete() {
   PlaySound(soundOnButtonClick);

@@ -135,10 +135,13 @@ void Options::ReadLanguage() {
   const auto option = Find(OptionType::Language);
   const auto* localization = Instance<ILocalization>();
   if (!option || !localization) return;
-  for (const SystemLanguage language : {SystemLanguage::English, localization->CurrentLanguage()}) {
-    const auto entry = std::ranges::find(option->values, OptionValue(NameOf(language)));
-    if (entry != option->values.end()) option->SetValue(static_cast<float>(entry - option->values.begin()));
-  }
+  const auto& names = option->values;
+  auto entry = std::ranges::find(names, OptionValue(NameOf(localization->CurrentLanguage())));
+  if (entry == names.end()) entry = std::ranges::find(names, OptionValue(NameOf(SystemLanguage::English)));
+  const auto index = static_cast<float>(entry - names.begin());
+  if (entry == names.end() || index == option->Value().current) return;
+  // It was picked elsewhere, so cancelling the options does not undo it.
+  option->SetValue(reserveOptions[OptionType::Language] = index);
 }
 
 void Options::ApplyLanguage() const {
