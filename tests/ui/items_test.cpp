@@ -1,3 +1,4 @@
+#include "core/data/data_bonuses.h"
 #include "core/data/data_values.h"
 #include "core/references/offers.h"
 #include "engine/render/sprite.h"
@@ -83,6 +84,15 @@ TEST_F(Items, DrawersAndDataViewsShowTheirValues) {
   view.button->Click();
   RunFor(0.2f);
   EXPECT_EQ(text->text, "Ann");
+}
+
+TEST_F(Items, TheBonusBadgeShowsOnlyARealBonus) {
+  Instantiate(Resources::LoadTemplate("SystemInstantiator/SummaryInfo"));
+  const auto* badge = Add<Text>(R"({"Text": {}, "PanelBuff": {"value": ".", "settingName": "Earning"}})");
+  EXPECT_FALSE(badge->Owner()->Active());
+  GetData<DataTimeBonus>(ReferenceType::TimeBonuses, "timeBonuses.earning")->Activate();
+  EXPECT_TRUE(badge->Owner()->Active());
+  EXPECT_EQ(badge->text, "x1.25");
 }
 
 TEST_F(Items, TheSnapperGlidesToItsItems) {
