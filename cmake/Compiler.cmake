@@ -21,6 +21,10 @@ else()
   set(QAVO_HOT_CODE -O2)
 endif()
 
+if(QAVO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/render/sprite.h"
+#include "support/baker.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ class ArtBaker : public testing::Test {
   // Runs the real tool, and gives what it complained of.
   std::string Bake(const std::string& recipe) {
     std::ofstream(folder / "Things.art") << recipe;
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "../qavo-bake";
-    std::system(fmt::format("cd '{}' && '{}' Things.art Things.list 2>errors", folder.string(), tool.string())
-                    .c_str());
+    Testing::RunBaker(folder, "Things.art", "Things.list");
     return Read("errors");
   }
 

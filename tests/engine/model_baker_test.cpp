@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/render/mesh/mesh.h"
+#include "support/baker.h"
 #include "support/world.h"
 
 namespace {
@@ -21,15 +22,12 @@ class ModelBaker : public testing::Test {
   // Null after a fault, whose message is then in `errors`.
   Shared<Mesh> Bake(const std::string& recipe) {
     Write("Thing.model", recipe);
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "../qavo-bake";
-    const int status = std::system(
-        fmt::format("cd '{}' && '{}' Thing.model Thing.glb 2>errors", folder.string(), tool.string())
-            .c_str());
+    const bool baked = Testing::RunBaker(folder, "Thing.model", "Thing.glb");
     std::getline(std::ifstream(folder / "errors"), errors);
     Resources::Forget();
     Resources::UnmountAll();
     Resources::Mount(FolderSource(folder));
-    return status == 0 ? Resources::Load<Mesh>("Thing") : nullptr;
+    return baked ? Resources::Load<Mesh>("Thing") : nullptr;
   }
 
   const fs::path folder = DataFolder::Path();
