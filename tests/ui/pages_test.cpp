@@ -1,8 +1,10 @@
 #include "core/button_key.h"
 #include "core/data/data_values.h"
+#include "core/data/profile_base.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/canvas.h"
 #include "ui/game_state_handler.h"
+#include "ui/tutorial_records.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/window_loading_screen.h"
 #include "ui/windows/window_rate_us.h"
@@ -123,6 +125,25 @@ TEST_F(Pages, QueuedPagesComeOneAfterAnotherAndEscapeTakesOneStep) {
     Frames(5);
     EXPECT_EQ(hub->CurrentPage(), next);
   }
+}
+
+TEST_F(Pages, EscapeWaitsForTheTutorialToEnd) {
+  Testing::MountFiles({{"Lessons.json", R"({"class": "ReferenceTutorials",
+      "items": [{"id": "tutorials.main", "steps": [{"id": "step", "order": 0}]}]})"}});
+  Add(R"({"ReferencesContainer": {"collections": ["Design/Resources", "Lessons"]}})");
+  struct TaughtProfile : ProfileBase {
+    DataTutorials* const tutorials = Keep<DataTutorials>("tutorials");
+  };
+  SceneObject::Create("Profile")->AddComponent<TaughtProfile>();
+  Boot();
+  const Window* shop = AddWindow(R"("pages": "Shop")");
+  Hub::RequestPage(Page::Shop);
+  Press("Escape");
+  EXPECT_TRUE(shop->onScreen);
+  ASSERT_TRUE(shop->Tutorial());
+  shop->Tutorial<DataTutorial>()->IncrementStep();
+  Press("Escape");
+  EXPECT_EQ(hub->CurrentPage(), Page::Main);
 }
 
 TEST_F(Pages, ADelayedActionRunsOnceEvenWhileHiddenButNotAfterItsWindow) {
