@@ -1,0 +1,69 @@
+#include "battle/entities/weapon_data.h"
+
+#include "core/extract.h"
+#include "core/random_helpers.h"
+
+namespace Qavo {
+
+void ReferenceWeapon::Describe(Fields<ReferenceWeapon>& fields) {
+  fields.Base<Reference>()
+      .Optional("weaponClass", &ReferenceWeapon::weaponClass)
+      .Optional("weaponSlot", &ReferenceWeapon::weaponSlot)
+      .Optional("settings", &ReferenceWeapon::settings)
+      .Optional("price", &ReferenceWeapon::price)
+      .Optional("defaultState", &ReferenceWeapon::defaultState);
+}
+
+void ReferenceWeapon::Derive() { DerivePrice(price, id + ".price", "weapons"); }
+
+void DataWeapon::InitNew() {
+  bought = true;
+  used = Reference() && Reference()->defaultState;
+}
+
+void DataWeapon::SetUse(bool value) {
+  used = value;
+  Send();
+}
+
+void DataWeapon::SetBought(bool value) {
+  bought = value;
+  Send();
+}
+
+bool DataWeapon::Buy(IPayer* payer) {
+  const ReferenceWeapon* design = Reference();
+  const bool paid = design && design->price && design->price->Pay(payer);
+  OnPay(paid);
+  return paid;
+}
+
+void DataWeapon::OnPay(bool result) {
+  if (result) SetBought(true);
+}
+
+Json DataWeapon::Serialize() const {
+  Json dictionary = Data::Serialize();
+  dictionary.Set("bought", bought);
+  dictionary.Set("used", used);
+  return dictionary;
+}
+
+void DataWeapon::Deserealize(const Json& dictionary) {
+  Data::Deserealize(dictionary);
+  bought = Extract<bool>(dictionary, "bought");
+  used = Extract<bool>(dictionary, "used");
+}
+
+IWeaponEntity* DataWeapons::Current() const {
+  for (const DataWeapon* weapon : Records())
+    if (weapon->used) return weapon->Reference();
+  return nullptr;
+}
+
+IWeaponEntity* DataWeapons::Random() const {
+  const DataWeapon* weapon = RandomElement(Records());
+  return weapon ? weapon->Reference() : nullptr;
+}
+
+}  // namespace Qavo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace Engine {
+class LineRenderer;
+}
+
+namespace Qavo {
+
+// Draws each ray of the weapon on its object as a streak that flies from the muzzle to the hit.
+class Tracer : public Component {
+ public:
+  static void Describe(Fields<Tracer>& fields);
+
+  void Show(Vec3 from, Vec3 to);
+
+  Color color = Color::Rgb(0xffe08a);
+  float width = 0.05f;
+  float length = 4;
+  float speed = 120;  // units a second
+
+ private:
+  struct Streak {
+    Handle<LineRenderer> line;  // disabled while it is spare
+    Ray ray;
+    float distance = 0, flown = 0;
+  };
+
+  void OnFrame() override;
+  void OnDisabled() override;
+  void Draw(const Streak& streak) const;
+
+  std::vector<Streak> streaks;
+};
+
+}  // namespace Qavo

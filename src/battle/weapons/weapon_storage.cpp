@@ -1,0 +1,87 @@
+#include "battle/weapons/weapon_storage.h"
+
+#include "battle/combat/settings_file.h"
+#include "core/extract.h"
+#include "core/json_parcer.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/render/sprite.h"
+#include "services/bundles/asset_bundles_loader.h"
+
+namespace Qavo {
+
+void WeaponSettings::Describe(Fields<WeaponSettings>& fields) {
+  fields.Required("name", &WeaponSettings::name)
+      .Optional("id", &WeaponSettings::id)
+      .Optional("weaponClass", &WeaponSettings::weaponClass)
+      .Required("settings", &WeaponSettings::settings)
+      .Optional("icon", &WeaponSettings::icon);
+}
+
+Shared<Sprite> WeaponSettings::IconSprite() {
+  auto* bundles = Instance<IAssetBundlesLoader>();
+  if (!iconSprite && bundles) iconSprite = bundles->Get<Sprite>(AssetBundleType::WeaponsTextures, icon);
+  return iconSprite;
+}
+
+Json WeaponSettings::Serialize() const {
+  return Json::Object({{"name", name},
+                       {"id", id},
+                       {"animatorController", Json::Object()},
+                       {"weaponClass", static_cast<int>(weaponClass)},
+                       {"settings", SettingsToFile(settings)},
+                       {"icon", icon}});
+}
+
+void WeaponSettings::Deserealize(const Json& dictionary) {
+  name = dictionary["name"].AsString();
+  if (dictionary["id"].IsInt()) id = static_cast<int>(dictionary["id"].AsInt());
+  if (dictionary["weaponClass"].IsInt())
+    weaponClass = static_cast<WeaponClass>(dictionary["weaponClass"].AsInt());
+  settings = SettingsFromList(dictionary["settings"]["list"]);
+  icon = dictionary["icon"].AsString();
+}
+
+void WeaponSettings::Load(const Json& dictionary) {
+  Log::Info("Try load '{0}' from dictionary: '{1}'", name, dictionary.Members().size());
+  id = Extract<int>(dictionary, "id");
+  weaponClass = Extract<WeaponClass>(dictionary, "weaponClass");
+  settings = SettingsFromList(ExtractList(dictionary, "settings"));
+}
+
+void WeaponAnimatorController::Describe(Fields<WeaponAnimatorController>& fields) {
+  fields.Optional("name", &WeaponAnimatorController::name)
+      .Required("animatorController", &WeaponAnimatorController::animatorController)
+      .Required("weaponClass", &WeaponAnimatorController::weaponClass);
+}
+
+void WeaponStorage::Describe(Fields<WeaponStorage>& fields) {
+  fields.Optional("weapons", &WeaponStorage::weapons)
+      .Optional("controllers", &WeaponStorage::controllers)
+      .Optional("createSettings", &WeaponStorage::createSettings);
+}
+
+void WeaponStorage::Start() {
+  auto* files = Instance<IJsonParcer>();
+  if (!createSettings || !files) return;
+  for (const Shared<WeaponSettings>& record : weapons)
+    if (record) files->SaveData(*record, AssetBundleType::Weapons, record->name);
+}
+
+Shared<IWeaponData> WeaponStorage::GetSettings(const std::string& name) {
+  Log::Warning("Try get weapon from json: {0}", name);
+  if (const auto known = weaponsDictionary.find(name); known != weaponsDictionary.end()) return known->second;
+  Log::Warning("Get weapon from json: {0}", name);
+  auto* files = Instance<IJsonParcer>();
+  const Shared<WeaponSettings> record =
+      files ? files->GetData<WeaponSettings>(AssetBundleType::Weapons, name) : nullptr;
+  if (!record || !record->settings) {
+    Log::Error("Weapon '{0}' is NULL!", name);
+    return nullptr;
+  }
+  for (const WeaponAnimatorController& entry : controllers)
+    if (entry.weaponClass == record->weaponClass) record->animatorController = entry.animatorController;
+  weapons.push_back(record);
+  return weaponsDictionary[name] = record;
+}
+
+}  // namespace Qavo
