@@ -74,11 +74,14 @@ class UnitsLoaderBase : public GameObjectsLoader, public Sender, public virtual 
 
  private:
   void OnLevelLoaded(bool isBattle);
+  void EnterMap();
+  // Also marks the model as the player's.
+  SceneObject* CreateCamera(SceneObject* model);
   Routine Announce(Handle<SceneObject> model);
 
   Handle<SceneObject> playerCamera;
-  bool inBattle = false;   // `currentUnit` has been assembled
-  bool awaitsMap = false;  // and its map has not come yet
+  RoutineHandle announcement;
+  bool inBattle = false;  // `currentUnit` has been assembled
 };
 
 // Makes soldiers of bare models. In the hangar, HeroChase [index] picks one.

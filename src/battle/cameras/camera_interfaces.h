@@ -66,6 +66,8 @@ class AimingCamera : public MainCameraBase, public ICamera {
  protected:
   void OnDestroyed() override;
   void CastAim();
+  // The player's option, as a factor.
+  static float MouseSensitivity();
 
  private:
   Vec3 pointFromCamera{0};

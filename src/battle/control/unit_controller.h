@@ -55,6 +55,8 @@ class UnitController : public Component, public Sender, public IUnitController {
  protected:
   // Tells the game manager, if there is one, that the player has this unit.
   void BecomeCurrent();
+  // So that it hears of the unit's death and respawn.
+  void ListenToHitPoints();
 
   Shared<IAI> ai;
   bool isMine = false;
