@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "core/references/references_container.h"
 #include "core/test_game.h"
+#include "engine/platform/application.h"
 #include "engine/platform/disk.h"
 
 namespace Qavo {
@@ -130,6 +131,7 @@ TEST_F(Saving, AnAutosaveWritesOnlyWhatChanged) {
 TEST_F(Saving, PauseQuitAndEveryTeardownSaveFirst) {
   const std::function<void()> endings[] = {
       [] { Scene::SetPaused(true), Scene::SetPaused(false); },
+      [] { Application::ReportFocus(false), Application::ReportFocus(true); },
       [] { Scene::Quit(); },
       [] { DestroyNow(Profile()->Owner()); },
       [] { DestroyNow(Instance<Files>()->Owner()); },

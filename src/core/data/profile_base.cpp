@@ -10,6 +10,7 @@
 #include "core/json_helper.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
+#include "engine/platform/application.h"
 
 namespace Qavo {
 
@@ -53,6 +54,7 @@ void ProfileBase::Start() {
   Registry::AddSubscriber(StaticType::Files, this);
   Registry::AddSubscriber(StaticType::ReferencesContainer, this);
   if (IStatic* hub = Instance(StaticType::UI)) AddSubscriber(hub);
+  Application::FocusLost().Add(this, &ProfileBase::SaveImmediate);
   ReportProgress({0});
   StartRoutine(Waiter());
   StartRoutine(AutoSave());

@@ -24,8 +24,8 @@ class IProfileCommon : public IPayer {
 };
 
 // Owns the player's collections and pays every price. It loads one collection a frame, reporting
-// LoadingProgress to the UI hub, and then sends ProfileLoaded. It saves at intervals, on pause and quit, and
-// before it or a service it needs is destroyed.
+// LoadingProgress to the UI hub, and then sends ProfileLoaded. It saves at intervals, on pause, focus loss
+// and quit, and before it or a service it needs is destroyed.
 //
 // A game adds its collections as members, in the order they load:
 //   class ProfileCraft : public ProfileBase {

@@ -49,7 +49,14 @@ std::string PlatformName() { return SDL_GetPlatform(); }
 
 bool HasFocus() { return hasFocus; }
 bool IsSuspended() { return isSuspended; }
-void ReportFocus(bool focused) { hasFocus = focused; }
+Signal<>& FocusLost() {
+  static Signal<> signal;
+  return signal;
+}
+
+void ReportFocus(bool focused) {
+  if (std::exchange(hasFocus, focused) && !focused) FocusLost()();
+}
 
 void ReportSuspended(bool suspended) {
   if (std::exchange(isSuspended, suspended) == suspended) return;

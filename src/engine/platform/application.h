@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/signal.h"
+
 // The running program as the operating system sees it.
 namespace Engine::Application {
 
@@ -21,6 +23,7 @@ bool IsMobile();
 std::string PlatformName();
 
 bool HasFocus();
+Signal<>& FocusLost();
 // Minimised, or in the background on a phone.
 bool IsSuspended();
 // For the input module, which hears of these changes. A change of the second runs the pause hooks.
