@@ -21,8 +21,7 @@ Archive OpenArchive(std::string_view bytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr,
-                  &zip_discard);
+  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr, &zip_discard);
   if (archive) return archive;
   const std::string reason = zip_error_strerror(&error);
   zip_error_fini(&error);
