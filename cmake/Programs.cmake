@@ -12,11 +12,11 @@ function(qavo_game_program name main library)
 endfunction()
 
 qavo_game_program(qavo src/app/main.cpp qavo_app)
-qavo_game_program(qavo-drive tests/drive/main.cpp qavo_driver)
+qavo_game_program(qavo-drive tests/drive/main.cpp "qavo_driver;qavo_battle")
 install(TARGETS qavo)
 install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
 
-qavo_program(qavo-bench FOLDERS bench USES qavo_driver qavo_games benchmark::benchmark engine_libraries)
+qavo_program(qavo-bench FOLDERS bench USES qavo_driver qavo_games qavo_battle benchmark::benchmark engine_libraries)
 # Its libraries bring compiler flags that the shared precompiled header was not built with.
 set_target_properties(qavo-bench PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 qavo_program(qavo-sheet FOLDERS tools/sheet USES qavo_engine)

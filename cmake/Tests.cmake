@@ -42,7 +42,7 @@ function(qavo_journey game script suffix)
            COMMAND qavo-drive ${game} ${script} --out ${CMAKE_BINARY_DIR}/shots/${game}/${name}${suffix} ${ARGN})
 endfunction()
 
-foreach(game ${QAVO_BUILT_GAMES} ${test_games})
+foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND qavo-drive ${game} --check)
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/*.play)
   foreach(script ${scripts})

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "battle/register.h"
 #include "drive/driver.h"
 #include "drive/test_game.h"
+#include "engine/content/check.h"
 #include "engine/content/content_roots.h"
 
 namespace {
@@ -27,7 +29,8 @@ Game FindGame(const std::string& name) {
   const auto built = std::ranges::find(BuiltGames(), name, &Game::name);
   if (built != BuiltGames().end()) return *built;
   if (name == "testgame") return {name, &TestGame::RegisterTestGame};
-  if (name == "common" || Content::FolderOf(name).starts_with(Content::Root() + "/tests/")) return {name};
+  if (name == "common" || Content::FolderOf(name).starts_with(Content::Root() + "/tests/"))
+    return {name, &RegisterBattle};
   throw BadUsage("there is no game \"" + name + "\" in this build");
 }
 
@@ -123,7 +126,10 @@ class Script {
 
 int CheckContent(const std::string& game) {
   LoadGame(FindGame(game));
-  const int files = Resources::CheckAll();
+  // What all games share is checked by itself: no one game knows all its classes and layers.
+  const int files = Resources::CheckFiles([&game](const ResourceSource& source) {
+    return source.Name() == Content::FolderOf(game) || source.Name() == Content::BakedFolderOf(game);
+  });
   Scene::Reset();
   fmt::print("{}\n", Json::Object({{"files", files}, {"faults", Log::FaultCount()}}).Dump());
   return kHeld;

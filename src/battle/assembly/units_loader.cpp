@@ -134,6 +134,8 @@ void UnitsLoaderBase::SetStartPoint() {
   if (!point) return Log::Error("Start Points is null!");
   currentUnit->SetParent(nullptr);
   currentUnit->SetPosition(point->Position());
+  // The unit turns where its camera looks.
+  if (playerCamera) playerCamera->SetWorldEuler({0, point->WorldEuler().y, 0});
   if (auto* body = currentUnit->GetComponent<Rigidbody>()) body->velocity = Vec3(0);
 }
 

@@ -28,6 +28,8 @@ void ThirdPersonCamera::Reaction(Message message, const Parameters& parameters) 
     SceneObject* hero = parameters.Get<SceneObject>();
     SceneObject* point = hero ? FindRecursively(hero, "CameraPoint") : nullptr;
     SetTarget(point ? point : hero);
+  } else if (message == Message::Respawn && target) {
+    yJoint->SetWorldEuler({0, target->WorldEuler().y, 0});
   } else if (message == Message::Axis) {
     if (parameters.Get<Axis>() == Axis::Mouse_Y) axis.x = -parameters.Get<float>();
     if (parameters.Get<Axis>() == Axis::Mouse_X) axis.y = parameters.Get<float>();

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/base/log.h"
+#include "engine/content/check.h"
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
 
@@ -173,8 +174,14 @@ std::vector<SceneObject*> Resources::LoadTemplates(std::string_view folder) {
 }
 
 int Resources::CheckAll() {
+  return CheckFiles([](const ResourceSource&) { return true; });
+}
+
+int Resources::CheckFiles(const std::function<bool(const ResourceSource&)>& chosen) {
   int loaded = 0;
   for (const std::string& path : List("")) {
+    if (std::ranges::none_of(LocationsOf(path), [&](const Location& at) { return chosen(*at.source); }))
+      continue;
     for (const Location& location : LocationsOf(path)) {
       const auto [first, last] = TheStore().loaders.equal_range(location.extension);
       const auto file = first != last ? ReadAt(path, location) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/interfaces/development_info.h"
 #include "core/text_format.h"
+#include "engine/content/content_roots.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/disk.h"
@@ -70,7 +71,8 @@ Routine AssetBundlesLoader::LoadBundles() {
 
 std::optional<Bundle> AssetBundlesLoader::LoadFromFile(const std::string& path) const {
   if (!Disk::IsContainedPath(path)) return std::nullopt;
-  for (const std::string& folder : {DataFolder::PathOf("assetbundles"), Application::StreamingFolder()}) {
+  for (const std::string& folder : {DataFolder::PathOf("assetbundles"), Application::StreamingFolder(),
+                                    Content::BakedFolderOf("common") + "/Bundles"}) {
     const std::string file = folder + "/" + path;
     if (debug) Log::Error("Try to load from file '{0}': '{1}'", path, file);
     if (auto bundle = Bundle::MountFile(file)) return bundle;

@@ -18,6 +18,7 @@ void InputController::Describe(Fields<InputController>& fields) {
       .Optional("buttonsEnums", &InputController::buttonsEnums)
       .Optional("axisesEnums", &InputController::axisesEnums)
       .Optional("axisAsDictionary", &InputController::axisAsDictionary)
+      .Optional("axisOneByOne", &InputController::axisOneByOne)
       .Optional("sendAimer", &InputController::sendAimer)
       .Optional("smoothMouseMove", &InputController::smoothMouseMove)
       .Optional("mouseLookSmoothSteps", &InputController::mouseLookSmoothSteps)
@@ -57,11 +58,8 @@ void InputController::SendAxes() {
                         : axis == Axis::Mouse_Y ? look.y
                                                 : Input::Axis(NameOf(axis));
     if (debug) Log::Info("Send axis: {}=>{}", axis, value);
-    if (axisAsDictionary) {
-      values[static_cast<int>(axis)] = value;
-    } else {
-      Event(Message::Axis, {axis, value});
-    }
+    if (axisAsDictionary) values[static_cast<int>(axis)] = value;
+    if (!axisAsDictionary || axisOneByOne) Event(Message::Axis, {axis, value});
   }
   if (axisAsDictionary) Event(Message::Axis, {values});
 }

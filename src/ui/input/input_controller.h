@@ -44,6 +44,7 @@ class InputController : public StaticBehaviour, public IInput {
   std::vector<ButtonKey> buttonsEnums;
   std::vector<Axis> axisesEnums;
   bool axisAsDictionary = false;
+  bool axisOneByOne = false;  // as well as the dictionary, for a game whose listeners differ
   bool sendAimer = true;
   bool smoothMouseMove = true;
   int mouseLookSmoothSteps = 10;       // 1 to 20
