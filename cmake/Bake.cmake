@@ -2,7 +2,7 @@
 # build/baked/GAME. The target `baked` makes them all.
 
 # KIND=EXTENSION: "X.KIND" is baked to "X.EXTENSION". Keep in step with tools/bake/bakers.cpp.
-set(QAVO_RECIPE_KINDS art=list bundle=zip model=glb sound=wav)
+set(QAVO_RECIPE_KINDS art=list bundle=zip maze=list model=glb sound=wav)
 
 # The tool does not link the engine, so baking neither waits for it nor is repeated when it changes.
 find_package(PkgConfig REQUIRED)

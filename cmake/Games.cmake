@@ -34,3 +34,6 @@ endforeach()
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/built_games.h
      CONTENT "#pragma once\n${game_includes}#define QAVO_BUILT_GAMES${game_entries}\n")
+
+# The cards data is a library that no game uses yet.
+qavo_library(qavo_cards FOLDERS src/games/modes/cards USES qavo_core)

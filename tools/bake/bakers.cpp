@@ -1,6 +1,7 @@
 #include "art_baker.h"
 #include "baker.h"
 #include "bundle_baker.h"
+#include "maze_baker.h"
 #include "model_baker.h"
 #include "sound/sound_baker.h"
 
@@ -16,10 +17,8 @@ void BakeModelJob(Job& job) {
 
 std::span<const Baker> Bakers() {
   static constexpr Baker kBakers[] = {
-      {"art", &BakeArt},
-      {"bundle", &BakeBundle},
-      {"model", &BakeModelJob},
-      {"sound", &BakeSound},
+      {"art", &BakeArt},        {"bundle", &BakeBundle}, {"maze", &BakeMazes},
+      {"model", &BakeModelJob}, {"sound", &BakeSound},
   };
   return kBakers;
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Craft {
+
+void Register();
+
+}  // namespace Qavo::Craft

@@ -1,0 +1,102 @@
+#include "games/modes/paint/data/levels.h"
+
+#include "core/current_time.h"
+#include "core/extract.h"
+#include "core/references/lookup.h"
+#include "core/time_format.h"
+
+namespace Qavo::Paint {
+namespace {
+
+void Number(ReferenceBase& level, size_t index) {
+  level.order = static_cast<int64_t>(index);
+  level.id = fmt::format("levels.{}", index);
+}
+
+}  // namespace
+
+void ReferenceLevelDaubry::Describe(Fields<ReferenceLevelDaubry>& fields) {
+  fields.Base<Reference>()
+      .Optional("time", &ReferenceLevelDaubry::time)
+      .Optional("moves", &ReferenceLevelDaubry::moves);
+}
+
+void ReferenceLevelDaubry::Derive() {
+  if (prefab.empty()) prefab = fmt::format("Prefabs/Levels/Level_{:02}", SaturatedSum(order, 1));
+}
+
+Json ReferenceLevelDaubry::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("time", time);
+  dictionary.Set("moves", moves);
+  return dictionary;
+}
+
+void ReferenceLevelDaubry::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  Derive();
+  time = Extract<int64_t>(dictionary, "time");
+  moves = Extract<int64_t>(dictionary, "moves");
+}
+
+Shared<ReferenceBase> ReferenceLevelsDaubry::CreateItem(const Json& dictionary) const {
+  auto level = FromDictionary<ReferenceLevelDaubry>(dictionary);
+  Number(*level, items.size());
+  return level;
+}
+
+// Records that were read together all got the same number from CreateItem.
+void ReferenceLevelsDaubry::Save(const ReferenceList& list) {
+  for (size_t i = items.size(); i < list.size(); ++i) Number(*list[i], i);
+  EditableCollectionOf::Save(list);
+}
+
+void DataLevelDaubry::Begin() {
+  startTime = CurrentTime();
+  Send();
+}
+
+void DataLevelDaubry::End(bool skip, int64_t moves) {
+  endTime = CurrentTime();
+  skipped = skip;
+  steps = moves;
+  Send();
+}
+
+DataLevelDaubry* DataLevelsDaubry::At(int64_t index) const {
+  if (index < 0 || index >= std::ssize(Items())) return nullptr;
+  return static_cast<DataLevelDaubry*>(Items()[index].get());
+}
+
+std::string DataLevelsDaubry::CurrentLevelName() const { return std::to_string(SaturatedSum(current, 1)); }
+
+void DataLevelsDaubry::StartLevel() {
+  DataLevelDaubry* level = CurrentLevel();
+  if (!level) return Log::Error("All levels complete!");
+  level->Begin();
+}
+
+void DataLevelsDaubry::EndLevel(bool skip, int64_t moves) {
+  DataLevelDaubry* level = CurrentLevel();
+  if (!level) return Log::Error("All levels complete!");
+  level->End(skip, moves);
+  Log::Error("EndLevel! Moves: {}; Time: {}", moves, ToTime(level->Duration()));
+  ++current;
+  Send();
+}
+
+void DataLevelsDaubry::Load(const Json& saved) {
+  DataCollection::Load(saved);
+  current = saved.IsObject() ? std::max<int64_t>(Qavo::Extract<int64_t>(saved, "current"), 0) : 0;
+}
+
+Json DataLevelsDaubry::Serialize() const {
+  Json saved = DataCollection::Serialize();
+  saved.Set("current", current);
+  return saved;
+}
+
+DataLevelsDaubry* LevelProgress() { return GetDatas<DataLevelsDaubry>(ReferenceType::Scenes); }
+DataLong* MoveCounter() { return GetData<DataLong>(ReferenceType::Longs, "longs.moves.session"); }
+
+}  // namespace Qavo::Paint

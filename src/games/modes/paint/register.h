@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Paint {
+
+void Register();
+
+}  // namespace Qavo::Paint

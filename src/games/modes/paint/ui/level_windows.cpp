@@ -1,0 +1,125 @@
+#include "games/modes/paint/ui/level_windows.h"
+
+#include "core/data/payer.h"
+#include "core/time_format.h"
+#include "games/modes/paint/data/levels.h"
+#include "games/modes/paint/unit.h"
+
+namespace Qavo::Paint {
+namespace {
+
+constexpr int kLevelsWithoutAds = 5;
+
+std::string LevelCaption(const std::string& number) { return Translate("main_level") + " " + number; }
+
+}  // namespace
+
+void WindowMain::Describe(Fields<WindowMain>& fields) {
+  fields.Base<Window>()
+      .Required("textLevel", &WindowMain::textLevel)
+      .Required("btnSelect", &WindowMain::btnSelect)
+      .Optional("btnChest", &WindowMain::btnChest)
+      .Optional("whilePlayable", &WindowMain::whilePlayable)
+      .Optional("whenFinished", &WindowMain::whenFinished);
+}
+
+void WindowMain::Init() {
+  Window::Init();
+  OnPress(btnSelect, [] { Hub::RequestPage(Page::Inventory); });
+  if (btnChest) OnPress(btnChest, [] { Hub::RequestPage(Page::Daily); });
+  Refresh();
+}
+
+void WindowMain::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  Refresh();
+}
+
+void WindowMain::Refresh() {
+  const DataLevelsDaubry* levels = LevelProgress();
+  if (!levels) return;
+  SetText(textLevel, LevelCaption(levels->CurrentLevelName()));
+  SetVisible(whilePlayable, levels->CurrentLevel());
+  SetVisible(whenFinished, !levels->CurrentLevel());
+}
+
+void WindowGameModeDaubry::Describe(Fields<WindowGameModeDaubry>& fields) {
+  fields.Base<Window>()
+      .Optional("textLevel", &WindowGameModeDaubry::textLevel)
+      .Required("buttonSkip", &WindowGameModeDaubry::buttonSkip)
+      .Required("startPosition", &WindowGameModeDaubry::startPosition)
+      .Required("targetPosition", &WindowGameModeDaubry::targetPosition)
+      .Optional("timeToSkip", &WindowGameModeDaubry::timeToSkip)
+      .Required("priceSkipAds", &WindowGameModeDaubry::priceSkipAds);
+}
+
+void WindowGameModeDaubry::Init() {
+  Window::Init();
+  OnPress(buttonSkip, &WindowGameModeDaubry::Skip);
+}
+
+void WindowGameModeDaubry::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  SetText(textLevel, LevelCaption(LevelProgress()->CurrentLevelName()));
+  TweenExtensions::StopAllTweens(buttonSkip->Owner());
+  buttonSkip->interactable = false;
+  buttonSkip->Owner()->SetLocalPosition(startPosition->LocalPosition());
+  if (LevelProgress()->CurrentLevel()) After(timeToSkip, [this] { SlideIn(); });
+}
+
+void WindowGameModeDaubry::SlideIn() {
+  TweenExtensions::TweenPosition(buttonSkip->Owner(), {this, [this] { buttonSkip->interactable = true; }},
+                                 targetPosition->LocalPosition(), 0.5f, TweenMode::OneWay);
+}
+
+void WindowGameModeDaubry::Skip() {
+  const Handle<UnitDaubry> unit = Scene::FindComponent<UnitDaubry>();
+  if (!unit) return;
+  // The ad ends later, and pays only for the level that it was started on.
+  priceSkipAds->Pay(payer, [unit, field = unit->field](bool watched) {
+    if (!watched || !unit || !field) return;
+    field->EndGame();
+    unit->PlayEffectsCompete();
+  });
+}
+
+void WindowResultDaubry::Describe(Fields<WindowResultDaubry>& fields) {
+  fields.Base<Window>()
+      .Required("title1", &WindowResultDaubry::title1)
+      .Required("valueMoves", &WindowResultDaubry::valueMoves)
+      .Required("valueTime", &WindowResultDaubry::valueTime)
+      .Required("buttonNext", &WindowResultDaubry::buttonNext)
+      .Required("priceNext", &WindowResultDaubry::priceNext)
+      .Optional("closeCountId", &WindowResultDaubry::closeCountId)
+      .Optional("adPeriodId", &WindowResultDaubry::adPeriodId);
+}
+
+void WindowResultDaubry::Init() {
+  Window::Init();
+  OnPress(buttonNext, &WindowResultDaubry::Next);
+}
+
+void WindowResultDaubry::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  const DataLevelsDaubry* levels = LevelProgress();
+  SetText(title1, LevelCaption(std::to_string(levels->current)));
+  if (const DataLevelDaubry* finished = levels->LastFinished()) {
+    SetText(valueMoves, std::to_string(finished->steps));
+    SetText(valueTime, ToTime(finished->Duration()));
+  }
+}
+
+void WindowResultDaubry::Next() {
+  if (LevelProgress()->current > kLevelsWithoutAds) CountTowardsAd();
+  Hub::RequestPage(Page::Base);
+}
+
+void WindowResultDaubry::CountTowardsAd() {
+  auto* closes = GetData<DataResource>(ReferenceType::Resources, closeCountId);
+  const auto* period = GetData<DataLong>(ReferenceType::Longs, adPeriodId);
+  if (!closes || !period) return;
+  closes->Increment(1);
+  if (period->value != 0 && std::fmod(closes->value, period->AmountValue()) == 0) priceNext->Pay(payer);
+}
+
+}  // namespace Qavo::Paint

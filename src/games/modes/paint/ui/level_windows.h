@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/references/price_kinds.h"
+#include "ui/window.h"
+
+namespace Qavo::Paint {
+
+// Names the level that waits behind it.
+class WindowMain : public Window {
+ public:
+  static void Describe(Fields<WindowMain>& fields);
+
+  void Init() override;
+
+  Handle<Text> textLevel;
+  Handle<Button> btnSelect, btnChest;
+  Handle<SceneObject> whilePlayable, whenFinished;  // shown while a level is left, and once none is
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+  void Refresh();
+};
+
+// Over a level in play. After a while it offers to skip the level for an ad.
+class WindowGameModeDaubry : public Window {
+ public:
+  static void Describe(Fields<WindowGameModeDaubry>& fields);
+
+  void Init() override;
+
+  Handle<Text> textLevel;
+  Handle<Button> buttonSkip;
+  Handle<SceneObject> startPosition, targetPosition;  // the button's hidden and shown places, beside it
+  float timeToSkip = 15;                              // seconds
+  Shared<ReferencePriceAds> priceSkipAds;
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+  void SlideIn();
+  void Skip();
+};
+
+class WindowResultDaubry : public Window {
+ public:
+  static void Describe(Fields<WindowResultDaubry>& fields);
+
+  void Init() override;
+
+  Handle<Text> title1, valueMoves, valueTime;
+  Handle<Button> buttonNext;
+  Shared<ReferencePriceAds> priceNext;
+  std::string closeCountId = "resources.resultCloseCount";
+  std::string adPeriodId = "longs.counter.adsOnEndSession";  // an ad at every N-th close; none with 0
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+  void Next();
+  void CountTowardsAd();
+};
+
+}  // namespace Qavo::Paint

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "games/modes/paint/data/skins.h"
+#include "ui/items/ui_item.h"
+#include "ui/window.h"
+
+namespace Qavo::Paint {
+
+// Takes a DataUnitDaubry.
+class ItemSkinDaubry : public UIItem {
+ public:
+  static void Describe(Fields<ItemSkinDaubry>& fields);
+
+  UIItemType ItemType() const override { return UIItemType::ItemObject; }
+  void Initialize(const Parameters& parameters) override;
+
+  Handle<Text> title;
+  Handle<Image> icon;
+  Handle<SceneObject> wornMark;
+  Handle<DataUnitDaubry> unit;
+};
+
+// Shows what its template holds.
+class ItemDailyDaubry : public UIItem {
+ public:
+  UIItemType ItemType() const override { return UIItemType::ItemDailyBonus; }
+  void Initialize(const Parameters&) override {}
+};
+
+// A gallery of the first six skins.
+class WindowSkinSelection : public Window {
+ public:
+  static void Describe(Fields<WindowSkinSelection>& fields);
+
+  std::vector<Handle<ItemSkinDaubry>> items;
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+};
+
+class WindowSkinUnlockedDaubry : public Window {
+ public:
+  static void Describe(Fields<WindowSkinUnlockedDaubry>& fields);
+
+  void Init() override;
+
+  Handle<Button> btnClose;
+  Handle<ItemSkinDaubry> item;
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+
+  Page backTo = Page::None;
+};
+
+// Shrinks, and drops its rate-us button, once the player has rated the game.
+class WindowSettingsDaubry : public Window {
+ public:
+  static void Describe(Fields<WindowSettingsDaubry>& fields);
+
+  void Init() override;
+
+  Handle<Rect> bgrRect;
+  Handle<Button> btnClose, btnRateUs;
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+};
+
+}  // namespace Qavo::Paint

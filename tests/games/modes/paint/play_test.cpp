@@ -1,0 +1,192 @@
+#include <deque>
+#include <set>
+
+#include "drive/driver.h"
+#include "games/modes/paint/data/skins.h"
+#include "games/modes/paint/game_controller.h"
+#include "games/modes/paint/register.h"
+#include "games/modes/paint/ui/level_windows.h"
+
+namespace Qavo::Paint {
+namespace {
+
+constexpr const char* kDirections[] = {"up", "down", "left", "right"};
+
+struct Roll {
+  CellPath path;
+  std::vector<const char*> swipes;  // from where the search began, this roll's own included
+};
+
+// Every roll that can be made after any swipes from `from`, the nearest first.
+std::vector<Roll> RollsFrom(const FieldDaubry& field, const CellDaubry* from) {
+  std::vector<Roll> rolls;
+  std::set<const CellDaubry*> seen{from};
+  std::deque<std::pair<const CellDaubry*, std::vector<const char*>>> stops{{from, {}}};
+  for (; !stops.empty(); stops.pop_front()) {
+    for (const char* direction : kDirections) {
+      Roll roll{field.GetPath(stops.front().first, direction), stops.front().second};
+      if (roll.path.empty()) continue;
+      roll.swipes.push_back(direction);
+      if (seen.insert(roll.path.back()).second) stops.emplace_back(roll.path.back(), roll.swipes);
+      rolls.push_back(std::move(roll));
+    }
+  }
+  return rolls;
+}
+
+// If every cell stays within reach wherever the unit stops, the player can always paint the rest one by one.
+bool NeverStrands(const FieldDaubry& field) {
+  std::set<const CellDaubry*> stops{field.GetStart()};
+  for (const Roll& roll : RollsFrom(field, field.GetStart())) stops.insert(roll.path.back());
+  return std::ranges::all_of(stops, [&](const CellDaubry* stop) {
+    std::set<const CellDaubry*> reached{field.GetStart()};
+    for (const Roll& roll : RollsFrom(field, stop)) reached.insert(roll.path.begin(), roll.path.end());
+    return reached.size() == field.cells.size();
+  });
+}
+
+class PaintTest : public ::testing::Test {
+ protected:
+  PaintTest() { game.Run("until page PrivatePolicy\nwait 0.5\ntap Agree\nuntil visible Home/Play"); }
+
+  static GameControllerDaubry& Controller() { return *Scene::FindComponent<GameControllerDaubry>(); }
+
+  void Play() { game.Run("wait 0.2\ntap Home/Play\nuntil page GameMode"); }
+
+  void Swipe(const char* direction) {
+    Controller().currentUnit->Move(direction);
+    while (Controller().currentUnit->IsWalking()) game.Frames();
+  }
+
+  void PaintEverything() {
+    const FieldDaubry& field = *Controller().currentLevel;
+    Controller().currentUnit->speed = 1000;
+    while (!field.keyCells.empty()) {
+      const std::vector<Roll> rolls = RollsFrom(field, Controller().currentUnit->currentCell);
+      const auto useful = std::ranges::find_if(rolls, [](const Roll& roll) {
+        return std::ranges::any_of(roll.path, [](const auto& cell) { return !cell->marked; });
+      });
+      ASSERT_NE(useful, rolls.end());
+      for (const char* direction : useful->swipes) Swipe(direction);
+    }
+  }
+
+  void GoToLevel(int64_t index) {
+    LevelProgress()->current = index;
+    Hub::RequestPage(Page::GameMode);
+    Hub::RequestPage(Page::Base);
+    game.Frames(4);
+  }
+
+  Drive::Driver game{{"paint", &Register}};
+};
+
+TEST_F(PaintTest, EveryLevelCanBeFinishedFromEveryPosition) {
+  const int64_t count = std::ssize(LevelProgress()->Items());
+  EXPECT_GE(count, 40);
+  size_t earlierCells = 0;
+  for (int64_t index = 0; index < count; ++index) {
+    SCOPED_TRACE(fmt::format("level {}", index + 1));
+    GoToLevel(index);
+    const FieldDaubry& field = *Controller().currentLevel;
+    EXPECT_EQ(field.Owner()->name, fmt::format("Level_{:02}(Clone)", index + 1));
+    EXPECT_TRUE(NeverStrands(field));
+    EXPECT_GE(field.cells.size(), std::exchange(earlierCells, field.cells.size()));
+  }
+}
+
+TEST_F(PaintTest, TheSolverSeesATrap) {
+  // The first level is a ring: cut it, one way only, just after the start's corner.
+  game.Frames(4);
+  FieldDaubry& field = *Controller().currentLevel;
+  field.GetPath(field.GetStart(), "right").back()->neightbours.clear();
+  EXPECT_FALSE(NeverStrands(field));
+}
+
+TEST_F(PaintTest, SwipesAreReadOneAtATimeAndALevelEndsOnce) {
+  Play();
+  UnitDaubry& unit = *Controller().currentUnit;
+  const Vec3 start = unit.Owner()->Position();
+  unit.CheckInput({5, 5});
+  unit.CheckInput({9, 0});
+  game.Wait(0.5);
+  EXPECT_EQ(unit.Owner()->Position(), start + Vec3(0, 0, -4));
+  EXPECT_EQ(MoveCounter()->value, 1);
+
+  Swipe("right");
+  Swipe("down");
+  Swipe("left");
+  EXPECT_EQ(unit.Owner()->Position(), start + Vec3(-1, 0, 0)) << "it stops on the last key cell";
+  Controller().currentLevel->EndGame();
+  EXPECT_EQ(LevelProgress()->current, 1);
+}
+
+TEST_F(PaintTest, TheLastLevelShowsItsTimeAndLeavesNothingToSkip) {
+  GoToLevel(std::ssize(LevelProgress()->Items()) - 1);
+  Play();
+  game.Wait(65);
+  PaintEverything();
+  game.Run("until page Result\nwait 0.5");
+  EXPECT_TRUE(Scene::FindComponent<WindowResultDaubry>()->valueTime->text.starts_with("01:"));
+  game.Run(
+      "tap Next\nuntil visible Finished/Cup\nrestart\nuntil visible Finished/Cup\nexpect hidden Home/Play");
+
+  Hub::RequestPage(Page::GameMode);
+  game.Run("wait 17\nexpect hidden Hud/Skip\ndrag 0.3,0.5 0.7,0.5\ntap Hud/Leave\nuntil page Base");
+}
+
+TEST_F(PaintTest, AnAdFollowsEveryNthResultFromTheSixthLevelOn) {
+  game.Run("set longs.counter.adsOnEndSession 2");
+  GoToLevel(4);
+  for (const auto [closes, ad] : {std::pair{0, false}, {1, false}, {2, true}}) {
+    Play();
+    PaintEverything();
+    game.Run("until page Result\nwait 0.5\ntap Next\nuntil page Base");
+    game.Run(fmt::format("expect record resources.resultCloseCount == {}", closes));
+    game.Run(fmt::format("expect record resources.time.interstitial {} 0", ad ? ">" : "=="));
+  }
+}
+
+TEST_F(PaintTest, TheWornSkinIsShownAndKept) {
+  game.Frames(4);
+  const Handle<SceneObject> bison = Controller().currentUnit->model;
+  auto* skins = GetDatas<DataUnitsDaubry>(ReferenceType::Units);
+  skins->SetCurrent(skins->Get("units.Frog"));
+  game.Frames();
+  EXPECT_FALSE(bison);
+  game.Run("restart\nuntil visible Home/Play\nwait 0.2");
+  EXPECT_EQ(Controller().currentUnit->model->name, "units.Frog(Clone)");
+
+  Hub::RequestPage(Page::SkinUnlocked, Page::Inventory);
+  game.Run("wait 0.5\ntap WindowSkinUnlocked/Ok\nuntil page Inventory");
+}
+
+TEST_F(PaintTest, SettingsStopAskingForARatingOnceGiven) {
+  game.Run(
+      "set bools.rateUs true\ntap Home/Settings\nuntil page Settings\nexpect hidden WindowSettings/RateUs");
+}
+
+TEST(PaintDesign, RecordsReadFromADictionaryAreNumberedAndFilledIn) {
+  Json entries = Json::Array();
+  for (const int order : {0, 9}) {
+    ReferenceLevelDaubry level;
+    level.order = order;
+    level.id = "bison";
+    entries.Push(level.Serialize());
+  }
+  Json dictionary = Json::Object();
+  dictionary.Set("items", entries);
+
+  const auto levels = FromDictionary<ReferenceLevelsDaubry>(dictionary);
+  EXPECT_EQ(levels->Get("levels.0")->prefab, "Prefabs/Levels/Level_01");
+  EXPECT_EQ(levels->Get("levels.1")->prefab, "Prefabs/Levels/Level_10");
+  EXPECT_EQ(levels->Get("levels.1")->order, 1);
+
+  const auto skin = FromDictionary<ReferenceUnitsDaubry>(dictionary)->items.back();
+  EXPECT_EQ(skin->order, 1);
+  EXPECT_EQ(skin->prefab, "Prefabs/Units/bison");
+  EXPECT_EQ(skin->price->id, "bison.price");
+}
+
+}  // namespace
+}  // namespace Qavo::Paint
