@@ -102,6 +102,23 @@ TEST_F(ContentTest, FaultsNameTheFileThePlaceAndTheNearestName) {
   }
 }
 
+struct PrizeList : SharedObject {
+  static void Describe(Fields<PrizeList>& fields) { fields.Optional("prizes", &PrizeList::prizes); }
+  std::vector<Shared<Prize>> prizes;
+};
+
+TEST(DataAssets, ListsTakeTablesAndRefuseARowOfTheWrongLength) {
+  const LogCapture log;
+  Types::Register<Prize, PrizeList>();
+  Resources::UnmountAll();
+  MountFiles({{"Prizes.json", R"({"class": "PrizeList", "prizes": [
+      {"amount": 1}, {"amount": "$n", "columns": ["n"], "each": [[2], [3, 4], [5]]}, {"each": [{"amount": 6}]}]})"}});
+  std::vector<int> amounts;
+  for (const auto& prize : Resources::Load<PrizeList>("Prizes")->prizes) amounts.push_back(prize->amount);
+  EXPECT_EQ(amounts, (std::vector{1, 2, 5, 6}));
+  EXPECT_TRUE(log.Has("does not fit the columns"));
+}
+
 TEST(Parameters, AreReadByExactTypeAndOccurrence) {
   auto prize = std::make_shared<RarePrize>();
   SceneObject* object = SceneObject::Create("object");

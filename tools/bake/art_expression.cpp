@@ -100,6 +100,12 @@ class Expression {
 
   std::string Atom() {
     if (Take("-")) return TextOf(-NumberOf(Atom()));
+    if (Take("'")) {
+      std::string quoted(text.substr(0, text.find('\'')));
+      text.remove_prefix(quoted.size());
+      Expect("'");
+      return quoted;
+    }
     if (Take("(")) {
       std::string inner = Comparison();
       Expect(")");

@@ -137,7 +137,38 @@ Json TakeBase(Json& json, const Context& context, Expander expand) {
   return ExpandFile(path, skip, std::move(arguments), context.depth + 1, context.reader, expand);
 }
 
+// A list's entry with "each" stands for one entry per element, the element laid over it. With "columns" the
+// elements are the rows of a table instead, whose cells fill in the entry's parameters.
+std::vector<Json> Multiply(Json list, Reader& reader) {
+  std::vector<Json> all;
+  for (Json& entry : list.Items()) {
+    Json each = entry.Take("each");
+    const Json columns = each.IsNull() ? Json() : entry.Take("columns");
+    if (each.IsNull()) all.push_back(entry);
+    for (Json& element : each.Items()) {
+      if (columns.IsNull()) {
+        Merge(all.emplace_back(entry), std::move(element));
+      } else if (element.Items().size() != columns.Items().size()) {
+        reader.Fault(fmt::format("the row {} does not fit the columns {}", element.Dump(), columns.Dump()));
+      } else {
+        Json cells = Json::Object();
+        for (size_t i = 0; const Json& name : columns.Items())
+          cells.Set(name.AsString(), element.Items()[i++]);
+        Substitute(all.emplace_back(entry), cells);
+      }
+    }
+  }
+  return all;
+}
+
+void MultiplyLists(Json& json, Reader& reader) {
+  if (json.IsArray()) json = Json::Array(Multiply(std::move(json), reader));
+  for (Json& item : json.Items()) MultiplyLists(item, reader);
+  for (auto& member : json.Members()) MultiplyLists(member.value, reader);
+}
+
 Json ExpandData(Json json, const Context& context) {
+  MultiplyLists(json, context.reader);
   Json base = TakeBase(json, context, &ExpandData);
   if (json.Find("class")) base.Set("class", json["class"]);
   Merge(base, std::move(json));
@@ -161,17 +192,6 @@ Json* FindDescendant(Json& top, const std::string& path, std::vector<std::string
   return nullptr;
 }
 
-// A child with "each" stands for one child per element, the element laid over it.
-std::vector<Json> Multiply(Json children) {
-  std::vector<Json> all;
-  for (Json& child : children.Items()) {
-    Json each = child.Take("each");
-    if (each.IsNull()) all.push_back(child);
-    for (Json& element : each.Items()) Merge(all.emplace_back(child), std::move(element));
-  }
-  return all;
-}
-
 Json ExpandNode(Json json, const Context& context);
 
 void Overlay(Json& node, Json over, const Context& context) {
@@ -188,7 +208,7 @@ void Overlay(Json& node, Json over, const Context& context) {
 
   std::vector<Json>& own = ChildrenOf(node);
   const size_t inherited = own.size();
-  for (Json& child : Multiply(std::move(children))) {
+  for (Json& child : Multiply(std::move(children), context.reader)) {
     const auto last = own.begin() + static_cast<ptrdiff_t>(inherited);
     const auto same =
         std::find_if(own.begin(), last, [&](const Json& other) { return other["name"] == child["name"]; });

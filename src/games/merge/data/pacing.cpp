@@ -1,0 +1,130 @@
+#include "games/merge/data/pacing.h"
+
+#include "core/extract.h"
+#include "core/references/lookup.h"
+#include "engine/base/random.h"
+#include "games/merge/data/data_unit.h"
+
+namespace Qavo::Merge {
+namespace {
+
+using Table = ReferenceSettingsUnitLevel::Table;
+
+float TotalWeight(const Table& table) {
+  int64_t sum = 0;
+  for (const auto& row : table) sum += row->weight;
+  return static_cast<float>(sum);
+}
+
+Json SerializeRows(const Table& table) {
+  Json rows = Json::Array();
+  for (const auto& row : table) rows.Push(row->Serialize());
+  return rows;
+}
+
+void ReadRows(const Table& table, const Json& rows) {
+  for (size_t i = 0; i < std::min(table.size(), rows.Items().size()); ++i)
+    table[i]->Deserealize(rows.Items()[i]);
+}
+
+}  // namespace
+
+void CaseItemGenerationSettings::Describe(Fields<CaseItemGenerationSettings>& fields) {
+  fields.Base<Reference>()
+      .Optional("level", &CaseItemGenerationSettings::level)
+      .Optional("weight", &CaseItemGenerationSettings::weight);
+}
+
+Json CaseItemGenerationSettings::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("level", level);
+  dictionary.Set("weight", weight);
+  return dictionary;
+}
+
+void CaseItemGenerationSettings::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  level = Extract<int64_t>(dictionary, "level");
+  weight = Extract<int64_t>(dictionary, "weight");
+  Derive();
+}
+
+void ReferenceSettingsUnitLevel::Describe(Fields<ReferenceSettingsUnitLevel>& fields) {
+  using Self = ReferenceSettingsUnitLevel;
+  fields.Base<Reference>()
+      .Optional("maxUnitLevel", &Self::maxUnitLevel)
+      .Optional("casesUsual", &Self::casesUsual)
+      .Optional("casesGold", &Self::casesGold)
+      .Optional("usualTimer", &Self::usualTimer)
+      .Optional("fastBuyLevel", &Self::fastBuyLevel)
+      .Optional("generatorActive", &Self::generatorActive)
+      .Optional("randomBonusActive", &Self::randomBonusActive);
+}
+
+CaseItemGenerationSettings* ReferenceSettingsUnitLevel::Generate(bool gold) const {
+  const Table& table = gold ? casesGold : casesUsual;
+  return RowFor(table, Random::Range(0.f, TotalWeight(table)));
+}
+
+CaseItemGenerationSettings* ReferenceSettingsUnitLevel::RowFor(const Table& table, float draw) {
+  float floor = TotalWeight(table);
+  for (const auto& row : table) {
+    floor -= static_cast<float>(row->weight);
+    if (draw >= floor) return row.get();
+  }
+  return table.empty() ? nullptr : table.front().get();
+}
+
+void ReferenceSettingsUnitLevel::Derive() {
+  if (id.empty()) id = fmt::format("levelSettings.{}", maxUnitLevel);
+  for (Table* table : {&casesUsual, &casesGold}) {
+    std::erase(*table, nullptr);  // content faults, already reported
+    for (const auto& row : *table) row->Derive();
+  }
+}
+
+Json ReferenceSettingsUnitLevel::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("maxUnitLevel", maxUnitLevel);
+  dictionary.Set("usualTimer", usualTimer);
+  dictionary.Set("fastBuyLevel", fastBuyLevel);
+  dictionary.Set("casesUsual", SerializeRows(casesUsual));
+  dictionary.Set("casesGold", SerializeRows(casesGold));
+  return dictionary;
+}
+
+void ReferenceSettingsUnitLevel::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  maxUnitLevel = Extract<int64_t>(dictionary, "maxUnitLevel");
+  usualTimer = Extract<int64_t>(dictionary, "usualTimer");
+  fastBuyLevel = Extract<int64_t>(dictionary, "fastBuyLevel");
+  ReadRows(casesGold, ExtractList(dictionary, "casesGold"));
+  ReadRows(casesUsual, ExtractList(dictionary, "casesUsual"));
+}
+
+ReferenceSettingsUnitLevel* ReferenceSettingsUnitLevels::ByLevel(int64_t level) const {
+  const auto found = std::find_if(items.rbegin(), items.rend(),
+                                  [level](const auto& pace) { return pace->maxUnitLevel == level; });
+  return found == items.rend() ? nullptr : found->get();
+}
+
+ReferenceSettingsUnitLevel* ReferenceSettingsLevelHelper::CurrentSettings() {
+  const auto* paces = GetRefs<ReferenceSettingsUnitLevels>(ReferenceType::LevelSettings);
+  const auto* units = GetDatas<DataUnits>(ReferenceType::Units);
+  if (!paces || !units) return nullptr;
+  int64_t reached = -1;
+  for (const DataUnit* unit : units->Records()) {
+    if (unit->ownNumber == 0) break;
+    reached = std::max(reached, unit->Level());
+  }
+  ReferenceSettingsUnitLevel* pace = paces->ByLevel(reached);
+  return pace ? pace : paces->ByLevel(1);
+}
+
+std::string ReferenceSettingsLevelHelper::CurrentFastBuyUnitId() {
+  const ReferenceSettingsUnitLevel* pace = CurrentSettings();
+  const ReferenceUnit* unit = pace ? UnitOfLevel(pace->fastBuyLevel) : nullptr;
+  return unit ? unit->id : "";
+}
+
+}  // namespace Qavo::Merge

@@ -1,0 +1,80 @@
+#include "games/merge/ui/panel_gold.h"
+
+#include "core/data/bonus_summary.h"
+#include "core/number_format.h"
+#include "core/text_format.h"
+#include "games/merge/data/data_slots.h"
+#include "games/merge/data/ids.h"
+#include "games/merge/ui/screen_helpers.h"
+#include "ui/tweens/tween_extensions.h"
+
+namespace Qavo::Merge {
+
+void PanelGold::Describe(Fields<PanelGold>& fields) {
+  fields.Base<UIBase>()
+      .Required("value", &PanelGold::value)
+      .Required("delta", &PanelGold::delta)
+      .Required("valueTransform", &PanelGold::valueTransform)
+      .Optional("settingNames", &PanelGold::settingNames);
+}
+
+void PanelGold::Start() {
+  const auto note = [this] { incomeChanged = true; };
+  if (auto* summaries = Instance<ISummaryInfo>()) {
+    for (const SettingName setting : settingNames) Watch(summaries->GetSummary(setting), note);
+  }
+  Watch(Board(), note);
+  dataGold = GetData<DataResource>(ReferenceType::Resources, kGold);
+  if (!dataGold) return;
+  dataGold->OnChangedItem.Add(this, &PanelGold::OnUpdate);
+  UpdateGold();
+}
+
+// Once a frame at most, and after the last of its changes.
+void PanelGold::OnLateFrame() {
+  if (std::exchange(incomeChanged, false)) UpdateEarnings();
+}
+
+void PanelGold::OnUpdate() {
+  TweenExtensions::TweenScale(valueTransform, {this, &PanelGold::UpdateGold}, 1.14f, 0.08f);
+}
+
+void PanelGold::UpdateGold() {
+  value->text = ToFormatNumber(dataGold->value);
+  incomeChanged = true;  // its unit may be in another language by now
+}
+
+void PanelGold::UpdateEarnings() {
+  if (Board())
+    delta->text = fmt::format("{}/{}", ToFormatNumber(Board()->EarningInSecond()), Translate("label_sec"));
+}
+
+void TimeBonusChecker::Describe(Fields<TimeBonusChecker>& fields) {
+  fields.Optional("effectTransform", &TimeBonusChecker::effectTransform)
+      .Optional("effectId", &TimeBonusChecker::effectId)
+      .Optional("timeBonusId", &TimeBonusChecker::timeBonusId)
+      .Optional("effect", &TimeBonusChecker::effect);
+}
+
+void TimeBonusChecker::Start() {
+  dataTimeBonus = GetData<DataTimeBonus>(ReferenceType::TimeBonuses, timeBonusId);
+  if (!dataTimeBonus) return;
+  dataTimeBonus->OnChangedItem.Add(this, &TimeBonusChecker::UpdateInfo);
+  if (!effect && effectTransform) effect = HoldEffect(effectId, effectTransform);
+  UpdateInfo();
+}
+
+void TimeBonusChecker::UpdateInfo() {
+  const bool running = dataTimeBonus->Left().current > 0;
+  if (effect) running ? effect->Play() : effect->Stop();
+  if (!running) return;
+  timer.Stop();
+  timer = StartRoutine(Timer());
+}
+
+Routine TimeBonusChecker::Timer() {
+  while (dataTimeBonus->Left().current > 0) co_await Seconds(1);
+  dataTimeBonus->Send();
+}
+
+}  // namespace Qavo::Merge

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/data/data_bonuses.h"
+#include "core/data/data_values.h"
+#include "engine/render/particle_system.h"
+#include "ui/ui_base.h"
+
+namespace Qavo::Merge {
+
+// The player's gold, and the income of the track.
+class PanelGold : public UIBase {
+ public:
+  static void Describe(Fields<PanelGold>& fields);
+
+  Handle<Text> value, delta;
+  Handle<SceneObject> valueTransform;  // pulses; the new amount shows when the pulse ends
+  std::vector<SettingName> settingNames{SettingName::Speed, SettingName::Earning};
+
+ private:
+  void Start() override;
+  void OnLateFrame() override;
+  void OnUpdate();
+  void UpdateGold();
+  void UpdateEarnings();
+
+  Handle<DataResource> dataGold;
+  bool incomeChanged = false;
+};
+
+// Plays an effect while a time bonus runs, and tells the bonus's listeners when it has run out.
+class TimeBonusChecker : public Component {
+ public:
+  static void Describe(Fields<TimeBonusChecker>& fields);
+
+  Handle<SceneObject> effectTransform;
+  int effectId = 14;
+  std::string timeBonusId = "timeBonuses.earningsboost";
+  Handle<ParticleSystem> effect;  // made from `effectId` unless set
+
+ private:
+  void Start() override;
+  void UpdateInfo();
+  Routine Timer();
+
+  Handle<DataTimeBonus> dataTimeBonus;
+  RoutineHandle timer;
+};
+
+}  // namespace Qavo::Merge
