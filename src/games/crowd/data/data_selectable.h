@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data/data_collection.h"
+#include "core/references/reference_values.h"
+#include "engine/prelude.h"
+
+namespace Qavo::Crowd {
+
+// A record that can be the chosen one of its collection.
+class DataSelectableObject : public DataOf<ReferenceSelectableObject> {
+ public:
+  // Tells the listeners of a real change.
+  void SetCurrent(bool value);
+
+  void InitNew() override;
+  Json Serialize() const override;
+  void Deserealize(const Json& dictionary) override;
+
+  bool isCurrent = false;
+};
+
+class DataSelectableObjects : public DataCollectionOf<DataSelectableObject, ReferenceType::Selectable> {
+ public:
+  // The first that is current; null when none is.
+  DataSelectableObject* Current() const;
+  // Leaves it the only current one. The collection's listeners hear even when nothing changed.
+  void Select(const DataSelectableObject* chosen);
+  // Drawn evenly from the records that are not excluded; null when there are none.
+  DataSelectableObject* GetRandom(const std::vector<const Data*>& excluded = {}) const;
+};
+
+}  // namespace Qavo::Crowd

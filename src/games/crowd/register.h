@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Crowd {
+
+void Register();
+
+}  // namespace Qavo::Crowd

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/bus.h"
+#include "ui/items/ui_item.h"
+
+namespace Qavo::Crowd {
+
+class PlayerCrowd;
+
+// An item that follows a point of the world. While that is out of view it waits at the edge, with its rotator
+// turned so that what pointed down points there.
+class ScreenPointer : public UIItem {
+ public:
+  static void Describe(Fields<ScreenPointer>& fields);
+
+  // How far it keeps from the parent's edges, in UI units.
+  Vec2 offsetUp{128};    // left and bottom
+  Vec2 offsetDown{128};  // right and top
+  Handle<SceneObject> rotator;
+
+ protected:
+  // Whether the point is in view.
+  bool Follow(Vec3 point, float lift);
+
+  Handle<PlayerCrowd> player;
+};
+
+// A crowd's name plate.
+class ItemContextPlayer : public ScreenPointer {
+ public:
+  static void Describe(Fields<ItemContextPlayer>& fields);
+
+  // [PlayerCrowd]
+  void Initialize(const Parameters& parameters) override;
+
+  Handle<Text> nick, count;
+  Handle<Image> pointsBG, directionalArrow, rankIcon;
+
+ private:
+  void OnLateFrame() override;
+  void UpdateCount();
+};
+
+// Shows the way to the bonus that is nearest to [PlayerCrowd].
+class ItemNearBonus : public ScreenPointer {
+ public:
+  static void Describe(Fields<ItemNearBonus>& fields);
+
+  void Initialize(const Parameters& parameters) override;
+
+  Handle<Image> image;
+  Handle<SceneObject> enabler;
+
+ private:
+  void OnLateFrame() override;
+  Routine Search();
+
+  Handle<SceneObject> root;
+};
+
+// Gives each crowd a name plate, and the player's a pointer to bonuses.
+class PanelContextPlayers : public UIBase, public virtual ISubscriber {
+ public:
+  static void Describe(Fields<PanelContextPlayers>& fields);
+
+  void Reaction(Message message, const Parameters& parameters = {}) override;
+
+  Handle<SceneObject> root;
+
+ private:
+  void Start() override { Hub::Subscribe(this); }
+  void RemovePlate(int team);
+
+  std::map<int, Handle<IUIItem>> items;  // by team
+};
+
+}  // namespace Qavo::Crowd
