@@ -20,6 +20,9 @@
 #include "battle/entities/weapon_data.h"
 #include "battle/match/battle_rank_system.h"
 #include "battle/match/game_rules.h"
+#include "battle/match/local/local_connector.h"
+#include "battle/match/local/local_master.h"
+#include "battle/match/local/local_services.h"
 #include "battle/register.h"
 #include "battle/weapons/aiming_systems.h"
 #include "battle/weapons/beam.h"
@@ -55,6 +58,7 @@ void RegisterCombat() {
 
   Types::Register<GameRules, DeathmatchProcessor, TeamDeathmatchProcessor, BattleRoyaleProcessor,
                   BattleRankSystem>();
+  Types::Register<LocalConnector, LocalMaster, LocalNetEvents, LocalTeamManager>();
 }
 
 }  // namespace Qavo

@@ -5,6 +5,7 @@
 #include "battle/cameras/aiming_target.h"
 #include "battle/combat/hit_points_container.h"
 #include "battle/combat/hp_processors.h"
+#include "battle/combat/impacts.h"
 #include "battle/control/unit_controller.h"
 #include "battle/match/match_services.h"
 #include "battle/spawns/respawn_controller.h"
@@ -68,6 +69,7 @@ void HitPointsSystem::Start() {
     if (!Exists(key)) Log::Warning("Subscriber is null! {0}", Name());
   }
   SubscribeFirstOfEach<IAnimatorHandler, ISoundSettings, IHitHandler, IUnitController>(*this);
+  if (auto* bonuses = GetComponent<BuffInteractor>()) bonuses->AddSubscriber(this);
 
   if (colliders.empty())
     for (const ColliderDependence& dependence : colliderDependences) colliders.push_back(dependence.collider);
@@ -77,6 +79,10 @@ void HitPointsSystem::Start() {
   if (auto* animatorSystem = GetComponent<AnimatorSystemBase>()) AddSubscriber(animatorSystem);
   for (IAimingTarget* target : Owner()->GetComponentsInChildren<IAimingTarget>())
     aimingTargets.emplace_back(target);
+}
+
+void HitPointsSystem::Reaction(Message message, const Parameters&) {
+  if (message == Message::ImpactApplied) ShowHitPoints();
 }
 
 void HitPointsSystem::OnDestroyed() {
@@ -142,6 +148,7 @@ bool HitPointsSystem::DamageReceive(int performerId, ColliderType colliderType, 
   }
   hitPoints->current -= damage;
   ShowHitPoints();
+  onDamaged(performerId, damage, colliderType);
   if (IsAlive()) return false;
   Die(performerId, colliderType);
   return true;
@@ -161,14 +168,17 @@ void HitPointsSystem::Die(int performerId, ColliderType colliderType) {
   if (Player() && player->IsLocal()) {
     if (auto* events = Instance<INetEventsDispatcher>())
       events->RaiseEventAll(NetEvent::PlayerDead, {ViewID(), performerId});
-    StartRoutine(RespawnLater());
+    respawning = After(kRespawnSeconds, [this] { RespawnAtTeamPoint(); });
   }
   for (IAimingTarget* target : aimingTargets)
     if (target) target->Send();
 }
 
-Routine HitPointsSystem::RespawnLater() {
-  co_await Seconds(kRespawnSeconds);
+void HitPointsSystem::RespawnNow() {
+  if (respawning) RespawnAtTeamPoint();
+}
+
+void HitPointsSystem::RespawnAtTeamPoint() {
   auto* spawns = Instance<IRespawnController>();
   Respawn(spawns ? spawns->GetPoint(Team(), kRespawnClearance) : nullptr);
 }
@@ -181,6 +191,7 @@ void HitPointsSystem::Respawn(const SceneObject* point) {
 }
 
 void HitPointsSystem::RespawnReceive(Vec3 position, Quat rotation) {
+  respawning.Stop();
   Owner()->SetPosition(position);
   Owner()->SetRotation(rotation);
   Processor().Respawn();

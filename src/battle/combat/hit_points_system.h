@@ -37,12 +37,16 @@ class IHitPointsSystem : public virtual ISender {
 class HitPointsSystem : public Component,
                         public Sender,
                         public IHitPointsSystem,
+                        public virtual ISubscriber,
                         public ICollider,
                         public ITeam {
  public:
   static constexpr float kRespawnSeconds = 7;
 
   static void Describe(Fields<HitPointsSystem>& fields);
+
+  // After a bonus the HUD is told of the hit points.
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   // Takes the unit's settings and its colliders, with multipliers by their objects' names.
   void Init();
@@ -69,6 +73,9 @@ class HitPointsSystem : public Component,
   void Respawn(const SceneObject* point);
   void RespawnReceive(Vec3 position, Quat rotation);
   void RespawnComplete();
+  // For a dead unit that waits for its respawn: ends the wait at once, or calls the respawn off.
+  void RespawnNow();
+  void StayDead() { respawning.Stop(); }
 
   // A SimpleHPSystemProcessor unless another was given.
   HPSystemProcessor& Processor();
@@ -76,6 +83,8 @@ class HitPointsSystem : public Component,
 
   std::vector<ColliderDependence> colliderDependences;
   std::string layerOnDestroy = "ParallelWorld";  // empty: the layer stays
+  // Performer id, damage and zone of each hit that counted, ahead of any death.
+  Signal<int, float, ColliderType> onDamaged;
 
  private:
   void Start() override;
@@ -83,7 +92,7 @@ class HitPointsSystem : public Component,
   INetPlayer* Player() const;
   bool IsMine() const;
   void ShowHitPoints();
-  Routine RespawnLater();
+  void RespawnAtTeamPoint();
 
   Handle<SettingsContainer> container;
   Colliders colliders;
@@ -91,6 +100,7 @@ class HitPointsSystem : public Component,
   mutable Handle<INetPlayer> player;
   Shared<HPSystemProcessor> processor;
   Shared<Clamper> hitPoints;
+  RoutineHandle respawning;
 };
 
 class IHitPointsSystemHandler : public virtual ISubscriber {

@@ -8,10 +8,18 @@ void Tracer::Describe(Fields<Tracer>& fields) {
   fields.Optional("color", &Tracer::color)
       .Optional("width", &Tracer::width)
       .Optional("length", &Tracer::length)
-      .Optional("speed", &Tracer::speed);
+      .Optional("speed", &Tracer::speed)
+      .Optional("pellets", &Tracer::pellets)
+      .Optional("fan", &Tracer::fan);
 }
 
 void Tracer::Show(Vec3 from, Vec3 to) {
+  Launch(from, to);
+  for (int i = 1; i < pellets; ++i)
+    Launch(from, to + Random::InsideUnitSphere() * fan * glm::distance(from, to));
+}
+
+void Tracer::Launch(Vec3 from, Vec3 to) {
   auto spare = std::ranges::find_if(streaks, [](const Streak& streak) { return !streak.line->Enabled(); });
   if (spare == streaks.end()) {
     auto* line = SceneObject::Create("Streak", Owner())->AddComponent<LineRenderer>();

@@ -19,6 +19,9 @@ class Tracer : public Component {
   float width = 0.05f;
   float length = 4;
   float speed = 120;  // units a second
+  // For the look of buckshot: so many streaks, all but the first astray by up to `fan` of the distance.
+  int pellets = 1;
+  float fan = 0;
 
  private:
   struct Streak {
@@ -29,6 +32,7 @@ class Tracer : public Component {
 
   void OnFrame() override;
   void OnDisabled() override;
+  void Launch(Vec3 from, Vec3 to);
   void Draw(const Streak& streak) const;
 
   std::vector<Streak> streaks;

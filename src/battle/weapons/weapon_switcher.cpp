@@ -73,6 +73,8 @@ void WeaponSwitcher::PutAway(bool drop) {
   old->autoShot = false;
   if (!drop) return old->Owner()->SetActive(false);
   old->Owner()->SetParent(nullptr);
+  // On its last holder's layer, its reach would stop bullets.
+  SetLayer(old->Owner(), Layers::Index("Neutral"));
   old->RemoveSubscriber(GetComponent<IAnimatorHandler>());
   std::erase_if(weapons, [old](SceneObject* listed) { return listed == old->Owner(); });
 }

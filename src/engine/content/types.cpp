@@ -25,7 +25,7 @@ Registry& TheRegistry() {
 void TypeInfo::Read(void* object, const Json& json, Reader& reader) const {
   if (!json.IsObject()) return reader.Expected("an object with the fields of " + name, json);
   for (const auto& [key, value] : json.Members()) {
-    if (std::ranges::find(fields, key, &FieldInfo::name) != fields.end()) continue;
+    if (value.IsNull() || std::ranges::find(fields, key, &FieldInfo::name) != fields.end()) continue;
     std::vector<std::string> known;
     for (const FieldInfo& field : fields) known.emplace_back(field.name);
     reader.Unknown("field of " + name, key, known);

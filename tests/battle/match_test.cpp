@@ -1,0 +1,159 @@
+#include "battle/match/local/local_connector.h"
+#include "battle/match/local/local_master.h"
+#include "battle/weapons/weapon_behavior.h"
+#include "combat_fixture.h"
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "services/scenes/iscene_manager.h"
+#include "ui/hub.h"
+#include "ui/main_camera.h"
+
+namespace Qavo {
+
+namespace {
+
+// Matches against bots on the arena's range, played through real input.
+class MatchTest : public testing::Test {
+ protected:
+  MatchTest() {
+    game.Frames(3);
+    Hub::RequestPage(Page::Base);
+    game.Frames(2);
+    for (IMapEntity* map : Instance<ISceneManager>()->Maps()) map->SetAvailable(map->Path() == "range");
+    Hub::Subscribe(&hub);
+    Master().AddSubscriber(&referee);
+  }
+
+  static LocalMaster& Master() { return *Instance<LocalMaster>(); }
+  static LocalConnector& Connector() { return *Instance<LocalConnector>(); }
+  static Combatant& Player() { return *Master().Player(); }
+
+  template <class Condition>
+  [[nodiscard]] bool Until(Condition condition, double seconds) {
+    for (const double end = Time::Now() + seconds; !condition() && Time::Now() < end;) game.Frames();
+    return condition();
+  }
+  [[nodiscard]] bool UntilPhase(GamePhase phase, double seconds) {
+    return Until([phase] { return Master().CurrentPhase() == phase; }, seconds);
+  }
+
+  void Join(Rules rules, int players, int gameTime) {
+    hub.entries.clear();
+    referee.entries.clear();
+    Connector().rooms[GameMode::Squad] = {rules, players};
+    Hub::Send(Message::ToBattle, {GameMode::Squad, true});
+    GameRulesBase& processor = *Instance<GameRules>()->Processor();
+    processor.waitTime = 3;
+    processor.gameTime = gameTime;
+    ASSERT_TRUE(UntilPhase(GamePhase::WaitingForStart, 1));
+  }
+
+  // Moves the mouse until the crosshair is on the point.
+  void LookAt(Vec3 point) {
+    for (int tries = 0; tries < 30; ++tries) {
+      const SceneObject* eye = Instance<IMainCamera>()->GetCamera()->Owner();
+      const Vec3 way = eye->ToLocalDirection(Normalized(point - eye->Position()));
+      game.Run(fmt::format("look {:.2f} {:.2f}", std::atan2(way.x, way.z) * 100, way.y * -100));
+      game.Frames(3);
+    }
+  }
+  float Counted(StatisticParameter wanted) const {
+    float sum = 0;
+    for (const auto& [message, values] : referee.entries)
+      if (message == Message::StatisticUpdate && values.Get<StatisticParameter>() == wanted)
+        sum += values.Get<float>();
+    return sum;
+  }
+
+  Drive::Driver game{{"arena", &RegisterBattle}};
+  Bystander hub, referee;
+};
+
+TEST_F(MatchTest, RunsThroughItsPhasesUnderEachRuleSetInARow) {
+  for (const Rules rules :
+       {Rules::TeamDeathmatch, Rules::TeamDeathmatch, Rules::Deathmatch, Rules::BattleRoyale}) {
+    SCOPED_TRACE(NameOf(rules));
+    Join(rules, 4, 2);
+    ASSERT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+    EXPECT_EQ(Master().Combatants().size(), 4u);
+    EXPECT_EQ(Connector().PlayersCount(), 4);
+    EXPECT_EQ(hub.Count(Message::HighlighlerCreated), 3);
+    const auto& teams = Instance<IGameRules>()->Teams();
+    EXPECT_EQ(teams.size(), rules == Rules::TeamDeathmatch ? 2u : 0u);
+    for (const auto& [id, team] : teams) EXPECT_EQ(team.players.size(), 2u);
+
+    game.Run("until page Base within 6");
+    game.Frames(3);
+    EXPECT_EQ(hub.Of(Message::Annoncement), (Texts{"label_WaitingForStart", "label_Game", "label_Result"}));
+    EXPECT_EQ(referee.Of(Message::GamePhase), (Texts{"3", "1", "2"}));
+    EXPECT_EQ(referee.Count(Message::Result), 1);
+    EXPECT_EQ(Scene::Name(), "Hangar");
+    EXPECT_FALSE(Scene::FindComponent<Combatant>(Inactive::Include));
+  }
+}
+
+TEST_F(MatchTest, LeavingStopsTheClockAndTheArrivalsAndPaysNothing) {
+  Join(Rules::TeamDeathmatch, 10, 2);
+  Hub::Send(Message::Disconnect);
+  game.Wait(10);
+  EXPECT_EQ(referee.Of(Message::GamePhase), Texts{"3"});
+  EXPECT_EQ(referee.Count(Message::Result), 0);
+  EXPECT_FALSE(Scene::FindComponent<Combatant>(Inactive::Include));
+  Join(Rules::TeamDeathmatch, 2, 2);
+  ASSERT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+  EXPECT_EQ(Master().Combatants().size(), 2u);
+}
+
+TEST_F(MatchTest, ThePlayerFiresOnlyInPlayAndWinsByBeatingABot) {
+  Connector().bot.moves = false;
+  Connector().bot.reaction = {99, 99};
+  Join(Rules::TeamDeathmatch, 2, 20);
+  game.Run("key MouseLeft 0.5");
+  EXPECT_EQ(Counted(StatisticParameter::Shots), 0);
+
+  Combatant& bot = *Master().Combatants()[1];
+  ASSERT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+  for (int round = 1; round <= 2; ++round) {
+    bot.Owner()->SetPosition({0, 0, -9});
+    LookAt(bot.Chest());
+    game.Run("keydown MouseLeft");
+    ASSERT_TRUE(Until([&] { return !bot.IsAlive(); }, 4)) << "a respawned bot can be hit again";
+    game.Run("keyup MouseLeft");
+    EXPECT_EQ(hub.Of(Message::SetTeamScore).back(), fmt::format("0 {}", round));
+    ASSERT_TRUE(Until([&] { return bot.IsAlive(); }, 7.1) || round == 2);
+  }
+  EXPECT_EQ(Counted(StatisticParameter::Frags), 2);
+  EXPECT_EQ(Counted(StatisticParameter::Damage), 200);
+  EXPECT_EQ(Counted(StatisticParameter::Shots), hub.Count(Message::Shot));
+  EXPECT_EQ(Counted(StatisticParameter::Hits), hub.Count(Message::Hit));
+  EXPECT_EQ(hub.Of(Message::FragUp), (Texts{"1", "2"}));
+  ASSERT_TRUE(UntilPhase(GamePhase::Result, 20));
+  EXPECT_EQ(referee.Of(Message::Result), Texts{"true Victory CalculatedResult"});
+}
+
+TEST_F(MatchTest, ABotWalksRoundTheScreenAndKillsAPlayerWhoComesBack) {
+  Join(Rules::Deathmatch, 2, 90);
+  ASSERT_TRUE(Until([] { return !Player().IsAlive(); }, 40));
+  game.Run("key MouseLeft 0.5");
+  EXPECT_EQ(Counted(StatisticParameter::Shots), 0);
+  EXPECT_EQ(Counted(StatisticParameter::Deaths), 1);
+  EXPECT_EQ(Master().Outcome(), BattleResult::Defeat);
+
+  Hub::Send(Message::RespawnRequest);
+  ASSERT_TRUE(Player().IsAlive());
+  const Vec3 spawn = Player().Owner()->Position();
+  game.Run("key W 0.5\nkey MouseLeft 0.2");
+  EXPECT_GT(glm::distance(Player().Owner()->Position(), spawn), 1);
+  EXPECT_GT(Counted(StatisticParameter::Shots), 0);
+  ASSERT_TRUE(Until([] { return !Player().IsAlive(); }, 40));
+
+  // The respawn would close the result window.
+  Instance<GameRules>()->Processor()->waitTime = 9;
+  Instance<GameRules>()->Processor()->OnEndGame();
+  game.Wait(8);
+  EXPECT_FALSE(Player().IsAlive());
+}
+
+}  // namespace
+
+}  // namespace Qavo
