@@ -17,6 +17,8 @@ class MatchTest : public testing::Test {
  protected:
   MatchTest() {
     game.Frames(3);
+    for (const char* service : {"Services/Match", "Services/AIDispacther"})
+      Instantiate(Resources::LoadTemplate(service));
     Hub::RequestPage(Page::Base);
     game.Frames(2);
     for (IMapEntity* map : Instance<ISceneManager>()->Maps()) map->SetAvailable(map->Path() == "range");

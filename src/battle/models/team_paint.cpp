@@ -1,5 +1,6 @@
 #include "battle/models/team_paint.h"
 
+#include "battle/combat/highlighters.h"
 #include "battle/control/net_player.h"
 #include "battle/match/match_services.h"
 #include "core/registry.h"
@@ -11,8 +12,11 @@ void TeamPaint::Describe(Fields<TeamPaint>& fields) { fields.Optional("colors", 
 
 void TeamPaint::OnFrame() {
   if (!player) player = GetComponentInParents<INetPlayer>();
-  if (!player || paintedTeam == player->TeamID()) return;
-  const int team = *(paintedTeam = player->TeamID());
+  if (!player) return;
+  // Where all fight all, the side that a unit is shown on is not its team.
+  if (!side) side = GetComponentInParents<IHighlightable>();
+  const int team = side ? side->Team() : player->TeamID();
+  if (std::exchange(paintedTeam, team) == team) return;
   if (const auto* manager = Instance<ITeamManager>()) return Paint(manager->GetColor(team));
   if (!colors.empty()) Paint(colors[std::max(team, 0) % colors.size()]);
 }

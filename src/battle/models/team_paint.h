@@ -4,6 +4,7 @@
 
 namespace Qavo {
 
+class IHighlightable;
 class INetPlayer;
 
 // Keeps the paintable parts of a unit in the colour of its team: the team manager's, or else one of `colors`.
@@ -19,6 +20,7 @@ class TeamPaint : public Component {
   void Paint(Color color);
 
   Handle<INetPlayer> player;
+  Handle<IHighlightable> side;
   std::optional<int> paintedTeam;
 };
 
