@@ -1,3 +1,5 @@
+#include "battle/combat/damageable_object.h"
+#include "battle/combat/hp_processors.h"
 #include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_behavior.h"
@@ -48,6 +50,17 @@ class MatchTest : public testing::Test {
     processor.waitTime = 3;
     processor.gameTime = gameTime;
     ASSERT_TRUE(UntilPhase(GamePhase::WaitingForStart, 1));
+  }
+
+  // The game begins against one bot that neither moves nor shoots.
+  Combatant& DuelWithADummy() {
+    Connector().bot.moves = false;
+    Connector().bot.reaction = {99, 99};
+    Join(Rules::TeamDeathmatch, 2, 20);
+    game.Run("key MouseLeft 0.5");
+    EXPECT_EQ(hub.Count(Message::Shot), 0) << "no shot during the count-down";
+    EXPECT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+    return *Master().Combatants().at(1);
   }
 
   // Moves the mouse until the crosshair is on the point.
@@ -107,14 +120,7 @@ TEST_F(MatchTest, LeavingStopsTheClockAndTheArrivalsAndPaysNothing) {
 }
 
 TEST_F(MatchTest, ThePlayerFiresOnlyInPlayAndWinsByBeatingABot) {
-  Connector().bot.moves = false;
-  Connector().bot.reaction = {99, 99};
-  Join(Rules::TeamDeathmatch, 2, 20);
-  game.Run("key MouseLeft 0.5");
-  EXPECT_EQ(Counted(StatisticParameter::Shots), 0);
-
-  Combatant& bot = *Master().Combatants()[1];
-  ASSERT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+  Combatant& bot = DuelWithADummy();
   for (int round = 1; round <= 2; ++round) {
     bot.Owner()->SetPosition({0, 0, -9});
     LookAt(bot.Chest());
@@ -154,6 +160,48 @@ TEST_F(MatchTest, ABotWalksRoundTheScreenAndKillsAPlayerWhoComesBack) {
   Instance<GameRules>()->Processor()->OnEndGame();
   game.Wait(8);
   EXPECT_FALSE(Player().IsAlive());
+}
+
+TEST_F(MatchTest, AnEnemyUnderTheCrosshairIsHighlightedAndShotAtAfterASecondOfZoom) {
+  Combatant& bot = DuelWithADummy();
+  bot.Owner()->SetPosition({0, 0, -9});
+  LookAt(bot.Chest());
+  EXPECT_TRUE(bot.IsOn());
+  game.Run("keydown MouseRight\nwait 0.9");
+  EXPECT_EQ(hub.Count(Message::Shot), 0);
+  game.Run("wait 0.3\nkeyup MouseRight");
+  EXPECT_GT(hub.Count(Message::Hit), 0);
+  LookAt({20, 1, -9});
+  EXPECT_FALSE(bot.IsOn());
+}
+
+TEST_F(MatchTest, TheRemoteProcessorLeavesTheDamageToTheMaster) {
+  Combatant& bot = DuelWithADummy();
+  bot.hitPoints->SetProcessor(std::make_shared<RemoteHPSystemProcessor>());
+  Settings hit;
+  hit.Set(SettingName::Damage, {7.5f, 7.5f, 7.5f});
+  for (const int performer : {Player().ID(), bot.ID()})
+    bot.hitPoints->Process(performer, nullptr, hit, Vec3(0), 0);
+  EXPECT_EQ(bot.hitPoints->HitPoints()->current, 92.5f) << "only the player's hits are reported";
+}
+
+TEST_F(MatchTest, ADeadlyPropKillsByTouchOrAboveItsSpeedAndScoresForNobody) {
+  Combatant& bot = DuelWithADummy();
+  auto* prop =
+      Testing::FromJson(
+          R"({"position": [0, 50, 0], "Rigidbody": {}, "SettingsContainer": {"settings": {"Speed": 5}},
+    "DamageableObject": {"damageType": "DynamicCollision", "container": ".", "rigidbody": "."}})")
+          ->GetComponent<DamageableObject>();
+  for (const float speed : {5.f, 5.1f}) {
+    prop->rigidbody->velocity = kRight * speed;
+    prop->CheckCollision(*bot.GetComponent<Collider>());
+    EXPECT_EQ(bot.IsAlive(), speed == 5);
+  }
+  Testing::FromJson(
+      R"({"position": [0, 1, -15], "BoxCollider": {"isTrigger": true, "size": 2}, "DamageableObject": {"damageType": "StaticCollision"}})");
+  game.Run("key W 1");
+  EXPECT_FALSE(Player().IsAlive());
+  EXPECT_EQ(hub.Count(Message::SetTeamScore), 0);
 }
 
 }  // namespace

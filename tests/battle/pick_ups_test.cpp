@@ -139,6 +139,16 @@ TEST_F(PickUpsTest, UseSwapsAWeaponAndTheDroppedOneCanBeTakenBack) {
   }
 }
 
+TEST_F(PickUpsTest, APortalOpensOnlyForThePlayer) {
+  const SceneObject* portal = FromJson(R"({"BoxCollider": {"isTrigger": true, "size": 6}, "Portal": {}})");
+  MakeUnit({1, 0, 0});
+  RunFor(0.1f);
+  EXPECT_TRUE(portal->Active());
+  MakeUnit({-1, 0, 0}, true);
+  RunFor(0.1f);
+  EXPECT_FALSE(portal->Active());
+}
+
 }  // namespace
 
 }  // namespace Qavo

@@ -1,5 +1,6 @@
 
 #include "battle/combat/pick_ups.h"
+#include "battle/entities/shooter_services.h"
 #include "battle/weapons/aiming_systems.h"
 #include "battle/weapons/ballistic_aiming.h"
 #include "battle/weapons/beam.h"
@@ -309,6 +310,37 @@ TEST_F(WeaponsTest, ADroppedModuleGoesBackToItsPlace) {
   RunFor(0.1f);
   EXPECT_EQ(part->Parent(), place);
   EXPECT_EQ(part->Position(), Vec3(0));
+}
+
+TEST_F(WeaponsTest, AWeaponKeepsItsOwnSettingsUnlessItsSlotHasAnAsset) {
+  Make("Services/Entities");
+  struct Loadout : Relay, IProfile {
+    using Relay::Relay;
+    int Slots() override { return 1; }
+    int Expa() override { return 0; }
+    void SetExpa(int) override {}
+    void AddExpa(int) override {}
+    int Credits() override { return 0; }
+    void SetCredits(int) override {}
+    std::string Login() override { return ""; }
+    void SetLogin(const std::string&) override {}
+    int GetWeaponIdInSlot(WeaponSlot slot) override {
+      return slot == WeaponSlot::Primary ? 14 : slot == WeaponSlot::None ? -1 : 99;
+    }
+    bool ItemUsed(int) override { return false; }
+    int GetItemIdInSlot(CustomizeType) override { return -1; }
+    void SetItemIdToSlot(CustomizeType, int) override {}
+  } profile(StaticType::Profile);
+  for (const auto& [slot, cage] : {std::pair{"None", 3}, {"Secondary", 3}, {"Primary", 80}})
+    EXPECT_EQ(Of(MakeGun(WeaponType::Ray, "", fmt::format(R"("slot": "{}")", slot)), Cage), cage) << slot;
+}
+
+TEST_F(WeaponsTest, AManualMountFacesAwayFromTheStick) {
+  const SceneObject* mount = FromJson(R"({"AimingSystemManual": {"obj": "."}})");
+  Frames();
+  input.Event(Message::Axis, {Axis::Horizontal, 1.f});
+  RunFor(1);
+  EXPECT_LT(AngleBetween(mount->Forward(), -kRight), 1);
 }
 
 }  // namespace
