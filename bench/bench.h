@@ -10,6 +10,9 @@ struct Command {
   Command(std::string_view name, std::function<void()> run);
 };
 
+// The number that follows the command's name, if there is one.
+int Argument(int fallback);
+
 // 540 x 960 without vsync; offscreen when there is no display.
 void OpenWindow();
 

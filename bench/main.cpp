@@ -15,6 +15,8 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 constexpr int kTimedFrames = 200;
 
+const char* argument = nullptr;
+
 std::map<std::string_view, std::function<void()>>& Commands() {
   static std::map<std::string_view, std::function<void()>> commands;
   return commands;
@@ -40,6 +42,8 @@ int RunCommand(std::string_view name) {
 }  // namespace
 
 Command::Command(std::string_view name, std::function<void()> run) { Commands()[name] = std::move(run); }
+
+int Argument(int fallback) { return argument ? std::atoi(argument) : fallback; }
 
 void OpenWindow() {
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -67,6 +71,7 @@ void TimeFrames(const std::function<void()>& frame) {
 
 int main(int argc, char** argv) {
   Engine::Install();
+  if (argc > 2) Engine::Bench::argument = argv[2];
   if (argc > 1 && argv[1][0] != '-') return Engine::Bench::RunCommand(argv[1]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

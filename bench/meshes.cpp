@@ -159,7 +159,7 @@ void AddWalker(SceneObject* person, Vec3 position, int index, int team) {
 }
 
 // 1,500 walkers without bone objects, all in view of an orthographic camera.
-void Crowd() {
+void Figures() {
   OpenWindow();
   Content::MountGame("common");
   Camera& camera = AddCamera({}, {50, 30, 0});
@@ -192,7 +192,7 @@ void Street() {
 
 const Command kMeshes("meshes", Meshes);
 const Command kMeshesFloor("meshes-floor", MeshesFloor);
-const Command kCrowd("crowd", Crowd);
+const Command kFigures("figures", Figures);
 const Command kStreet("street", Street);
 
 }  // namespace

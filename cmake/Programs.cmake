@@ -19,6 +19,9 @@ install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
 qavo_program(qavo-bench FOLDERS bench USES qavo_driver qavo_games qavo_battle benchmark::benchmark engine_libraries)
 # Its libraries bring compiler flags that the shared precompiled header was not built with.
 set_target_properties(qavo-bench PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+if(NOT "crowd" IN_LIST QAVO_BUILT_GAMES)
+  set_source_files_properties(bench/crowd.cpp PROPERTIES HEADER_FILE_ONLY ON)
+endif()
 qavo_program(qavo-sheet FOLDERS tools/sheet USES qavo_engine)
 qavo_program(qavo-view FOLDERS tools/view USES qavo_engine)
 

@@ -4,6 +4,7 @@
 #include "core/current_time.h"
 #include "core/data/data_top.h"
 #include "games/crowd/data/counters.h"
+#include "games/crowd/data/player_nick.h"
 #include "ui/hub.h"
 
 namespace Qavo::Crowd {
@@ -70,8 +71,7 @@ void LocalTournament::ClosePeriod(int64_t next) {
 void LocalTournament::FillMembers(int64_t number, double progress) {
   std::vector<Rival> standings = Standings(number, progress);
   const int64_t ownPlace = PlaceAmong(standings);
-  const auto* login = GetData<DataString>(ReferenceType::Strings, "strings.login");
-  standings.insert(standings.begin() + ownPlace, {login ? login->value : "", top->Score()});
+  standings.insert(standings.begin() + ownPlace, {PlayerNick(), top->Score()});
 
   DataMembers& members = *top->members;
   for (const DataMember* member : members.Records()) members.Remove(member);

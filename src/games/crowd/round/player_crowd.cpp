@@ -6,6 +6,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/sprite.h"
 #include "games/crowd/data/counters.h"
+#include "games/crowd/data/player_nick.h"
 #include "games/crowd/round/attacker.h"
 #include "games/crowd/round/customizer_crowd.h"
 #include "games/crowd/round/recruiter.h"
@@ -55,8 +56,7 @@ void PlayerCrowd::Start() {
 }
 
 void PlayerCrowd::StartAsPlayer() {
-  const auto* login = GetData<DataString>(ReferenceType::Strings, "strings.login");
-  nick = !login || login->value.find("Player") != std::string::npos ? "Player_0" : login->value;
+  nick = PlayerNick();
   bigStart = Counters::Get("longs.peoples.bonus") > 0;
   Counters::Set("longs.kills.session", 0);
 }

@@ -1,8 +1,8 @@
 #include "games/crowd/ui/panel_profile.h"
 
-#include "core/data/data_values.h"
 #include "core/references/rank_system.h"
 #include "engine/text/rich_text.h"
+#include "games/crowd/data/player_nick.h"
 
 namespace Qavo::Crowd {
 
@@ -15,8 +15,7 @@ void PanelProfile::Describe(Fields<PanelProfile>& fields) {
 }
 
 void PanelProfile::OnEnabled() {
-  if (const auto* login = GetData<DataString>(ReferenceType::Strings, "strings.login"))
-    nickText->text = RichText::Escape(login->value);
+  nickText->text = RichText::Escape(PlayerNick());
   const auto* ranks = Instance<IRankSystem>();
   const IRank* rank = ranks ? ranks->Current() : nullptr;
   if (!rank) return;

@@ -1,0 +1,70 @@
+// qavo-bench crowd N: the middle of a real round of the crowd game, with N walkers in town.
+
+#include <chrono>
+#include <ctime>
+
+#include "battle/spawns/respawn_controller.h"
+#include "bench.h"
+#include "drive/driver.h"
+#include "engine/platform/display.h"
+#include "engine/render/frame_renderer.h"
+#include "games/crowd/autopilot.h"
+#include "games/crowd/register.h"
+#include "games/crowd/round/ai_dispatcher_single.h"
+
+namespace Qavo::Crowd {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kGatheringFrames = 30 * kFramesPerSecond;  // by then about half of the walkers are in crowds
+constexpr int kTimedFrames = 10 * kFramesPerSecond;
+
+// Of this thread alone, so that the driver's drawing threads and other programs do not count.
+double BusyMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void Round() {
+  const int walkers = Bench::Argument(1500);
+  Drive::Driver game({"crowd", &Register});
+  game.Run("until page PrivatePolicy\nwait 0.5\ntap Agree\nuntil page Congratulation\nwait 0.5\nkey Escape");
+  game.Run("until page DailyBonus\nwait 0.5\nkey Escape\nuntil page Base\nwait 0.5");
+  auto& dispatcher = *Instance<AIDispatcherSingle>();
+  // The pool would add walkers of its own while the frames are timed.
+  dispatcher.maxNeutralsCount.current = 0;
+  game.Run("tap Play\nwait 1");
+
+  Autopilot pilot;
+  const auto step = [&] {
+    OwnCrowd()->shield = true;
+    pilot.Steer();
+    Scene::Step(Drive::Driver::kFrame);
+  };
+  for (int frame = 0; frame < kGatheringFrames; ++frame) {
+    for (int i = 0; i < 10 && dispatcher.WalkerCount() < walkers; ++i)
+      dispatcher.SpawnBots(Instance<IRespawnController>()->GetPoint(-1, 0)->Position(), 1);
+    step();
+  }
+
+  game.Run("measure 0.5");
+  double logic = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    logic -= BusyMilliseconds();
+    step();
+    logic += BusyMilliseconds();
+    FrameRenderer::Draw();
+    Display::Swap();
+  }
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  fmt::print("walkers {}\nneutral {}\nown_crowd {}\nlogic_ms {:.3f}\nms_per_frame {:.3f}\n",
+             dispatcher.WalkerCount(), dispatcher.teams[-1], OwnCrowd()->Count(), logic / kTimedFrames,
+             spent.count() / kTimedFrames);
+}
+
+const Bench::Command kCrowd("crowd", Round);
+
+}  // namespace
+}  // namespace Qavo::Crowd
