@@ -59,6 +59,7 @@ void BotSkill::Describe(Fields<BotSkill>& fields) {
       .Optional("reaction", &BotSkill::reaction)
       .Optional("burst", &BotSkill::burst)
       .Optional("pause", &BotSkill::pause)
+      .Optional("mercy", &BotSkill::mercy)
       .Optional("miss", &BotSkill::miss)
       .Optional("missPerDistance", &BotSkill::missPerDistance)
       .Optional("missPerSpeed", &BotSkill::missPerSpeed);
@@ -224,6 +225,7 @@ void BotDriver::Shoot() {
   // Bots do not go looking for ammunition.
   logic.settings->Get(SettingName::Ammunition)->Refresh();
   if (!seesEnemy || !enemy || !enemy->IsAlive() || Time::Now() < triggerFrom || !logic.CanUse()) return;
+  if (Time::Now() < enemy->inPlaySince + skill.mercy && enemy != self->lastAttacker) return;
   const Vec3 line = enemy->Chest() - self->Chest();
   if (AngleBetween(Owner()->Forward(), Flat(line)) > kAimedWithin || FriendInTheWay()) return;
 

@@ -18,6 +18,8 @@ struct BotSkill {
   Vec2 reaction{0.5f, 0.95f};  // seconds from seeing an enemy to the first shot
   Vec2 burst{0.4f, 0.9f};      // seconds of fire
   Vec2 pause{0.5f, 1.1f};      // and between bursts
+  float mercy =
+      2.5f;  // seconds for which it spares one who has just come into play, unless that one shoots first
   // By how much it may miss: this much, and more for each unit of distance and of the target's speed.
   float miss = 0.45f;
   float missPerDistance = 0.035f;

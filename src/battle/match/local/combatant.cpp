@@ -42,6 +42,7 @@ bool Combatant::MayFight() const {
 
 void Combatant::OnFrame() {
   if (weapon) weapon->locked = !MayFight();
+  if (!IsAlive() || (master && master->CurrentPhase() != GamePhase::Game)) inPlaySince = Time::Now();
 }
 
 void Combatant::TakeUp(WeaponBehavior* held) {

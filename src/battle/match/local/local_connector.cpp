@@ -222,17 +222,20 @@ void LocalConnector::ArmPlayer(Combatant& player) const {
   }
 }
 
+// At the roomiest of a few of its team's points.
 void LocalConnector::Place(Combatant& unit) const {
   constexpr int kTries = 12;
-  const auto isTaken = [&](const SceneObject* point) {
-    return std::ranges::any_of(master->Combatants(), [&](const Combatant* other) {
-      return other != &unit && glm::distance(other->Owner()->Position(), point->Position()) < kElbowRoom;
-    });
-  };
   const SceneObject* point = nullptr;
+  float most = -1;
   for (int tried = 0; respawnController && tried < kTries; ++tried) {
-    point = respawnController->GetPoint(unit.sync->team, kElbowRoom);
-    if (!point || !isTaken(point)) break;
+    const SceneObject* candidate = respawnController->GetPoint(unit.sync->team, kElbowRoom);
+    if (!candidate) break;
+    float space = std::numeric_limits<float>::max();
+    for (const Combatant* other : master->Combatants())
+      if (other != &unit)
+        space = std::min(space, glm::distance(other->Owner()->Position(), candidate->Position()));
+    if (space > most) point = candidate;
+    most = std::max(most, space);
   }
   if (!point) return;
   unit.Owner()->SetPosition(point->Position());
