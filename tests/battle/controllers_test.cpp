@@ -59,6 +59,16 @@ TEST_F(Controllers, ASoldierWalksRunsAndSprintsWhereTheCameraLooks) {
   EXPECT_LT(glm::distance(View().Position(), soldier->Position()), 5);
 }
 
+TEST_F(Controllers, ASoldiersHandsShowItsShotsAndReloads) {
+  const auto* animator = EnterBattle()->GetComponent<Animator>();
+  game.Run("wait 1\nkey MouseLeft 0.05");
+  EXPECT_EQ(animator->StateName(2), "Shoot");
+  game.Run("wait 0.6\nkey R\nwait 0.3");
+  EXPECT_EQ(animator->StateName(2), "Reload");
+  game.Wait(1.5);
+  EXPECT_EQ(animator->StateName(2), "Hold");
+}
+
 TEST_F(Controllers, OnlyThePlayersOwnSoldierFollowsTheCamera) {
   EnterBattle();
   SceneObject* bot = Loader().Create(0, true, true);
