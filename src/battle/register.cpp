@@ -11,6 +11,7 @@
 #include "battle/bots/match_dispatchers.h"
 #include "battle/cameras/camera_in_base.h"
 #include "battle/cameras/camera_switcher.h"
+#include "battle/cameras/cursor_lock_listener.h"
 #include "battle/cameras/first_person_camera.h"
 #include "battle/cameras/object_rotation.h"
 #include "battle/cameras/third_person_camera.h"
@@ -46,7 +47,8 @@ void RegisterUnits() {
                   WeaponInitializer>();
 
   Types::Register<TopDownCamera, ThirdPersonCamera, FirstPersonCamera, FPCamera, CameraInBase, SimpleCamera,
-                  CameraSwitcher, CursorController, ZoomEffecter, Transparenter, ObjectRotation>();
+                  CameraSwitcher, CursorController, CursorLockListener, ZoomEffecter, Transparenter,
+                  ObjectRotation>();
   Types::Register<AimingTarget, AimingTargetsContainer>();
 
   Types::Register<ActionsFactory, AISettings, AutoCapturer, NavigationSystemUNavMesh,

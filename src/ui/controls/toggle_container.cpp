@@ -33,7 +33,7 @@ void ToggleContainer::ReInit() {
 
 void ToggleContainer::Load() {
   if (toggles.empty()) return;
-  current = std::clamp(Saves::Get(saveKey, 0), 0, LastIndex());
+  current = std::clamp(Stored(current).Load<int>(), 0, LastIndex());
   if (toggles[current]->IsOn()) return Select(current);
   toggles[current]->SetOn(true);
 }
@@ -50,7 +50,9 @@ void ToggleContainer::SelectToggle(int index) {
   if (message) Event(*message, {index});
 }
 
-void ToggleContainer::Save() { Saves::Set(saveKey, current); }
+void ToggleContainer::Save() { Stored(current).Save(); }
+
+SaveParameter ToggleContainer::Stored(int index) const { return SaveInt(saveKey, index); }
 
 void ToggleReactor::Describe(Fields<ToggleReactor>& fields) {
   fields.Base<UIBase>().Optional("toggle", &ToggleReactor::toggle);

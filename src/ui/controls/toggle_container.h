@@ -8,6 +8,8 @@
 
 namespace Qavo {
 
+class SaveParameter;
+
 // A one-of-many choice among toggles, kept in the settings store and announced to the hub.
 class ToggleContainer : public UIBase, public Sender, public virtual ISubscriber {
  public:
@@ -30,6 +32,8 @@ class ToggleContainer : public UIBase, public Sender, public virtual ISubscriber
 
  protected:
   void Start() override;
+  // Where the choice is stored, with that index as its value.
+  virtual SaveParameter Stored(int index) const;
 
  private:
   int LastIndex() const { return static_cast<int>(toggles.size()) - 1; }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Shooter {
+
+void Register();
+
+}  // namespace Qavo::Shooter

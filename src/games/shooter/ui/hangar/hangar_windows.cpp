@@ -1,0 +1,70 @@
+#include "games/shooter/ui/hangar/hangar_windows.h"
+
+#include "core/number_format.h"
+#include "core/references/rank_system.h"
+#include "core/text_format.h"
+#include "engine/text/rich_text.h"
+#include "ui/hub.h"
+
+namespace Qavo::Shooter {
+
+void WindowAccountInfo::Describe(Fields<WindowAccountInfo>& fields) {
+  fields.Base<Window>()
+      .Optional("login", &WindowAccountInfo::login)
+      .Optional("level", &WindowAccountInfo::level)
+      .Optional("credits", &WindowAccountInfo::credits)
+      .Optional("expa", &WindowAccountInfo::expa)
+      .Optional("rank", &WindowAccountInfo::rank)
+      .Optional("dataLoginId", &WindowAccountInfo::dataLoginId);
+}
+
+void WindowAccountInfo::OnCreated() {
+  Window::OnCreated();
+  dataLogin = GetData<DataString>(ReferenceType::Strings, dataLoginId);
+  dataCredits = GetData<DataResource>(ReferenceType::Resources, "resources.credits");
+  Watch(dataCredits, &WindowAccountInfo::UpdateInfo);
+}
+
+void WindowAccountInfo::UpdateInfo() {
+  SetText(login, dataLogin ? RichText::Escape(dataLogin->value) : "UNKNOWN");
+  SetText(credits, ToFormatNumberSimple(dataCredits->value));
+  const auto* ranks = Instance<IRankSystem>();
+  const IRank* current = ranks ? ranks->Current() : nullptr;
+  if (!current) return;
+  if (expa) expa->fillAmount = current->expa.Percent();
+  if (level) level->SetKey(current->Name());
+  if (rank) rank->sprite = current->IconSprite();
+}
+
+void WindowMainMenu::Reaction(Message message, const Parameters& parameters) {
+  Window::Reaction(message, parameters);
+  if (message == Message::MainMenuToExit)
+    Event(Message::ApplyExitWindow, {Translate("iExitCaption"), Page::None});
+}
+
+void WindowServerData::Describe(Fields<WindowServerData>& fields) {
+  fields.Base<Window>()
+      .Required("serverView", &WindowServerData::serverView)
+      .Required("localView", &WindowServerData::localView);
+}
+
+void WindowServerData::OnCreated() {
+  Window::OnCreated();
+  serverView.Attach();
+  localView.Attach();
+  serverView.OnClick = [this] { Choose(Message::ServerClick); };
+  localView.OnClick = [this] { Choose(Message::LocalClick); };
+}
+
+void WindowServerData::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  serverView.Set(parameters.Get<Json>(0));
+  localView.Set(parameters.Get<Json>(1));
+}
+
+void WindowServerData::Choose(Message choice) {
+  Hub::Send(choice);
+  Close();
+}
+
+}  // namespace Qavo::Shooter

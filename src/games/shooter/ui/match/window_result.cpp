@@ -1,0 +1,149 @@
+#include "games/shooter/ui/match/window_result.h"
+
+#include "battle/match/game_rules.h"
+#include "battle/match/match_services.h"
+#include "core/number_format.h"
+#include "core/references/rank_system.h"
+#include "core/text_format.h"
+#include "engine/text/rich_text.h"
+#include "games/shooter/ui/upper_case.h"
+
+namespace Qavo::Shooter {
+
+namespace {
+
+constexpr int kWinSound = 21, kLoseSound = 22;
+
+}  // namespace
+
+void ItemTeamPlayer::Describe(Fields<ItemTeamPlayer>& fields) {
+  fields.Optional("ping", &ItemTeamPlayer::ping)
+      .Optional("login", &ItemTeamPlayer::login)
+      .Optional("frags", &ItemTeamPlayer::frags)
+      .Optional("deaths", &ItemTeamPlayer::deaths)
+      .Optional("respawns", &ItemTeamPlayer::respawns)
+      .Optional("rank", &ItemTeamPlayer::rank)
+      .Optional("higlighterBlue", &ItemTeamPlayer::higlighterBlue)
+      .Optional("higlighterRed", &ItemTeamPlayer::higlighterRed);
+}
+
+void ItemTeamPlayer::Initialize(const Parameters& parameters) {
+  if (const auto* player = parameters.Get<INetPlayer>())
+    Show(Int(parameters), {.login = player->NickName(), .local = player->IsMine()});
+}
+
+void ItemTeamPlayer::Show(int place, const Player& player) {
+  SetText(ping, ToText(player.ping));
+  SetText(login, RichText::Escape(player.login));
+  SetText(frags, std::to_string(player.frags));
+  SetText(deaths, std::to_string(player.deaths));
+  SetText(respawns, std::to_string(player.respawns));
+  const auto* ranks = Instance<IRankSystem>();
+  if (const IRank* badge = rank && ranks ? ranks->GetRank(player.rank) : nullptr)
+    rank->sprite = badge->IconSprite();
+  if (const auto* master = Instance<IMaster>(); master && player.local)
+    SetVisible(master->Team() == 0 ? higlighterBlue : higlighterRed, true);
+  Move(place);
+}
+
+void ItemResult::Describe(Fields<ItemResult>& fields) {
+  fields.Optional("parameter", &ItemResult::parameter)
+      .Optional("label", &ItemResult::label)
+      .Optional("value", &ItemResult::value);
+}
+
+void ItemResult::Set(std::string text) {
+  SetText(label, Translate(ToUpper(NameOf(parameter))));
+  SetText(value, std::move(text));
+}
+
+void WindowResult::Describe(Fields<WindowResult>& fields) {
+  fields.Base<Window>()
+      .Optional("playerResultTable", &WindowResult::playerResultTable)
+      .Optional("teamResultTable", &WindowResult::teamResultTable)
+      .Optional("battleTimer", &WindowResult::battleTimer)
+      .Optional("respawnButton", &WindowResult::respawnButton)
+      .Optional("stats", &WindowResult::stats)
+      .Optional("teamRoots", &WindowResult::teamRoots)
+      .Optional("teamScores", &WindowResult::teamScores);
+}
+
+void WindowResult::Reaction(Message message, const Parameters& parameters) {
+  if (message == Message::BattleTime) SetText(battleTimer, Str(parameters));
+  if (message != Message::Result) return;
+  const auto cause = parameters.Get<ResultContext>();
+  if (parameters.Get<bool>()) {
+    Log::Warning("{}: Reaction on {} with parameters {}", Owner()->name, message, ToStringDebug(parameters));
+    context = cause;
+    if (context != ResultContext::None) Open();
+  } else if (context == ResultContext::TabPressed || cause != ResultContext::TabPressed) {
+    Hide();
+  }
+}
+
+void WindowResult::Open() {
+  SetVisible(respawnButton, context == ResultContext::PlayerDead);
+  SetDefaultResultTable();
+  if (auto* rules = Instance<IGameRules>()) InitPlayers(rules->Teams());
+  Show(true);
+  if (context != ResultContext::TabPressed) Event(Message::LockCursor, {false});
+}
+
+void WindowResult::Hide() {
+  Show(false);
+  Event(Message::LockCursor, {true});
+}
+
+void WindowResult::SetDefaultResultTable() {
+  SetVisible(playerResultTable, false);
+  SetVisible(teamResultTable, true);
+}
+
+void WindowResult::InitPlayers(const std::map<int, TeamNet>& teams) {
+  Log::Info("Teams: {}; Roots: {}", teams.size(), teamRoots.size());
+  instantiated.Clear();
+  for (const auto& [number, team] : teams) {
+    if (team.players.empty() || number < 0 || number >= std::ssize(teamRoots) ||
+        number >= std::ssize(teamScores))
+      continue;
+    for (int place = 0; INetPlayer * player : team.players)
+      if (player) instantiated.Add(UIItemType::ItemTeamPlayer, teamRoots[number], {place++, player});
+    SetText(teamScores[number], std::to_string(team.score));
+  }
+}
+
+void PanelSummary::Describe(Fields<PanelSummary>& fields) {
+  fields.Required("heading", &PanelSummary::heading).Optional("whenPaid", &PanelSummary::whenPaid);
+}
+
+void PanelSummary::Start() {
+  HubPanel::Start();
+  Registry::AddSubscriber(StaticType::Awards, this);
+}
+
+void PanelSummary::Reaction(Message message, const Parameters& parameters) {
+  if (message != Message::Result || !parameters.Get<bool>()) return;
+  if (parameters.Has<BattleResult>()) {
+    outcome = parameters.Get<BattleResult>();
+    PlaySound(outcome == BattleResult::Defeat ? kLoseSound : kWinSound);
+  }
+  const bool dead = parameters.Get<ResultContext>() == ResultContext::PlayerDead;
+  heading->SetKey(outcome ? "result_" + NameOf(*outcome) : dead ? "result_PlayerDead" : "result_Standings");
+  for (SceneObject* object : whenPaid) SetVisible(object, outcome.has_value());
+  // A death is counted after its Result.
+  After(0, [this] { Fill(); });
+  Fill();
+}
+
+void PanelSummary::Fill() {
+  const auto* statistics = Instance<Statistics>();
+  if (!statistics) return;
+  for (auto* row : Owner()->GetComponentsInChildren<ItemResult>(Inactive::Include)) {
+    const StatisticItem* item = FindItem(*statistics->itemsList, row->parameter);
+    const bool isPay =
+        row->parameter == StatisticParameter::Credits || row->parameter == StatisticParameter::Experience;
+    row->Set((isPay ? "+" : "") + ToFormatNumberSimple(item ? item->Value() : 0));
+  }
+}
+
+}  // namespace Qavo::Shooter
