@@ -30,9 +30,10 @@ void WindowMain::Init() {
   Refresh();
 }
 
-void WindowMain::AfterShow(const Parameters& parameters) {
-  Window::AfterShow(parameters);
-  Refresh();
+// At every page, not only on showing: it stays up behind the dialog that changes the language.
+void WindowMain::Reaction(Message message, const Parameters& parameters) {
+  Window::Reaction(message, parameters);
+  if (message == Message::SetPage) Refresh();
 }
 
 void WindowMain::Refresh() {

@@ -11,13 +11,13 @@ class WindowMain : public Window {
   static void Describe(Fields<WindowMain>& fields);
 
   void Init() override;
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Text> textLevel;
   Handle<Button> btnSelect, btnChest;
   Handle<SceneObject> whilePlayable, whenFinished;  // shown while a level is left, and once none is
 
  private:
-  void AfterShow(const Parameters& parameters) override;
   void Refresh();
 };
 
