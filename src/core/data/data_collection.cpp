@@ -89,6 +89,10 @@ void DataCollection::Remove(const Data* data) {
   for (const auto& item : items) Index(*item);
 }
 
+void DataCollection::Sort(const std::function<bool(const Data&, const Data&)>& before) {
+  std::ranges::stable_sort(items, [&](const auto& left, const auto& right) { return before(*left, *right); });
+}
+
 void DataCollection::Send() {
   changed = true;
   OnChangedCollection();

@@ -46,6 +46,9 @@ class DataCollection : public SharedObject {
   // Takes a record out, without `Send`. It is destroyed unless the caller shares it.
   void Remove(const Data* data);
 
+  // Reorders the records, keeping equal ones as they were, without `Send`.
+  void Sort(const std::function<bool(const Data&, const Data&)>& before);
+
   // Marks the collection changed and tells its listeners.
   virtual void Send();
 

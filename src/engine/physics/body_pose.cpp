@@ -22,6 +22,13 @@ bool BodyPose::Adopt(const SceneObject& object) {
   return true;
 }
 
+void BodyPose::Shift(SceneObject& object, Vec3 offset) {
+  position += offset;
+  previousPosition += offset;
+  object.SetPosition(askedPosition = object.Position() + offset);
+  shownPosition = object.Position();
+}
+
 void BodyPose::Show(SceneObject& object, float fraction, bool pinned) {
   const bool whole = fraction >= 1;
   const Vec3 at = whole ? position : previousPosition + (position - previousPosition) * fraction;

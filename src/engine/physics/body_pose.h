@@ -15,6 +15,9 @@ class BodyPose {
   // is taken alone, so that nudging an interpolated body sideways does not hold back its fall.
   bool Adopt(const SceneObject& object);
 
+  // Moves the object and both places alike.
+  void Shift(SceneObject& object, Vec3 offset);
+
   void BeginStep() {
     previousPosition = position;
     previousRotation = rotation;

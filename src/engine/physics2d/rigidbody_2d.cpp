@@ -27,6 +27,13 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode mode) {
   body->velocityChange += force;
 }
 
+void Rigidbody2D::Translate(Vec3 offset) {
+  if (!body) return Owner()->SetPosition(Owner()->Position() + offset);
+  body->Adopt();
+  body->pose.Shift(*Owner(), offset);
+  body->teleported = true;
+}
+
 Vec2 Rigidbody2D::Position() const {
   if (!body) return Owner()->Position();
   body->Adopt();

@@ -22,6 +22,10 @@ class Rigidbody2D : public Component {
   // Forces wait for the next step, so setting `velocity` before then does not undo them.
   void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
 
+  // Moves it on top of its own motion. Setting the object's position instead would lose the part of the last
+  // step that has not been shown yet.
+  void Translate(Vec3 offset);
+
   // As physics has it. An interpolated object lags behind by up to a step.
   Vec2 Position() const;
 

@@ -1,0 +1,108 @@
+#include "games/hero/data/references.h"
+
+#include "core/references/dictionary_form.h"
+#include "games/hero/data/float_keys.h"
+
+namespace Qavo::Hero {
+
+namespace {
+
+using P = ReferencePlayerHero;
+constexpr FloatKey<P> kPlayerKeys[] = {{"jumpDelay", &P::jumpDelay},
+                                       {"jumpForce", &P::jumpForce},
+                                       {"maximumJumpForce", &P::maximumJumpForce},
+                                       {"jumpSpeed", &P::jumpSpeed},
+                                       {"jumpFlightDuration", &P::jumpFlightDuration},
+                                       {"jumpMovementDuration", &P::jumpMovementDuration},
+                                       {"gravityScale", &P::gravityScale},
+                                       {"linearDrag", &P::linearDrag},
+                                       {"maximumSpeed", &P::maximumSpeed},
+                                       {"finalScaleCoefficent", &P::finalScaleCoefficent},
+                                       {"finalPositionCoefficent", &P::finalPositionCoefficent},
+                                       {"powerBarRestoringSpeed", &P::powerBarRestoringSpeed},
+                                       {"powerCostPerOneMove", &P::powerCostPerOneMove}};
+
+}  // namespace
+
+void ReferencePlayerHero::Describe(Fields<ReferencePlayerHero>& fields) {
+  fields.Base<Reference>();
+  for (const auto& [key, member] : kPlayerKeys) fields.Required(key, member);
+}
+
+Json ReferencePlayerHero::Serialize() const {
+  return WriteFloats(Reference::Serialize(), *this, kPlayerKeys);
+}
+
+void ReferencePlayerHero::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  ReadFloats(dictionary, *this, kPlayerKeys);
+}
+
+void ReferenceGalleryItem::Describe(Fields<ReferenceGalleryItem>& fields) {
+  fields.Base<Reference>()
+      .Optional("requirement", &ReferenceGalleryItem::requirement)
+      .Optional("galleryId", &ReferenceGalleryItem::galleryId)
+      .Optional("isDefault", &ReferenceGalleryItem::isDefault);
+}
+
+Json ReferenceGalleryItem::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("isDefault", isDefault);
+  return dictionary;
+}
+
+void ReferenceGalleryItem::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  isDefault = Extract<bool>(dictionary, "isDefault");
+}
+
+void ReferenceUnitHero::Describe(Fields<ReferenceUnitHero>& fields) {
+  fields.Base<ReferenceGalleryItem>()
+      .Required("unitSprite", &ReferenceUnitHero::unitSprite)
+      .Required("unitDeadSplashSprite", &ReferenceUnitHero::unitDeadSplashSprite)
+      .Required("unitDeadFlySprite", &ReferenceUnitHero::unitDeadFlySprite)
+      .Optional("typeUnit", &ReferenceUnitHero::typeUnit);
+}
+
+Json ReferenceSeason::Serialize() const {
+  Json dictionary = ReferenceGalleryItem::Serialize();
+  dictionary.Set("galleryId", galleryId);
+  return dictionary;
+}
+
+void ReferenceSeason::Deserealize(const Json& dictionary) {
+  ReferenceGalleryItem::Deserealize(dictionary);
+  galleryId = Extract<int>(dictionary, "galleryId");
+}
+
+void ReferenceTowerGradeHero::Describe(Fields<ReferenceTowerGradeHero>& fields) {
+  fields.Base<Reference>().Required("price", &ReferenceTowerGradeHero::price);
+}
+
+Json ReferenceTowerGradeHero::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("price", SerializeNested(price));
+  return dictionary;
+}
+
+void ReferenceTowerGradeHero::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  price = FromDictionary<ReferencePriceResource>(ExtractDictionary(dictionary, "price"));
+}
+
+void ReferenceTowerHero::Describe(Fields<ReferenceTowerHero>& fields) {
+  fields.Base<Reference>().Required("grades", &ReferenceTowerHero::grades);
+}
+
+Json ReferenceTowerHero::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("grades", SerializeNested(grades));
+  return dictionary;
+}
+
+void ReferenceTowerHero::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  ReadNested(grades, dictionary, "grades");
+}
+
+}  // namespace Qavo::Hero

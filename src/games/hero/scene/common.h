@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "ui/hub.h"
+
+namespace Qavo::Hero {
+
+// The scene's one component of a class. It is searched for again once that one is gone.
+template <class T>
+T* SceneInstance() {
+  static Handle<T> cached;
+  if (!cached) cached = Scene::FindComponent<T>(Inactive::Include);
+  return cached;
+}
+
+// Has the hub pass a message on without acting on it.
+inline void Broadcast(Message message, const Parameters& parameters = {}) {
+  Registry::Event(StaticType::UI, message, parameters);
+}
+
+// Both ends included.
+inline int RandomInt(int min, int max) { return Random::Range(min, max + 1); }
+
+// The list must not be empty.
+template <class T>
+const T& RandomOf(const std::vector<T>& items) {
+  return items[Random::Range(0, static_cast<int>(items.size()))];
+}
+
+// Calls `step` in each frame of the next `seconds`, with how far that time has come (0 to 1, ending with
+// exactly 1) and how much of it this frame added. Motion built on it is as smooth as the display.
+Routine Over(float seconds, std::function<void(float progress, float gained)> step);
+
+void Vibrate(int milliseconds);
+// Pulses of these lengths in milliseconds, back to back.
+void VibratePulses(std::initializer_list<float> lengths);
+
+bool IsLandscape();
+
+// Plays the particle systems of a new copy of `effect`, which goes when the longest is over. Answers that
+// time.
+float PlayEffect(const Template& effect, Vec3 position);
+
+}  // namespace Qavo::Hero

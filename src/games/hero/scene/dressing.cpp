@@ -1,0 +1,109 @@
+#include "games/hero/scene/dressing.h"
+
+#include "games/hero/scene/common.h"
+#include "games/hero/scene/game_controller.h"
+#include "games/hero/scene/land.h"
+#include "games/hero/scene/level_controller.h"
+#include "games/hero/scene/player.h"
+
+namespace Qavo::Hero {
+
+void Logo::Describe(Fields<Logo>& fields) { fields.Required("ps1", &Logo::ps1).Required("ps2", &Logo::ps2); }
+
+void Logo::Start() {
+  Place();
+  After(0, [this] { Place(); });
+}
+
+void Logo::Place() {
+  const Vec3 at = GameController::Instance()->mainCamera->Owner()->Position() + Vec3(0, 4, 10);
+  Owner()->SetPosition(at);
+  LevelController::Instance()->levelText->SetPosition(at - Vec3(0, 6.7f, 0));
+  LevelController::Instance()->levelFinger->SetPosition(at - Vec3(0, 4.8f, 0));
+}
+
+void Logo::Move() {
+  if (std::exchange(firstMoveAlreadyHappened, true)) return;
+  SetVisible(ps2, true);
+  ps2->Play();
+  ps1->Stop();
+  StartRoutine(FlyAway());
+}
+
+Routine Logo::FlyAway() {
+  const Handle body = GetComponent<Rigidbody2D>();
+  co_await Over(1, [&](float progress, float) { body->velocity.x = 100 * progress; });
+  co_await Seconds(5);
+  body->velocity = Vec2(0);
+  Owner()->SetActive(false);
+}
+
+Routine LevelFInger::Pulse() {
+  for (bool big = true;; big = !big) {
+    Owner()->SetLocalScale(big ? 1.3f : 1);
+    co_await Seconds(0.2);
+  }
+}
+
+void Princess::OnCollisionStay(const Collision2D& collision) {
+  if (hop || collision.other.Owner()->tag != "Island") return;
+  GetComponent<Rigidbody2D>()->velocity.y += 5;
+  hop = After(0.1, [] {});  // until she is off the ground
+}
+
+void RecordIndicator::Describe(Fields<RecordIndicator>& fields) {
+  fields.Optional("playerRefId", &RecordIndicator::playerRefId);
+}
+
+void RecordIndicator::Start() {
+  After(0, [this] {
+    GameController::Instance()->On7pointsToRecord.Add(this, &RecordIndicator::Show);
+    Owner()->SetActive(false);
+  });
+}
+
+void RecordIndicator::Show() {
+  const auto* hero = GetRef<ReferencePlayerHero>(ReferenceType::Players, playerRefId);
+  if (!hero) return;
+  const float ahead = hero->jumpSpeed * hero->jumpMovementDuration * 1.2f * 7;
+  Owner()->SetPosition(Player::Instance()->Owner()->Position() + Vec3(ahead, 0, -20));
+  Owner()->SetActive(true);
+}
+
+void RecordIndicator::OnTriggerEnter(Collider2D& other) {
+  if (other.Owner()->tag == "Player") Owner()->SetActive(false);
+}
+
+void Spin(SceneObject& object, float speed) {
+  auto* body = object.GetOrAddComponent<Rigidbody2D>();
+  body->gravityScale = body->angularDrag = 0;
+  body->angularVelocity = speed;
+}
+
+void Rotator::Describe(Fields<Rotator>& fields) { fields.Required("rotationSpeed", &Rotator::rotationSpeed); }
+
+void ShownOnPages::Describe(Fields<ShownOnPages>& fields) {
+  fields.Required("pages", &ShownOnPages::pages).Required("content", &ShownOnPages::content);
+}
+
+void ShownOnPages::OnLateFrame() { content->SetActive(std::ranges::count(pages, Hub::CurrentPage()) > 0); }
+
+void GroundShadow::Describe(Fields<GroundShadow>& fields) { fields.Optional("width", &GroundShadow::width); }
+
+void GroundShadow::OnLateFrame() {
+  constexpr float kReach = 9;
+  const Vec3 caster = Owner()->Parent()->Position();
+  float height = kReach;
+  for (const Island* island : Roster<Island>::All()) {
+    const Vec3 offset = caster - island->Owner()->Position();
+    if (offset.y > 0 && std::abs(offset.x) < (island->Length() - width / 2) / 2)
+      height = std::min(height, offset.y);
+  }
+  const float closeness = 1 - height / kReach;
+  Owner()->SetPosition(caster - Vec3(0, height, 0));
+  Owner()->SetRotation({});
+  Owner()->SetLocalScale(width * (0.5f + closeness / 2));
+  GetComponent<SpriteRenderer>()->color.a = closeness;
+}
+
+}  // namespace Qavo::Hero

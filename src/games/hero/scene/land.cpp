@@ -1,0 +1,167 @@
+#include "games/hero/scene/land.h"
+
+#include "games/hero/scene/common.h"
+#include "games/hero/scene/dressing.h"
+#include "games/hero/scene/enemy.h"
+#include "games/hero/scene/enemy_bomb.h"
+#include "games/hero/scene/level_controller.h"
+#include "games/hero/scene/loot.h"
+#include "games/hero/scene/player.h"
+#include "games/hero/scene/seasons.h"
+
+namespace Qavo::Hero {
+
+namespace {
+
+constexpr int kMillLayer = 15;
+
+}  // namespace
+
+void Land::Describe(Fields<Land>& fields) {
+  fields.Optional("isGenerator", &Land::isGenerator).Optional("content", &Land::content);
+}
+
+bool Land::IsGeneratorCall(const Collider2D& other) {
+  return Enabled() && isGenerator && other.Owner()->tag == "LevelGenerator" &&
+         !std::exchange(generated, true);
+}
+
+std::vector<Handle<Component>> Land::DrawMarkers(int emptyShares) const {
+  const int layout = Random::Range(-emptyShares, static_cast<int>(content.size()));
+  if (layout < 0) return {};
+  const auto markers = content[layout]->GetComponentsInChildren<Component>();
+  return {markers.begin(), markers.end()};
+}
+
+bool Land::Spawn(Component& marker, bool onBridge) {
+  const LevelController* level = LevelController::Instance();
+  const auto at = [&](float islandDepth, float bridgeDepth) {
+    return marker.Owner()->Position() + Vec3(0, 0, onBridge ? bridgeDepth : islandDepth);
+  };
+  if (const auto* enemy = dynamic_cast<Enemy*>(&marker)) {
+    if (enemy->type == EnemyType::Shield && onBridge) {
+      Instantiate(level->shieldEnemy, at(0, 0.5f), {});
+    } else if (enemy->type != EnemyType::Bomb) {
+      level->pool->Spawn(level->EnemyTemplate(enemy->type), at(-0.1f, -0.1f));
+    }
+  } else if (dynamic_cast<EnemyBomb*>(&marker)) {
+    Instantiate(level->bombEnemy, at(-0.1f, 5), {});
+  } else if (dynamic_cast<Chest*>(&marker)) {
+    level->SpawnChest(at(0.1f, 5));
+  } else if (dynamic_cast<Coin*>(&marker)) {
+    Instantiate(level->coin, at(0, 5), {}, Owner());
+  } else if (dynamic_cast<Mill*>(&marker)) {
+    Instantiate(level->mill, at(0, 0), {}, Owner());
+  } else {
+    Log::Write(onBridge ? LogLevel::Warning : LogLevel::Error, "WRONG TYPE: " + marker.ClassInfo().name);
+    return false;
+  }
+  return true;
+}
+
+void Island::Describe(Fields<Island>& fields) {
+  fields.Base<Land>().Optional("decorations", &Island::decorations);
+}
+
+void Island::Start() {
+  body = GetComponent<Rigidbody2D>();
+  startYpos = Owner()->Position().y;
+  const IslandData& data = RandomOf(GameData::Instance()->islands);
+  movementSpeed = data.movementSpeed;
+  maxDeltaPosition = data.maxDeltaPosition;
+  StartRoutine(StartFlying());
+  StartRoutine(Populate(DrawMarkers(3)));
+  const int decoration = Random::Range(-1, static_cast<int>(decorations.size()));
+  if (decoration >= 0) decorations[decoration]->SetActive(true);
+}
+
+Routine Island::Populate(std::vector<Handle<Component>> markers) {
+  co_await PhysicsStep();
+  for (Component* marker : markers) {
+    if (marker && Spawn(*marker, false)) co_await PhysicsStep();
+  }
+}
+
+Routine Island::StartFlying() {
+  co_await EndOfFrame();
+  if (isGenerator) {
+    co_await EndOfFrame();
+    LevelController::Instance()->GenerateParalaxClouds(Owner()->Position());
+    co_await EndOfFrame();
+    LevelController::Instance()->GenerateParalaxIslads(Owner()->Position());
+  }
+  co_await EndOfFrame();
+  if (GetComponentInChildren<Mill>() || GetComponentInChildren<Rotator>()) co_return;
+  const float delay = Random::Range(0.f, 2.f);
+  co_await Seconds(delay);
+  Accelerate(delay > 1);
+}
+
+void Island::OnPhysicsStep() {
+  const float offset = body->Position().y - startYpos;
+  if (std::abs(offset) > maxDeltaPosition) Accelerate(offset < 0);
+}
+
+void Island::OnTriggerEnter(Collider2D& other) {
+  if (IsGeneratorCall(other))
+    LevelController::Instance()->GenerateNewLand(Owner()->Position(), Length(), false);
+}
+
+void FallingBricks::Describe(Fields<FallingBricks>& fields) {
+  fields.Base<Land>().Required("bricks", &FallingBricks::bricks);
+}
+
+void FallingBricks::Start() {
+  const auto x = [](const Rigidbody2D* brick) { return brick->Owner()->LocalPosition().x; };
+  const auto box = [](const Rigidbody2D* brick) { return brick->GetComponent<BoxCollider2D>(); };
+  std::ranges::stable_sort(bricks, {}, x);
+  const Rigidbody2D *first = bricks.at(0), *last = bricks.back();
+  auto* span = GetComponent<BoxCollider2D>();
+  span->size = {x(last) - x(first) + (box(first)->size.x + box(last)->size.x) / 2, box(first)->size.y + 0.2f};
+  span->offset = {(x(first) + x(last)) / 2, 0};
+  for (const Rigidbody2D* brick : bricks) box(brick)->offset = {0, -0.54f};
+  for (Component* marker : DrawMarkers(1)) Spawn(*marker, true);
+}
+
+void FallingBricks::OnTriggerEnter(Collider2D& other) {
+  if (other.Owner()->tag == "Player") StartRoutine(Fall());
+  if (IsGeneratorCall(other))
+    LevelController::Instance()->GenerateNewLand(Owner()->Position(), Length(), true);
+}
+
+Routine FallingBricks::Fall() {
+  const FallingBricksData data = GameData::Instance()->fallingBricks;
+  co_await Seconds(data.firstBrickFallDelay);
+  for (const Handle<Rigidbody2D>& brick : bricks) {
+    if (brick) {
+      if (auto* look = brick->GetComponentInChildren<IslandSpriteRandomiser>()) look->OnFallingStart();
+      brick->isKinematic = brick->freezeRotation = false;
+      brick->freezeX = true;
+      brick->gravityScale = data.bricksGravityScale;
+    }
+    co_await Seconds(data.bricksFallDelay);
+  }
+}
+
+void Pattern::Describe(Fields<Pattern>& fields) {
+  fields.Required("leftIsland", &Pattern::leftIsland).Required("rightIsland", &Pattern::rightIsland);
+}
+
+float Pattern::Length() const {
+  return rightIsland->Owner()->Position().x - leftIsland->Owner()->Position().x +
+         (leftIsland->Length() + rightIsland->Length()) / 2;
+}
+
+Routine Mill::RotationStarter() {
+  co_await EndOfFrame();
+  Spin(*Owner(), GameData::Instance()->mill.millRotationSpeed);
+}
+
+void MillPart::Start() { Owner()->SetLayer(kMillLayer); }
+
+void MillPart::OnTriggerEnter(Collider2D& other) {
+  if (other.Owner()->tag == "Player" && other.GetComponentInChildren<BonusItem>())
+    Player::Instance()->OnHitByMill();
+}
+
+}  // namespace Qavo::Hero

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/physics2d/physics_2d.h"
+#include "games/hero/data/weapon_hero_type.h"
+
+namespace Qavo::Hero {
+
+// An arrow, which sticks in the first enemy it hits, or an axe, which flies on through a few.
+class ThrowingWeapon : public Component, public IContactListener2D {
+ public:
+  static void Describe(Fields<ThrowingWeapon>& fields);
+
+  // Sends it on its way, faster by the hero's own speed.
+  void Initialize(WeaponHeroType type);
+
+  Handle<SceneObject> tracer;
+
+ private:
+  void OnTriggerEnter(Collider2D& other) override;
+  void StickIn(SceneObject& target);
+
+  WeaponHeroType currentType = WeaponHeroType::None;
+  int penetrationRate = 0;  // hits left
+  RoutineHandle destroyer;
+};
+
+}  // namespace Qavo::Hero

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics2d/collider_2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/hero/data/records.h"
+#include "games/hero/data/weapon_hero_type.h"
+
+namespace Qavo::Hero {
+
+// One block of the tower, with the weapon that a run can start with.
+class TowerLevel : public Component {
+ public:
+  static void Describe(Fields<TowerLevel>& fields);
+
+  // Its tap area.
+  BoxCollider2D* Collider() const { return GetComponent<BoxCollider2D>(); }
+
+  // Moves the hero here, and hands him the weapon.
+  void OnClickThisLevel();
+  void ActivateVisually();
+  void DeactivateVisually();
+
+  int towerLevel = 1;
+  WeaponHeroType bonusForCurrentLevel = WeaponHeroType::None;
+  Handle<SceneObject> torchEffect, bonusTurnedOff;
+  Handle<SpriteRenderer> lightEffect;
+  Handle<ParticleSystem> bonusEffect;
+  int touchesCount = 0;
+
+ private:
+  void Light(bool lit);
+  Routine FadeInLight();
+
+  RoutineHandle lighting;
+};
+
+// Where every run starts. It has a block for each level that the player has built.
+class Tower : public Component {
+ public:
+  static void Describe(Fields<Tower>& fields);
+
+  static Tower* Instance();
+
+  // The player's, as far as there are blocks for it.
+  int Level() const;
+
+  // At the start of a run: the height at once, then the weapon that was chosen last.
+  void SetTowerLevel(int level);
+  void UpdateLastBonus() { StartRoutine(TakeLastBonus()); }
+
+  // Raises the block of a new level, then shows off the islands that it brings.
+  void ImproveLevel(int level);
+
+  void DeactivateAllVisually();
+  static void PutPlayerOnTheTop(int level);
+
+  std::vector<Handle<TowerLevel>> towerBlocks;  // from the bottom
+  Handle<SceneObject> towerTop;
+  std::vector<Template> islandPatterns;  // for each level
+  Template buildEffect;
+
+ private:
+  void InstantlySetHeightAccordingToLevel(int level);
+  void GivePlayerBonus(int level);
+  Routine TakeLastBonus();
+  Routine RaiseBlock(int level);
+
+  TowerRecord towerData{kTowerId};
+  LongRecord lastSelectedWeapon{kLastWeaponId};
+  RoutineHandle raising;
+};
+
+// Points at each built block in turn.
+class TowerFinger : public Component {
+ public:
+  void StartJumping();
+  void StopJumping() { jumping.Stop(); }
+
+ private:
+  Routine Jump(std::vector<Vec3> positions);
+
+  RoutineHandle jumping;
+};
+
+}  // namespace Qavo::Hero

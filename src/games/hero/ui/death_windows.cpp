@@ -1,0 +1,134 @@
+#include "games/hero/ui/death_windows.h"
+
+#include "core/number_format.h"
+#include "core/time_format.h"
+#include "games/hero/scene/common.h"
+
+namespace Qavo::Hero {
+
+void WindowDeathHero::Describe(Fields<WindowDeathHero>& fields) {
+  using W = WindowDeathHero;
+  fields.Base<Window>()
+      .Optional("shareButton", &W::shareButton)
+      .Required("playButton", &W::playButton)
+      .Optional("getGiftButton", &W::getGiftButton)
+      .Optional("rollFortuneButton", &W::rollFortuneButton)
+      .Optional("getBonusButtonPlace", &W::getBonusButtonPlace)
+      .Optional("getBonusCaptionPlace", &W::getBonusCaptionPlace)
+      .Optional("rouleteButtonPlace", &W::rouleteButtonPlace)
+      .Optional("winPrizeCaptionPlace", &W::winPrizeCaptionPlace)
+      .Optional("prizeInCaptionPlace", &W::prizeInCaptionPlace)
+      .Optional("amountContainerPlace", &W::amountContainerPlace)
+      .Optional("timeAmountText", &W::timeAmountText)
+      .Optional("prizeAmountText", &W::prizeAmountText)
+      .Optional("requirementChest", &W::requirementChest)
+      .Optional("resourceGoldId", &W::dataGold)
+      .Optional("dataRouleteId", &W::dataRoulete);
+}
+
+void WindowDeathHero::Init() {
+  Window::Init();
+  OnPress(shareButton, [this] { Event(Message::RequestLeaderboard); });
+  OnPress(getGiftButton, &WindowDeathHero::OpenGift);
+  OnPress(rollFortuneButton, [this] {
+    if (SpinPrice() && SpinPrice()->Check(payer)) Hub::Send(Message::SetPage, {Page::Roulette, Page::Result});
+  });
+  OnPress(
+      playButton,
+      [] {
+        Vibrate(100);
+        Broadcast(Message::ToHangar);
+        Time::SetScale(1);
+      },
+      -1);
+}
+
+void WindowDeathHero::Initialize() {
+  Window::Initialize();
+  Watch(dataGold, &WindowDeathHero::UpdateData);
+  Watch(dataRoulete, &WindowDeathHero::UpdateData);
+}
+
+void WindowDeathHero::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  Broadcast(Message::HidePanels);
+  UpdateData();
+  if (requirementChest) WhileShown(1, &WindowDeathHero::UpdateTimer);
+}
+
+const IPrice* WindowDeathHero::SpinPrice() const {
+  return dataRoulete ? dataRoulete->Reference()->price.get() : nullptr;
+}
+
+void WindowDeathHero::UpdateData() {
+  const IPrice* price = SpinPrice();
+  if (!price) return;
+  const bool affordable = price->Check(payer);
+  SetText(prizeAmountText, ToText(price->GetAmount(payer) - dataGold.Value()));
+  SetVisible(prizeInCaptionPlace, !affordable);
+  SetVisible(amountContainerPlace, !affordable);
+  SetVisible(winPrizeCaptionPlace, affordable);
+  SetVisible(rouleteButtonPlace, affordable);
+}
+
+void WindowDeathHero::UpdateTimer() {
+  const double left = requirementChest->Left();
+  SetVisible(getBonusButtonPlace, left <= 0);
+  SetVisible(getBonusCaptionPlace, left > 0);
+  if (left > 0) SetText(timeAmountText, ToTime(left));
+}
+
+void WindowDeathHero::OpenGift() {
+  if (!requirementChest || requirementChest->Left() > 0) return;
+  Close();
+  Hub::RequestPage(Page::ChestOpen, Page::Result, requirementChest);
+}
+
+void WindowDeathContinue::Describe(Fields<WindowDeathContinue>& fields) {
+  fields.Base<Window>()
+      .Required("showADSButton", &WindowDeathContinue::showADSButton)
+      .Optional("continueButton", &WindowDeathContinue::continueButton)
+      .Optional("timeText", &WindowDeathContinue::timeText)
+      .Optional("slider", &WindowDeathContinue::slider)
+      .Optional("priceADS", &WindowDeathContinue::priceADS)
+      .Optional("showTime", &WindowDeathContinue::showTime)
+      .Optional("strKeyOnFail", &WindowDeathContinue::strKeyOnFail);
+}
+
+void WindowDeathContinue::Init() {
+  Window::Init();
+  OnPress(showADSButton, &WindowDeathContinue::ShowAd);
+  if (continueButton) continueButton->onClick.Add(this, [this] { counter -= 1; });
+}
+
+void WindowDeathContinue::ShowAd() {
+  if (!priceADS) return;
+  priceADS->Pay(payer, [warning = strKeyOnFail](bool watched) {
+    if (watched) return Hub::Send(Message::RespawnRequest);
+    if (!warning.empty()) Hub::Send(Message::ShowWarning, {warning});
+  });
+}
+
+void WindowDeathContinue::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  if (priceADS) StartRoutine(CountDown());
+}
+
+void WindowDeathContinue::ShowCounter() {
+  SetText(timeText, std::to_string(TruncateToInt(counter)));
+  if (slider) slider->SetValue(counter);
+}
+
+Routine WindowDeathContinue::CountDown() {
+  counter = static_cast<float>(showTime);
+  if (slider) slider->SetRange(0, counter);
+  while (counter > 0) {
+    ShowCounter();
+    co_await NextFrame();
+    counter -= Time::Delta();
+  }
+  Close();
+  Hub::RequestPage(Page::Result);
+}
+
+}  // namespace Qavo::Hero
