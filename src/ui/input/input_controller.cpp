@@ -39,8 +39,8 @@ void InputController::Send(ButtonKey key, ButtonMode mode) {
 }
 
 void InputController::SendButtons() {
-  for (size_t i = 0; i < buttonsEnums.size(); ++i) {
-    const ButtonKey key = buttonsEnums[i];
+  // A copy: a key may open a menu that replaces the list.
+  for (const ButtonKey key : std::vector(buttonsEnums)) {
     if (Application::IsMobile() && (key == ButtonKey::Fire1 || key == ButtonKey::Fire2)) continue;
     const std::string name = NameOf(key);
     if (Input::ButtonDown(name)) Send(key, ButtonMode::Down);

@@ -2,6 +2,7 @@
 
 #include "battle/entities/shooter_services.h"
 #include "core/saves.h"
+#include "engine/input/input.h"
 #include "engine/platform/credential_store.h"
 
 namespace Qavo::Shooter {
@@ -41,6 +42,11 @@ void WindowLogin::AfterShow(const Parameters& parameters) {
   // A name left half typed must not sign in for ever after.
   if (login->value != login->Reference()->defaultValue && IsLongEnough(login->value))
     After(0, [this] { SignIn(); });
+}
+
+void WindowLogin::OnFrame() {
+  if (Input::KeyDown("Tab")) (loginInputField->HasFocus() ? passwordInputField : loginInputField)->Focus();
+  if (Input::KeyDown("Return")) toBattleButton->Click();
 }
 
 void WindowLogin::CheckStatus() {

@@ -26,6 +26,9 @@ class WindowLogin : public Window {
  private:
   void AfterShow(const Parameters& parameters) override;
 
+  // Tab moves between the fields, and Return signs in.
+  void OnFrame() override;
+
   DataString* Record() { return CachedData(dataString, ReferenceType::Strings, dataLoginId); }
   void CheckStatus();
 

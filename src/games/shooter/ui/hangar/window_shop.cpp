@@ -154,6 +154,8 @@ void WindowShop::FillItemInformation(IShopEntity* entity) {
 
 void WindowShop::FillCharacters(const IShopEntity& entity) {
   IWeaponEntity* weapon = entity.ID() < 0 ? nullptr : entities->GetWeaponByID(entity.ID());
+  // The viewer follows the details, so it also shows sidearms, and is not empty when the page opens.
+  if (viewer) viewer->Reaction(Message::ItemShopChase, {weapon});
   const Shared<Settings> settings = weapon ? weapon->GetSettings() : nullptr;
   if (!settings) return;
   const auto fill = [&](Image* bar, SettingName name) {
@@ -164,8 +166,6 @@ void WindowShop::FillCharacters(const IShopEntity& entity) {
   fill(detailItemDamage, SettingName::Damage);
   fill(detailItemCage, SettingName::Cage);
   fill(detailItemDispersion, SettingName::Scatter);
-  // The viewer follows the details, so it also shows sidearms, and is never empty when the page opens.
-  if (viewer) viewer->Reaction(Message::ItemShopChase, {weapon});
 }
 
 void WindowShop::RefreshStatsIcons(ItemShop& item) {

@@ -169,7 +169,8 @@ Routine PanelControls::Fade() {
 void PanelWaiting::Describe(Fields<PanelWaiting>& fields) {
   fields.Optional("count", &PanelWaiting::count)
       .Optional("timer", &PanelWaiting::timer)
-      .Optional("timerPanel", &PanelWaiting::timerPanel);
+      .Optional("timerPanel", &PanelWaiting::timerPanel)
+      .Optional("tickSound", &PanelWaiting::tickSound);
 }
 
 void PanelWaiting::Start() {
@@ -195,6 +196,7 @@ void PanelWaiting::Reaction(Message message, const Parameters& parameters) {
     if (parameters.Get<NetEvent>() == NetEvent::StartBattle) Hide();
     if (parameters.Get<NetEvent>() != NetEvent::PrepareToStartBattle) return;
     Log::Warning("PrepareToStartBattle: {}", Int(parameters));
+    PlaySound(tickSound);
     SetVisible(timerPanel, true);
     SetText(timer, std::to_string(Int(parameters)));
   }

@@ -144,6 +144,7 @@ class PanelWaiting : public HubPanel {
 
   Handle<Text> count, timer;
   Handle<SceneObject> timerPanel;
+  int tickSound = -1;
 
  private:
   void Start() override;

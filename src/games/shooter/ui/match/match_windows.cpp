@@ -7,7 +7,7 @@ namespace Qavo::Shooter {
 
 namespace {
 
-constexpr int kRankUpSound = 10, kFragSound = 18;
+constexpr int kRankUpSound = 10;
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void WindowBattleRankSystem::Reaction(Message message, const Parameters& paramet
   Window::Reaction(message, parameters);
   if (message == Message::FragUp) {
     SetFrag(Int(parameters) - 1);
-    PlaySound(kFragSound);
+
   } else if (message == Message::RankUp && parameters.Has<int>()) {
     SetFrags(parameters.Get<int>(0), parameters.Get<int>(1));
     PlaySound(kRankUpSound);

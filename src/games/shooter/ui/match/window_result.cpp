@@ -113,7 +113,9 @@ void WindowResult::InitPlayers(const std::map<int, TeamNet>& teams) {
 }
 
 void PanelSummary::Describe(Fields<PanelSummary>& fields) {
-  fields.Required("heading", &PanelSummary::heading).Optional("whenPaid", &PanelSummary::whenPaid);
+  fields.Required("heading", &PanelSummary::heading)
+      .Optional("standing", &PanelSummary::standing)
+      .Optional("whenPaid", &PanelSummary::whenPaid);
 }
 
 void PanelSummary::Start() {
@@ -122,6 +124,10 @@ void PanelSummary::Start() {
 }
 
 void PanelSummary::Reaction(Message message, const Parameters& parameters) {
+  if (message == Message::BattleInformation) {
+    SetText(standing, Str(parameters));
+    SetVisible(standing, !Str(parameters).empty());
+  }
   if (message != Message::Result || !parameters.Get<bool>()) return;
   if (parameters.Has<BattleResult>()) {
     outcome = parameters.Get<BattleResult>();

@@ -70,6 +70,7 @@ class PanelSummary : public HubPanel {
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Text> heading;
+  Handle<Text> standing;  // repeats the BattleInformation line
   std::vector<Handle<SceneObject>> whenPaid;
 
  private:
