@@ -49,8 +49,12 @@ void ButtonRemoveUnitMergeGames::Describe(Fields<ButtonRemoveUnitMergeGames>& fi
   fields.Base<UIBase>()
       .Optional("soundRemoveUnit", &Self::soundRemoveUnit)
       .Optional("effectRemoveUnit", &Self::effectRemoveUnit)
+      .Optional("hint", &Self::hint)
+      .Operation("ShowHint", &Self::ShowHint)
       .Operation("OnDrop", &Self::OnDrop);
 }
+
+void ButtonRemoveUnitMergeGames::ShowHint() { Hub::Send(Message::ShowWarning, {hint}); }
 
 void ButtonRemoveUnitMergeGames::OnDropObject(IDraggableObject& draggable) {
   const auto* unit = ItemUnitMergeGames::Of(draggable);

@@ -32,6 +32,10 @@ class ButtonRemoveUnitMergeGames : public UIBase, public IDroppableObject {
 
   int soundRemoveUnit = 16;
   int effectRemoveUnit = 16;
+  std::string hint;  // the key of a toast for the player who taps it instead
+
+ private:
+  void ShowHint();
 };
 
 }  // namespace Qavo::Merge

@@ -131,8 +131,9 @@ void TutorialGate::Start() {
   DataTutorial* tutorial = Tutorial<DataTutorial>();
   Watch(tutorial, [this, tutorial] {
     const bool open = tutorial->IsCompleted() || (fromStep && tutorial->step >= *fromStep);
-    if (group) group->ignorePointer = !open;
-    if (!group) Owner()->SetActive(open);
+    if (!group) return Owner()->SetActive(open);
+    group->interactable = open;
+    group->ignorePointer = !open;
   });
 }
 

@@ -50,7 +50,7 @@ class TutorialGate : public UIBase {
   static void Describe(Fields<TutorialGate>& fields);
 
   std::optional<int64_t> fromStep;  // without one, until the tutorial is over
-  Handle<CanvasGroup> group;  // stays in view but lets the pointer through; without one the object is hidden
+  Handle<CanvasGroup> group;        // is switched off meanwhile; without one the object is hidden
 
  private:
   void Start() override;
