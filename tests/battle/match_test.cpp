@@ -175,6 +175,30 @@ TEST_F(MatchTest, AnEnemyUnderTheCrosshairIsHighlightedAndShotAtAfterASecondOfZo
   EXPECT_FALSE(bot.IsOn());
 }
 
+TEST_F(MatchTest, ADuelsBotComesWithTheRoomAndShootsFromWhereItStands) {
+  DestroyNow(Instance<Component>(StaticType::AIDispatcher)->Owner());
+  Testing::FromJson(R"({"AIDispatcherSniperDuel": {"maxBotsCount": 1}})");
+  game.Frames();
+  Connector().createsRoom = true;
+  Connector().bot.moves = false;
+  Join(Rules::Deathmatch, 2, 60);
+  ASSERT_EQ(Master().Combatants().size(), 2u);
+  const SceneObject* bot = Master().Combatants()[1]->Owner();
+  const Vec3 stand = bot->Position();
+  Player().Owner()->SetPosition({0, 0, 5});
+  EXPECT_TRUE(Until([] { return !Player().IsAlive(); }, 40));
+  EXPECT_LT(glm::distance(bot->Position(), stand), 0.1f);
+}
+
+TEST_F(MatchTest, OneShotAtASoldiersHeadIsEnough) {
+  Combatant& bot = DuelWithADummy();
+  bot.Owner()->SetPosition({0, 0, -9});
+  LookAt(bot.Pivot()->Position());
+  game.Run("key MouseLeft 0.05");
+  EXPECT_EQ(hub.Count(Message::Shot), 1);
+  EXPECT_FALSE(bot.IsAlive());
+}
+
 TEST_F(MatchTest, TheRemoteProcessorLeavesTheDamageToTheMaster) {
   Combatant& bot = DuelWithADummy();
   bot.hitPoints->SetProcessor(std::make_shared<RemoteHPSystemProcessor>());

@@ -25,7 +25,7 @@ void Tracer::Launch(Vec3 from, Vec3 to) {
     auto* line = SceneObject::Create("Streak", Owner())->AddComponent<LineRenderer>();
     line->startWidth = width / 3;
     line->endWidth = width;
-    line->startColor = color.WithAlpha(0);
+    line->startColor = color.WithAlpha(0.3f);
     line->endColor = color;
     spare = streaks.insert(streaks.end(), {line});
   }

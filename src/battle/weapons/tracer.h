@@ -15,8 +15,8 @@ class Tracer : public Component {
 
   void Show(Vec3 from, Vec3 to);
 
-  Color color = Color::Rgb(0xffe08a);
-  float width = 0.05f;
+  Color color = Color::Rgb(0xff9a1f);
+  float width = 0.08f;
   float length = 4;
   float speed = 120;  // units a second
   // For the look of buckshot: so many streaks, all but the first astray by up to `fan` of the distance.

@@ -10,6 +10,20 @@
 
 namespace Qavo {
 
+namespace {
+
+// A soldier's head lies within its body capsule, where no ray would ever reach it. This follows the ray on
+// inside, and gives the trigger of the same unit that it meets there, or else the collider it struck.
+Collider* PartWithin(const Ray& ray, const RayHit& struck, LayerMask mask) {
+  constexpr float kSkin = 0.01f, kDepth = 1;
+  const auto inner = Physics::Raycast({ray.At(struck.distance + kSkin), ray.direction}, kDepth, mask);
+  const bool isPart =
+      inner && inner->collider->isTrigger && ReceiverOf(inner->collider) == ReceiverOf(struck.collider);
+  return isPart ? inner->collider : struck.collider;
+}
+
+}  // namespace
+
 void RayWeapon::Perform() {
   NextPoint();
   Log::Info("Use Ray weapon! {0}", Point()->name);
@@ -25,8 +39,11 @@ void RayWeapon::Perform() {
   Event(Message::Hit, {hit, struck->collider->material, struck->point, struck->normal});
   if (!Exists(StaticType::CollidersContainer))
     return Log::Error("Please, put 'CollidersContainer' to SystemInstantiator! {0}", Point()->name);
-  if (ICollider* receiver = ReceiverOf(struck->collider))
-    receiver->Process(performerId, struck->collider, *settings, struck->point, team);
+  ICollider* receiver = ReceiverOf(struck->collider);
+  if (!receiver) return;
+  // Only for a shot that the player aimed: a bot's stray bullets would kill outright by luck.
+  Collider* part = aimOverride ? struck->collider.Get() : PartWithin(ray, *struck, mask);
+  receiver->Process(performerId, part, *settings, struck->point, team);
 }
 
 void MeleeWeapon::Perform() {

@@ -17,8 +17,6 @@ constexpr float kDetourReach = 4;
 constexpr float kTooNear = 4;
 constexpr float kFarthestStand = 16;
 constexpr float kAimedWithin = 10;  // degrees
-// Above the chest. A hit on the head kills at once, which is no fun to be on the wrong end of.
-constexpr float kHighestMiss = 0.1f;
 
 float Draw(Vec2 range) { return Random::Range(range.x, range.y); }
 
@@ -233,7 +231,7 @@ void BotDriver::Shoot() {
   const float speed = body ? glm::length(Flat(body->velocity)) : 0;
   Vec3 miss = Random::InsideUnitSphere() *
               (skill.miss + skill.missPerDistance * glm::length(line) + skill.missPerSpeed * speed);
-  miss.y = std::min(miss.y / 2, kHighestMiss);
+  miss.y /= 2;
   logic.aimOverride = enemy->Chest() + miss;
   logic.mask = logic.mask | LayerMask::Of({"Player", "LocalPlayer"});
   self->weapon->Fire();

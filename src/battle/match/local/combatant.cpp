@@ -1,7 +1,6 @@
 #include "battle/match/local/combatant.h"
 
 #include "battle/animation/animation_types.h"
-#include "battle/cameras/third_person_camera.h"
 #include "battle/combat/distance_calculator.h"
 #include "battle/combat/hit_points_system.h"
 #include "battle/effects/effect_settings.h"
@@ -134,12 +133,7 @@ void Combatant::OnRespawn() {
     weapon->SendMagazine();
   }
   if (auto* odometer = GetComponent<DistanceCalculator>()) odometer->Rebase();
-  if (IsMine()) {
-    master->Count(StatisticParameter::Respawns);
-    // The unit turns where the camera looks, so it is the camera that must take the spawn point's heading.
-    if (auto* camera = dynamic_cast<ThirdPersonCamera*>(Instance(StaticType::MainCamera)))
-      camera->yJoint->SetRotation(Owner()->Rotation());
-  }
+  if (IsMine()) master->Count(StatisticParameter::Respawns);
   if (badge) badge->SetActive(true);
   Cue(EffectTarget::Wield);
   Event(Message::Respawn);

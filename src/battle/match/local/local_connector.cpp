@@ -152,7 +152,8 @@ void LocalConnector::Leave() {
 
 int LocalConnector::PlayersCount() const {
   const auto* dispatcher = Instance<IAIDispacther>();
-  return 1 + botsSpawned + (dispatcher ? dispatcher->CurrentBots() : 0);
+  // While a bot is being spawned, the dispatcher still counts it as announced.
+  return std::min(room.players, 1 + botsSpawned + (dispatcher ? dispatcher->CurrentBots() : 0));
 }
 
 SceneObject* LocalConnector::SpawnWithTeam(bool ai, const std::string& weaponId) {
