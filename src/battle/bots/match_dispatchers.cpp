@@ -80,8 +80,9 @@ Routine AIDispacther::AddOverTime() {
 
 Routine AIDispacther::SpawnAnnounced() {
   while (connector && currentBots > 0) {
+    --currentBots;  // first, or the room would count this bot twice as it arrives
     connector->SpawnWithTeam(true, "");
-    Log::Warning("Bot Instantiated: bot_{0}", --currentBots);
+    Log::Warning("Bot Instantiated: bot_{0}", currentBots);
     co_await Seconds(spawnDelay);
   }
 }

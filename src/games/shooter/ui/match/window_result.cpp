@@ -70,6 +70,10 @@ void WindowResult::Describe(Fields<WindowResult>& fields) {
 
 void WindowResult::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::BattleTime) SetText(battleTimer, Str(parameters));
+  // The score goes on while the table is up.
+  if (const int team = Int(parameters);
+      message == Message::SetTeamScore && team >= 0 && team < std::ssize(teamScores))
+    SetText(teamScores[team], std::to_string(parameters.Get<int>(1)));
   if (message != Message::Result) return;
   const auto cause = parameters.Get<ResultContext>();
   if (parameters.Get<bool>()) {

@@ -1,0 +1,197 @@
+#include "battle/entities/shooter_services.h"
+#include "battle/match/local/combatant.h"
+#include "battle/match/local/local_master.h"
+#include "battle/weapons/weapon_types.h"
+#include "core/clamper.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics3d/physics.h"
+#include "engine/render/camera.h"
+#include "games/shooter/data/statistics.h"
+#include "games/shooter/net_adapters.h"
+#include "games/shooter/shooter_fixture.h"
+#include "games/shooter/ui/match/hud_panels.h"
+#include "games/shooter/ui/match/indicators.h"
+#include "games/shooter/ui/match/item_context.h"
+#include "games/shooter/ui/match/kill_feed.h"
+#include "support/core_fixture.h"
+#include "ui/game_state_handler.h"
+#include "ui/main_camera.h"
+
+namespace Qavo::Shooter {
+namespace {
+
+using Stat = StatisticParameter;
+
+class MatchTest : public ShooterTest {
+ protected:
+  static LocalMaster& Master() { return *Instance<LocalMaster>(StaticType::Master); }
+  static int Credits() { return Instance<IProfile>()->Credits(); }
+  static float Counted(Stat parameter) {
+    const StatisticItem* item = FindItem(*Instance<Statistics>()->itemsList, parameter);
+    return item ? item->Value() : 0;
+  }
+
+  static const Combatant* NearestEnemy() {
+    const Combatant& player = *Master().Player();
+    const Combatant* nearest = nullptr;
+    const auto distance = [&](const Combatant* unit) { return glm::distance(unit->Chest(), player.Chest()); };
+    for (const Combatant* unit : Master().Combatants())
+      if (unit->IsAlive() && Master().AreEnemies(player, *unit) &&
+          (!nearest || distance(unit) < distance(nearest)))
+        nearest = unit;
+    return nearest;
+  }
+
+  // A few frames of play with mouse and keys: walks to the nearest enemy and, if `shooting`, fires once it is
+  // seen.
+  void Hunt(bool shooting) {
+    const Combatant* enemy = NearestEnemy();
+    if (!enemy || !Master().Player()->IsAlive()) return game.Frames(10);
+    const SceneObject& eye = *Instance<IMainCamera>()->GetCamera()->Owner();
+    const Vec3 self = Master().Player()->Chest();
+    const bool seen = !Physics::Linecast(self, enemy->Chest(), LayerMask::Of({"Default"}), Triggers::Ignore);
+    const std::vector<Vec3> path = NavMesh::FindPath(self, enemy->Chest());
+    const Vec3 way = seen || path.size() < 2 ? enemy->Chest() - eye.Position()
+                                             : Vec3(path[1].x - self.x, 0, path[1].z - self.z);
+    const Vec3 goal = EulerAngles(LookRotation(way)), now = eye.WorldEuler();
+    const Vec2 error{DeltaAngle(now.y, goal.y), DeltaAngle(now.x, goal.x)};
+    game.Run(fmt::format("{} W\n{} MouseLeft\nlook {} {}", seen && shooting ? "keyup" : "keydown",
+                         seen && shooting && glm::length(error) < 4 ? "keydown" : "keyup", error.x * 3,
+                         error.y * 3));
+    game.Frames(2);
+  }
+
+  template <class Done>
+  void HuntUntil(bool shooting, Done done) {
+    while (!done() && Master().CurrentPhase() == GamePhase::Game) Hunt(shooting);
+    game.Run("keyup W\nkeyup MouseLeft");
+  }
+};
+
+TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
+  Fight("Duet");
+  HuntUntil(true, [] { return Counted(Stat::Frags) > 0; });
+  game.Run("expect visible WindowBattleRankSystem/ItemFrag/On\nexpect visible WindowBattleInformation/Line");
+  // The nickname's tag shows as it was typed.
+  game.Run("expect text Feed Recruit<b>");
+
+  HuntUntil(false, [] { return !Master().Player()->IsAlive(); });
+  game.Run(
+      "wait 0.6\nexpect text WindowResult \"Knocked out!\"\ntap WindowResult/Respawn\nuntil hidden "
+      "WindowResult within 1");
+  game.Run("expect text Hud/Health 100%\nkey Tab 0.2");
+  EXPECT_GE(Counted(Stat::Deaths), 1);
+  EXPECT_EQ(Credits(), 1'000'000);
+
+  HuntUntil(true, [] { return false; });
+  const int pay = static_cast<int>(Counted(Stat::Credits));
+  EXPECT_GE(pay, 10'000 + 3'000 * Counted(Stat::Frags));
+  EXPECT_EQ(Counted(Stat::Victories), 1) << "good aim beats the bots";
+  game.Run(fmt::format("until visible ToShop\nwait 0.6\nexpect record resources.experience == {}",
+                       Counted(Stat::Experience)));
+  EXPECT_EQ(Credits(), 1'000'000 + pay);
+
+  // Nothing of the first match counts in the second, in which the player only stands about.
+  Fight("Solo");
+  game.Run("until visible WindowResult/Leave within 130\nuntil visible ToShop");
+  Restart();
+  EXPECT_EQ(Credits(), 1'000'000 + pay + 10'000);
+}
+
+TEST_F(MatchTest, AwardsPayWholeUnitsOfAFinalResult) {
+  struct Case {
+    float shots, hits;
+    bool isFinal;
+    int experience, credits;
+  };
+  Instance<Awards>()->awards = {{100, 50, Stat::Frags, ""}, {2, 0, Stat::Accuracy, ""}};
+  for (const Case& match : {Case{10, 4, true, 380, 150}, {0, 4, true, 300, 150}, {10, 4, false, 0, 0}}) {
+    const int experience = Instance<IProfile>()->Expa(), credits = Credits();
+    Master().Event(Message::GamePhase, {static_cast<int>(GamePhase::WaitingForStart)});
+    for (const auto& [parameter, value] : {std::pair{Stat::Frags, 1.f},
+                                           {Stat::Frags, 2.9f},
+                                           {Stat::Shots, match.shots},
+                                           {Stat::Hits, match.hits}})
+      Master().Event(Message::StatisticUpdate, {parameter, value, true});
+    Master().Event(Message::Result, {match.isFinal, BattleResult::Draw, ResultContext::CalculatedResult});
+    EXPECT_EQ(Instance<IProfile>()->Expa() - experience, match.experience);
+    EXPECT_EQ(Credits() - credits, match.credits);
+  }
+}
+
+TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
+  game.Run(
+      "tap ToGameMode\nwait 0.8\ntap Squad/Fight\nuntil visible PanelWaiting\nwait 4\nexpect text "
+      "PanelWaiting/Count 12");
+  struct Health {
+    float current, maximum, fill, veil;
+    const char* text;
+  };
+  for (const Health& health :
+       {Health{75.9f, 100, 0.75f, 0.241f, "75%"}, {-20, 100, 0, 1, "0%"}, {5, 0, 0, 0, "5%"}}) {
+    Hub::Send(Message::ParameterChanged, {SettingName::HP, health.current, health.maximum});
+    EXPECT_EQ(Find<PlayerParameter>()->valueCurrent->text, health.text);
+    EXPECT_FLOAT_EQ(Find<PlayerParameter>()->filler->fillAmount, health.fill);
+    EXPECT_NEAR(Find<PanelDamage>()->damageImage->color.a, health.veil, 1e-4);
+  }
+
+  Hub::Send(Message::AutoShotTimer, {Clamper(0, 0.125f, 1)});
+  EXPECT_EQ(Find<PanelCrosshair>()->timerText->text, "{0.12}");
+  Hub::Send(Message::FragUp, {0});
+  Hub::Send(Message::Hit, {Vec3(0), 12.9f, Master().Player()->Owner()});
+  game.Run("expect text Numbers 12\nuntil hidden ItemDamageContext within 1");
+
+  // Tab's release leaves a death's table up.
+  Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
+  Hub::Send(Message::Result, {false, ResultContext::TabPressed});
+  game.Run("expect visible WindowResult/Respawn");
+}
+
+TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
+  auto* feed = Add<PanelBattleChat>([](PanelBattleChat&) {});
+  const auto lines = [&] { return feed->Owner()->GetComponentsInChildren<ItemBattleChat>(); };
+  for (int kill = 0; kill < 5; ++kill) {
+    Hub::Send(Message::BattleMessageRequest, {std::to_string(kill), "<i>", "label_kill", "", kill});
+    game.Wait(1);
+  }
+  ASSERT_EQ(lines().size(), 4u);
+  EXPECT_EQ(lines().front()->performerText->PlainText(), "4");
+  EXPECT_EQ(lines().front()->victimText->PlainText(), "<i>");
+  game.Wait(3.5);
+  EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(MatchTest, GrenadesAreCountedDown) {
+  auto* counters = Add<InteractiveItemController>([](InteractiveItemController& panel) {
+    panel.grenadeImage = Child<Image>(panel);
+    panel.turretImage = Child<Image>(panel);
+    panel.grenadeCount = Child<Text>(panel);
+    panel.turretCount = Child<Text>(panel);
+  });
+  Hub::Send(Message::TurretUse, {0, 3, "", Scene::Find("UnitPoint")});
+  EXPECT_EQ(counters->turretImage->color.g, 0);
+  EXPECT_FALSE(Find<InteractiveTimer>());
+  Hub::Send(Message::GrenadesUse, {3, 2, "", Scene::Find("UnitPoint")});
+  EXPECT_EQ(counters->grenadeCount->text, "2");
+  EXPECT_EQ(counters->grenadeImage->color.g, 1);
+  game.Run(
+      "expect text InteractiveTimer 2\nwait 1.1\nexpect text InteractiveTimer 1\nwait 1.1\nexpect hidden "
+      "InteractiveTimer");
+}
+
+TEST_F(MatchTest, ARemoteUnitsMovementIsRelayed) {
+  auto* relay = Add<NET::AnimatorHandler>([](NET::AnimatorHandler&) {});
+  Testing::Listener animator;
+  relay->AddSubscriber(&animator);
+  for (const auto& [length, speed] : {std::pair{0.05f, 0.f}, {1, 0.33f}, {3, 0.6f}}) {
+    relay->Reaction(Message::Movement, {Vec3(length, 0, 0)});
+    game.Frames();
+    EXPECT_EQ(animator.heard.back(), Message::Movement);
+    EXPECT_FLOAT_EQ(animator.last.Get<float>(), speed);
+  }
+  relay->Reaction(Message::WeaponUsed, {2});
+  EXPECT_EQ(animator.last.Get<WeaponClass>(), WeaponClass::HandGun);
+}
+
+}  // namespace
+}  // namespace Qavo::Shooter
