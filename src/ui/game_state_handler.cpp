@@ -4,6 +4,7 @@
 #include "core/text_format.h"
 #include "engine/platform/application.h"
 #include "ui/hub.h"
+#include "ui/modal.h"
 
 namespace Qavo {
 
@@ -50,7 +51,7 @@ void GameStateHandler::OnButton(const Parameters& parameters) {
   const auto key = parameters.Get<ButtonKey>();
   const auto mode = parameters.Get<ButtonMode>();
   if (mode == ButtonMode::Down) {
-    if (key == ButtonKey::Cancel) {
+    if (key == ButtonKey::Cancel && !Modal::KeepsCancelFrom(this)) {
       Event(Message::CancelPage, {currentPage});
       SetPreviousPage(currentPage);
     }

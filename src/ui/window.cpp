@@ -2,6 +2,7 @@
 
 #include "core/events_queue.h"
 #include "engine/input/input.h"
+#include "ui/modal.h"
 #include "ui/tweens/itween_animation.h"
 
 namespace Qavo {
@@ -83,6 +84,7 @@ void Window::RequestPageOnClose() {
 void Window::OnFrame() {
   // The key press that brought this window up must not close it as well.
   if (!Input::KeyDown("Escape") || Input::IsTyping() || shownAtFrame == Time::Frame()) return;
+  if (Modal::KeepsCancelFrom(this)) return;
   const ITutorial* tutorial = Tutorial();
   if (!tutorial || tutorial->IsCompleted()) Close(-1);
 }

@@ -1,6 +1,7 @@
 #include "core/data/data_values.h"
 #include "core/interfaces/analitycs.h"
 #include "core/references/lookup.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/pointer.h"
 #include "services/ads/ads_container.h"
@@ -137,6 +138,15 @@ TEST_F(AppServicesTest, EventsReachOnlyTheListedBackends) {
   Scene::SetPaused(true);
   Scene::SetPaused(false);
   EXPECT_EQ(social->activations, 2);
+}
+
+TEST_F(AdsTest, TheKeysComeBackThoughTypingEndedDuringTheAd) {
+  Input::SetTyping(true);
+  Show("rewarded");
+  RunFor(1);
+  Input::SetTyping(false);
+  RunFor(1.2f);
+  EXPECT_FALSE(Input::IsTyping());
 }
 
 }  // namespace

@@ -217,5 +217,17 @@ TEST_F(SoundService, MusicIsFastWhileTheBoostRuns) {
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(SoundService, AFadeDoesNotGetPastTheSoundSwitch) {
+  BootWith(R"({"SoundSettingsContinuous": {"sounds": [{"loop": true, "states": [
+      {"value": {"min": 0, "current": 0, "max": 1}, "clips": [23]}]}]}})");
+  SetSwitch("bools.settings.sound", false);
+  other->GetComponent<SoundSettingsContinuous>()->Play(1, SoundContinuousType::None);
+  RunFor(0.6f);
+  EXPECT_LT(ears.Listen(0.5f).left, kSilence);
+  SetSwitch("bools.settings.sound", true);
+  Frames();
+  EXPECT_GT(ears.Listen(0.5f).left, kSilence);
+}
+
 }  // namespace
 }  // namespace Qavo

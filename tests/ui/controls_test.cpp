@@ -2,11 +2,13 @@
 #include "core/references/offers.h"
 #include "engine/audio/audio.h"
 
+#include "engine/platform/application.h"
 #include "services/local/local_ad_mediation.h"
 #include "ui/controls/toggle_container.h"
 #include "ui/controls/ui_button_ads.h"
 #include "ui/controls/ui_toggle.h"
 #include "ui/input/input_controller.h"
+#include "ui/main_camera.h"
 #include "ui/ui_fixture.h"
 
 namespace Qavo {
@@ -159,6 +161,65 @@ TEST_F(Controls, TheLookIsSmoothedAndStandsStillWithTheTime) {
   EXPECT_FLOAT_EQ(look(6), (6 + 3 * 0.5f) / 1.5f);
   Time::SetScale(0);
   EXPECT_EQ(look(6), 0);
+}
+
+TEST_F(Controls, PlainControlsDoTheirOneJob) {
+  Add<Slider>(R"({"Slider": {}, "UISlider": {"slider": "."}})")->SetValue(0.25f);
+  EXPECT_THAT(heard.Take(), ElementsAre("ZoomPercent 0.25"));
+
+  const SceneObject* onShop = Add(R"({"PanelMain": {"page": "Shop"}})");
+  Hub::RequestPage(Page::Base);
+  EXPECT_FALSE(onShop->Active());
+  Add<Button>(R"({"Button": {}, "PageButton": {"page": "Shop"}})")->Click();
+  EXPECT_TRUE(onShop->Active());
+
+  std::string opened;
+  Application::SetAddressOpener([&](const std::string& address) { opened = address; });
+  Add<Button>(R"({"Button": {}, "UIButtonURL": {"url": "https://qavo.example"}})")->Click();
+  RunFor(0.3f);
+  EXPECT_EQ(opened, "https://qavo.example");
+  Application::SetAddressOpener({});
+}
+
+TEST_F(Controls, AFingerSteersOnlyIfItCameDownAfterTheSteeringBegan) {
+  struct Walker : Component, IAxisReceiver {
+    void SetAxis(float x, float z) override { walked += Vec2(x, z); }
+    Vec2 walked{0};
+  };
+  const auto touch = [](InputEvent event) {
+    Input::Inject(std::move(event));
+    Frames();
+  };
+  touch(InputEvent::FingerDown({10, 10}));
+  const auto* walker = Add(R"({"InputMono": {}})")->AddComponent<Walker>();
+  touch(InputEvent::FingerMove({20, 20}));
+  touch(InputEvent::FingerUp({20, 20}));
+  EXPECT_EQ(walker->walked, Vec2(0));
+  touch(InputEvent::FingerDown({10, 10}));
+  touch(InputEvent::FingerMove({15, 30}));
+  touch(InputEvent::FingerUp({15, 30}));
+  EXPECT_EQ(walker->walked, Vec2(5, 20));
+}
+
+TEST_F(Controls, InBattleTheInputServiceSendsTheCamerasAim) {
+  struct Eye : StaticBehaviour, IMainCamera {
+    StaticType ServiceKey() const override { return kKey; }
+    Camera* GetCamera() override { return nullptr; }
+    SceneObject* Transform() override { return Owner(); }
+    Vec3 PointFromCamera() override { return {1, 2, 3}; }
+    void SetTarget(SceneObject*) override {}
+  };
+  auto* service = Instance<InputController>(StaticType::Input);
+  Transcript input;
+  service->AddSubscriber(&input);
+  service->sendAimer = true;
+  SceneObject::Create("Eye")->AddComponent<Eye>();
+  Frames();
+  EXPECT_THAT(input.Take(), IsEmpty());
+  Testing::MountFiles({{"Entities/Maps/0.json", R"({"path": "arena", "isBattle": true})"}});
+  Testing::FromJson(R"({"Scenes": {}})");
+  Frames();
+  EXPECT_THAT(input.Take(), ElementsAre(testing::StartsWith("Aiming")));
 }
 
 }  // namespace

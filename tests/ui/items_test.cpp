@@ -2,6 +2,7 @@
 #include "core/data/data_values.h"
 #include "core/references/offers.h"
 #include "engine/render/sprite.h"
+#include "engine/widgets/canvas.h"
 #include "ui/items/data_view.h"
 #include "ui/items/item_header.h"
 #include "ui/items/item_price_view.h"
@@ -132,6 +133,17 @@ TEST_F(Items, TipsAnswerOnlyWhenThereAreSome) {
   EXPECT_THAT(Add<Tips>(R"({"Tips": {}})")->GetTipText(), testing::StartsWith("tip_"));
   Hub::Send(Message::GetTip);
   EXPECT_THAT(heard.Take(), ElementsAre("GetTip", testing::StartsWith("SendTip")));
+}
+
+TEST_F(Items, TheCanvasIsFittedToWhatANotchLeaves) {
+  Screen::SetSafeInsets(0, 64, 0, 0);
+  const SceneObject* canvas =
+      Testing::FromJson(R"({"Canvas": {}, "CanvasScaler": {"mode": "ConstantPixelSize"},
+      "children": [{"name": "Safe", "Rect": {}, "CanvasMonoHelper": {"canvasScaler": ".."}}]})");
+  Frames();
+  EXPECT_EQ(canvas->Find("Safe")->GetComponent<Rect>()->SizeDelta(), Vec2(0, -96));
+  EXPECT_FLOAT_EQ(canvas->GetComponent<CanvasScaler>()->scaleFactor, 0.95f);
+  Screen::SetSafeInsets(0, 0, 0, 0);
 }
 
 }  // namespace

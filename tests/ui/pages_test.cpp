@@ -3,9 +3,11 @@
 #include "core/data/profile_base.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/input_field.h"
 #include "ui/game_state_handler.h"
 #include "ui/tutorial_records.h"
 #include "ui/ui_fixture.h"
+#include "ui/windows/window_language.h"
 #include "ui/windows/window_loading_screen.h"
 #include "ui/windows/window_rate_us.h"
 #include "ui/windows/window_warning.h"
@@ -237,6 +239,69 @@ TEST_F(Pages, WarningsIgnorePagesAndToastsRestartTheirTime) {
   EXPECT_EQ(plate->GetComponentInChildren<Text>()->text, "Yes");
   RunFor(0.2f);
   EXPECT_FALSE(plate->Active());
+}
+
+TEST_F(Pages, EscapeOverAMessageBoxClosesOnlyTheBox) {
+  // Windows look at the key in the order of their making, so there is one on either side of the box.
+  AddWindow(R"("pages": "Shop", "pageOnClose": "Base")");
+  const auto* warning = Add<WindowWarning>(R"({"extends": "UI/Windows/Warning"})");
+  AddWindow(R"("pages": "Shop", "pageOnClose": "Base")");
+  Add(R"({"Button": {}, "UIButtonSetPage": {"page": "Base", "key": "Cancel"}})");
+  Hub::RequestPage(Page::Shop);
+  Hub::Send(Message::Warning, {WarningMsg{"Title", "Text", ""}});
+  Frames();
+  heard.Take();
+  Press("Escape");
+  EXPECT_FALSE(warning->onScreen);
+  EXPECT_THAT(heard.Take(), IsEmpty());
+  Press("Escape");
+  EXPECT_EQ(hub->CurrentPage(), Page::Base);
+}
+
+TEST_F(Pages, EscapeInATextFieldOnlyEndsTheTyping) {
+  const auto* shop =
+      Add<Window>(R"({"WindowBase": {"pages": "Shop"}, "children": [{"extends": "UI/Kit/InputField"}]})");
+  Hub::RequestPage(Page::Shop);
+  Frames();
+  shop->GetComponentInChildren<InputField>()->Focus();
+  Frames();
+  Press("Escape");
+  EXPECT_FALSE(Input::IsTyping());
+  EXPECT_TRUE(shop->onScreen);
+}
+
+TEST_F(Pages, SettingsKeepTheirWayBackAcrossTheLanguageWindow) {
+  Window* settings = AddWindow(R"("pages": "Settings", "pageOnClose": "Base")");
+  auto* language = Add<WindowLanguage>(R"({"extends": "UI/Windows/Language"})");
+  for (const bool pick : {true, false}) {
+    for (const Page from : {Page::Battle, Page::None}) {
+      Hub::RequestPage(Page::Settings, from);
+      Hub::RequestPage(Page::Language);
+      pick ? language->OnPick(0) : language->Close();
+      ASSERT_TRUE(settings->onScreen);
+      settings->Close();
+      EXPECT_EQ(hub->CurrentPage(), from == Page::None ? Page::Base : from);
+    }
+  }
+}
+
+TEST_F(Pages, TheTrailShowsUnderAFingerOnly) {
+  DestroyNow(hub->Owner());
+  Testing::FromJson(R"({"extends": "Services/Effects"})");
+  hub = Testing::FromJson(R"({"extends": "Services/UIPortrait",
+      "UIMain": {"mode": "None", "pathToLoading": "None", "trailEffect": 1}})")
+            ->GetComponent<UIMain>();
+  Screen::SetResolution({540, 960});
+  Frames(2);
+  const SceneObject* trail = hub->Root()->Children().back();
+  EXPECT_FALSE(trail->Active());
+  Input::Inject(InputEvent::FingerDown({100, 300}));
+  Frames();
+  EXPECT_TRUE(trail->Active());
+  EXPECT_LT(glm::distance(Vec2(trail->GetComponent<Rect>()->WorldCenter()), Vec2(100, 300)), 0.1f);
+  Input::Inject(InputEvent::FingerUp({100, 300}));
+  Frames(2);
+  EXPECT_FALSE(trail->Active());
 }
 
 }  // namespace

@@ -191,5 +191,14 @@ TEST_F(Tweens, ABehaviourTweensWhileItIsEnabled) {
   EXPECT_NEAR(pulse->LocalScale().x, 1.5f, 0.1f);
 }
 
+TEST_F(Tweens, TheForwarderHandsRequestsToTheServiceItNames) {
+  SceneObject::Create("Forwarder")->AddComponent<TweenContainer>()->tweenType = StaticType::Morvex;
+  Frames();
+  Slide(0.5f, TweenMode::PingPong, 3);
+  RunFor(2);
+  EXPECT_EQ(X(), 60);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace Qavo

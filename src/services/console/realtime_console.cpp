@@ -9,6 +9,7 @@
 #include "core/text_format.h"
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/render/debug_gui.h"
 
@@ -42,6 +43,7 @@ void RealtimeConsole::Describe(Fields<RealtimeConsole>& fields) {
       .Optional("hintHeight", &RealtimeConsole::hintHeight)
       .Optional("hintHeightAdditional", &RealtimeConsole::hintHeightAdditional)
       .Optional("version", &RealtimeConsole::version)
+      .Optional("logFile", &RealtimeConsole::logFile)
       .Optional("hints", &RealtimeConsole::hints)
       .Optional("openButton", &RealtimeConsole::openButton);
 }
@@ -54,7 +56,9 @@ void RealtimeConsole::OnCreated() {
   for (const Hint& hint : hints)
     for (const std::string& value : hint.values)
       cheats.push_back(ToLower(fmt::format("{} {}", hint.cheat, value)));
+  if (logFile.empty()) logFile = "Qavo.log";
   if (!debug) return;
+  Log::Info("{} fullPath: {}", GetName(this), FormatString(DataFolder::PathOf(logFile), "color:green"));
   forwarder = std::make_unique<RealtimeDebug>();
   forwarder->AddSubscriber(this);
   Log::Info("{}{}", GetName(this), FormatString(" awake!", "color:green"));

@@ -19,7 +19,8 @@ void LocalAdOverlay::OnEnabled() {
   Input::SetTyping(true);
 }
 
-void LocalAdOverlay::OnDisabled() { Input::SetTyping(wasTyping); }
+// Whoever had the keyboard before may have let it go meanwhile.
+void LocalAdOverlay::OnDisabled() { Input::SetTyping(wasTyping && Input::IsTyping()); }
 
 void LocalAdOverlay::Show(AdType type, float elapsed, float duration) {
   rewardedOnly->SetActive(type == AdType::Rewarded);

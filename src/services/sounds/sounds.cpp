@@ -24,6 +24,7 @@ void AddOnce(List& list, AudioSource* source) {
 
 void CopySettings(const AudioSource& from, AudioSource& to) {
   to.volume = from.volume;
+  to.mute = from.mute;
   to.loop = from.loop;
   if (Application::IsMobile() || Application::IsEditor()) return;
   to.group = from.group;
@@ -171,7 +172,9 @@ AudioSource* Sounds::GetSource(const std::string& name) {
     AudioSource* source = dynamicSources.front();
     dynamicSources.pop_front();
     if (!source) continue;
-    source->pitch = 1;  // its last user may have bent it
+    // Its last user may have bent it, or taken it below an object that is hidden by now.
+    source->pitch = 1;
+    source->Owner()->SetParent(nullptr);
     return source;
   }
   return SceneObject::Create(name)->AddComponent<AudioSource>();
@@ -225,13 +228,14 @@ void Sounds::BindSwitch() {
 }
 
 void Sounds::ApplySwitch() {
-  const float volume = data->value ? 1 : 0;
-  for (const AudioMixerSource& entry : sources) {
-    if (entry.source) entry.source->volume = volume;
-  }
-  for (AudioSource* source : createdSources) {
-    if (source) source->volume = volume;
-  }
+  // Muted as well, because a fade writes the volume by itself.
+  const auto apply = [on = data->value](AudioSource* source) {
+    if (!source) return;
+    source->volume = on ? 1 : 0;
+    source->mute = !on;
+  };
+  for (const AudioMixerSource& entry : sources) apply(entry.source);
+  for (AudioSource* source : createdSources) apply(source);
 }
 
 }  // namespace Qavo

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "ui/modal.h"
 
 namespace Qavo {
 
@@ -37,7 +38,8 @@ void UIButtonBase::OnTweenComplete() {
 }
 
 void UIButtonBase::OnFrame() {
-  if (!key.empty() && Input::ButtonDown(key)) OnTweenComplete();
+  if (key.empty() || !Input::ButtonDown(key)) return;
+  if (key != "Cancel" || !Modal::KeepsCancelFrom(this)) OnTweenComplete();
 }
 
 void UIButton::Describe(Fields<UIButton>& fields) {

@@ -46,6 +46,7 @@ void Options::Start() {
   Saves::Set(SaveKey::IsFirstLoading, static_cast<int>(options.size()));
   ReadLanguage();
 
+  Event(Message::OptionSet, {OptionsGroupType::Empty, optionDictionary});
   Hub::Connect(this);
   Registry::AddSubscriber(StaticType::Localization, this);
   TakeSnapshot();

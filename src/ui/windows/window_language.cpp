@@ -13,7 +13,23 @@ void WindowLanguage::Describe(Fields<WindowLanguage>& fields) {
 void WindowLanguage::Init() {
   Window::Init();
   buttons = {languageButton};
-  if (btnClose) btnClose->onClick.Add(this, [] { Hub::RequestPage(Page::Settings); });
+  if (btnClose) btnClose->onClick.Add(this, [this] { BackToSettings(); });
+}
+
+void WindowLanguage::Reaction(Message message, const Parameters& parameters) {
+  if (message == Message::SetPage && parameters.Get<Page>() == Page::Settings)
+    settingsPageOnClose = parameters.Get<Page>(1);
+  Window::Reaction(message, parameters);
+}
+
+void WindowLanguage::Close(float timeout) {
+  if (timeout <= 0 && pageOnClose == Page::Settings) return BackToSettings();
+  Window::Close(timeout);
+}
+
+void WindowLanguage::BackToSettings() const {
+  if (settingsPageOnClose == Page::None) return Hub::RequestPage(Page::Settings);
+  Hub::RequestPage(Page::Settings, settingsPageOnClose);
 }
 
 void WindowLanguage::AfterShow(const Parameters& parameters) {
@@ -39,7 +55,7 @@ void WindowLanguage::AfterShow(const Parameters& parameters) {
 void WindowLanguage::OnPick(int index) {
   auto* localization = Instance<ILocalization>();
   if (localization && index >= 0 && index < std::ssize(langs)) localization->SetSystemLanguage(langs[index]);
-  Hub::RequestPage(Page::Settings);
+  BackToSettings();
 }
 
 }  // namespace Qavo

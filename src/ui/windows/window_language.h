@@ -5,12 +5,15 @@
 
 namespace Qavo {
 
-// A button for each language. Picking one, like closing, leads back to the settings.
+// A button for each language. Picking one, like closing, leads back to the settings, which keep the page that
+// they were opened from.
 class WindowLanguage : public Window {
  public:
   static void Describe(Fields<WindowLanguage>& fields);
 
   void Init() override;
+  void Reaction(Message message, const Parameters& parameters = {}) override;
+  void Close(float timeout = -1) override;
   void OnPick(int index);
 
   // The first button, copied for the others. A descendant named "Chosen" marks the current language.
@@ -21,6 +24,9 @@ class WindowLanguage : public Window {
   void AfterShow(const Parameters& parameters) override;
 
  private:
+  void BackToSettings() const;
+
+  Page settingsPageOnClose = Page::None;
   std::vector<Handle<Button>> buttons;
   std::vector<SystemLanguage> langs;
 };

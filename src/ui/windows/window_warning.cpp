@@ -1,5 +1,7 @@
 #include "ui/windows/window_warning.h"
 
+#include "ui/modal.h"
+
 namespace Qavo {
 
 void WindowWarning::Describe(Fields<WindowWarning>& fields) {
@@ -23,6 +25,16 @@ void WindowWarning::Warning(const WarningMsg& msg) {
   const std::string icons = "Textures/MessageIcons/";
   if (!SetSprite(icon, icons + msg.icon)) SetSprite(icon, icons + "Warning");
   Show(true);
+}
+
+void WindowWarning::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  Modal::Opened(this);
+}
+
+void WindowWarning::AfterHide(const Parameters& parameters) {
+  Window::AfterHide(parameters);
+  Modal::Closed(this);
 }
 
 }  // namespace Qavo

@@ -29,6 +29,10 @@ class WindowWarning : public Window {
   Handle<Text> header, warningText;
   Handle<Image> icon;
   float fontSize = 30;
+
+ protected:
+  void AfterShow(const Parameters& parameters) override;
+  void AfterHide(const Parameters& parameters) override;
 };
 
 }  // namespace Qavo
