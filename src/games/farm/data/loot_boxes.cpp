@@ -1,0 +1,72 @@
+#include "games/farm/data/loot_boxes.h"
+
+#include "core/extract.h"
+#include "core/registry.h"
+#include "engine/content/fields.h"
+#include "games/farm/data/plants.h"
+#include "games/farm/data/player.h"
+
+namespace Qavo::Farm {
+
+void ReferenceLootBoxesFarm::Describe(Fields<ReferenceLootBoxesFarm>& fields) {
+  fields.Base<ReferenceCollectionOf>().Optional("startPrice", &ReferenceLootBoxesFarm::startPrice);
+}
+
+bool DataLootBoxFarm::Buy(IPayer*, bool, PayCallback) {
+  const Handle<DataLootBoxesFarm> boxes = Player::LootBoxes();
+  if (referenceId == kCommonBox) boxes->AddLootBoxes(-1);
+  const Handle<ReferenceRewardWeight> tier = GetReward();
+  const Handle<DataLootBoxFarm> tierBox = boxes->Get(tier->resourceId);
+  const Handle<ReferenceRewardWeight> prize = tierBox->GetReward();
+  Registry::Event(StaticType::UI, Message::OpenBox, {Player::Plants()->Get(prize->resourceId)});
+  return true;
+}
+
+bool DataLootBoxFarm::Reward(const IPrice*, IPayer*, int64_t count) {
+  Player::LootBoxes()->AddLootBoxes(count);
+  return true;
+}
+
+double DataLootBoxesFarm::CurrentPrice() const {
+  return Reference()->startPrice * std::pow(3.0, static_cast<double>(bought));
+}
+
+void DataLootBoxesFarm::UpdatePrice() const {
+  Player::Action(kSingleBoxOffer)->Reference()->price->amount = CurrentPrice();
+}
+
+void DataLootBoxesFarm::OneBought(bool golden) {
+  if (!golden) bought = SaturatedSum(bought, 1);
+  total = SaturatedSum(total, 1);
+  UpdatePrice();
+  Send();
+}
+
+void DataLootBoxesFarm::AddLootBoxes(int64_t count) {
+  owned = SaturatedSum(owned, count);
+  total = SaturatedSum(total, count);
+  Send();
+}
+
+void DataLootBoxesFarm::Extract(const Json& saved) {
+  DataCollection::Extract(saved);
+  if (!saved.IsObject()) return;
+  owned = Qavo::Extract<int64_t>(saved, "owned");
+  bought = Qavo::Extract<int64_t>(saved, "bought");
+  total = Qavo::Extract<int64_t>(saved, "total");
+}
+
+void DataLootBoxesFarm::Init() {
+  DataCollection::Init();
+  UpdatePrice();
+}
+
+Json DataLootBoxesFarm::Serialize() const {
+  Json saved = DataCollection::Serialize();
+  saved.Set("owned", owned);
+  saved.Set("bought", bought);
+  saved.Set("total", total);
+  return saved;
+}
+
+}  // namespace Qavo::Farm

@@ -1,0 +1,115 @@
+#include "games/farm/data/silos.h"
+
+#include "core/coroutines.h"
+#include "core/current_time.h"
+#include "core/references/dictionary_form.h"
+#include "engine/content/fields.h"
+#include "games/farm/data/farm.h"
+#include "games/farm/data/player.h"
+#include "games/farm/data/slots.h"
+
+namespace Qavo::Farm {
+namespace {
+
+constexpr double kShortestAbsence = 60;  // seconds
+
+}  // namespace
+
+void ReferenceSilo::Describe(Fields<ReferenceSilo>& fields) {
+  fields.Base<Reference>()
+      .Optional("delta", &ReferenceSilo::delta)
+      .Required("period", &ReferenceSilo::period)
+      .Optional("levelUp", &ReferenceSilo::levelUp)
+      .Required("price", &ReferenceSilo::price);
+}
+
+Json ReferenceSilo::Serialize() const {
+  Json dictionary = Reference::Serialize();
+  dictionary.Set("delta", delta);
+  dictionary.Set("period", period);
+  dictionary.Set("price", SerializeNested(price));
+  dictionary.Set("levelUp", levelUp);
+  return dictionary;
+}
+
+void ReferenceSilo::Deserealize(const Json& dictionary) {
+  Reference::Deserealize(dictionary);
+  delta = Extract<int64_t>(dictionary, "delta");
+  period = Extract<int64_t>(dictionary, "period");
+  ReadNested(price, dictionary, "price");
+  levelUp = Extract<bool>(dictionary, "levelUp");
+}
+
+void ReferenceSilos::Describe(Fields<ReferenceSilos>& fields) {
+  fields.Base<ReferenceCollectionOf>().Required("siloIconsPath", &ReferenceSilos::siloIconsPath);
+}
+
+ReferenceSilo* DataSilos::Level(int64_t index) const {
+  const auto& levels = Reference()->items;
+  return index >= 0 && index < std::ssize(levels) ? levels[index].get() : nullptr;
+}
+
+void DataSilos::Receive() {
+  siloReceived = true;
+  Send();
+}
+
+void DataSilos::Collect(double multiply) {
+  Player::Farm()->AddGold(std::exchange(idleProfit, 0) * multiply);
+  SaveTS();
+  OnCollected();
+}
+
+void DataSilos::Buy(IPayer* payer) {
+  if (const ReferenceSilo* next = NextSilo(); next && next->price->Pay(payer)) {
+    if (next->levelUp) ++currentGrade;
+    ++currentLevel;
+    OnLevelBought();
+  }
+  Send();
+}
+
+void DataSilos::SaveTS() {
+  lastActiveTS = CurrentTime();
+  Send();
+}
+
+Routine DataSilos::Ticking() {
+  for (;;) {
+    co_await Seconds(1);
+    Tick();
+  }
+}
+
+void DataSilos::Tick() {
+  if (!siloReceived) return SaveTS();
+  const double away = std::min(CurrentTime() - lastActiveTS, static_cast<double>(CurrentSilo()->period) * 60);
+  if (away < kShortestAbsence) return SaveTS();
+  if (idleProfit != 0) return;
+  idleProfit = away * Player::Slots()->EarningPerSecond();
+  if (idleProfit != 0) OnIdle();
+}
+
+void DataSilos::Extract(const Json& saved) {
+  DataCollection::Extract(saved);
+  if (saved.IsObject()) {
+    const int64_t last = std::max<int64_t>(std::ssize(Reference()->items) - 1, 0);
+    currentLevel = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentLevel"), 0, last);
+    currentGrade = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentGrade"), 0, last);
+    lastActiveTS = Qavo::Extract<double>(saved, "lastActiveTS");
+    siloReceived = Qavo::Extract<bool>(saved, "siloReceived");
+  }
+  if (lastActiveTS < 1) SaveTS();
+  StartStaticCoroutine(this, Ticking());
+}
+
+Json DataSilos::Serialize() const {
+  Json saved = DataCollection::Serialize();
+  saved.Set("currentLevel", currentLevel);
+  saved.Set("lastActiveTS", lastActiveTS);
+  saved.Set("currentGrade", currentGrade);
+  saved.Set("siloReceived", siloReceived);
+  return saved;
+}
+
+}  // namespace Qavo::Farm

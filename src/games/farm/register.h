@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Farm {
+
+void Register();
+
+}  // namespace Qavo::Farm

@@ -1,0 +1,109 @@
+#include "games/farm/ui/window_farm.h"
+
+#include "core/interfaces/localization.h"
+#include "core/references/rank.h"
+#include "core/time_format.h"
+#include "engine/platform/screen.h"
+#include "games/farm/data/farm.h"
+
+namespace Qavo::Farm {
+namespace {
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+std::string Sibling(std::string path, std::string_view word, std::string_view replacement) {
+  for (size_t at = path.find(word); at != std::string::npos; at = path.find(word, at + replacement.size())) {
+    path.replace(at, word.size(), replacement);
+  }
+  return path;
+}
+
+std::string LevelName() {
+  const int64_t level = Player::Rank()->Level();
+  const auto* localization = Instance<ILocalization>();
+  std::string name;
+  return localization && localization->TryLocalize(Format("playerLevel_{0}", level), name)
+             ? name
+             : Translate("stuff_level", level);
+}
+
+std::string ShortTime(double seconds, int units) { return Trimmed(GetTimeString(seconds, units, true)); }
+
+std::string LongTime(double seconds, int units) {
+  return Trimmed(GetTimeString(seconds, units, false, false, false, false, false, true));
+}
+
+TweenId MoveTo(ITweenAnimation* tweens, Rect* rect, Vec2 to, float duration, Ease ease, float delay) {
+  const TweenId id = tweens->To(
+      rect, [rect] { return rect->AnchoredPosition(); }, [rect](Vec2 at) { rect->SetAnchoredPosition(at); },
+      to, duration);
+  tweens->SetEase(id, ease);
+  tweens->SetDelay(id, delay);
+  return id;
+}
+
+Rect* CopyUnder(const Component* source, SceneObject* parent) {
+  SceneObject* copy = Instantiate(source->Owner(), source->Owner()->Parent());
+  copy->SetParent(parent, Keep::World);
+  copy->SetAsFirstSibling();
+  copy->SetActive(true);
+  return Rect::Of(copy);
+}
+
+void WindowFarm::Describe(Fields<WindowFarm>& fields) {
+  fields.Base<Window>().Optional("btnClose", &WindowFarm::btnClose);
+}
+
+void WindowFarm::Init() {
+  Window::Init();
+  LeadTo(btnClose, Page::Base);
+}
+
+std::function<void(bool)> WindowFarm::AdCallback(std::function<void(bool)> done) {
+  return [self = Handle(this), done = std::move(done)](bool watched) {
+    if (self) done(watched);
+  };
+}
+
+void WindowFarm::FitToBackground() {
+  const Vec2 reference = ui->ReferencedResolution(), screen = Screen::Size();
+  const float height = std::trunc(Player::Farm()->Reference()->backgroundSize.y - reference.y) + reference.y;
+  const float scale = std::max(screen.y / (height * screen.x / reference.x), 1.f);
+  Owner()->SetLocalScale({scale, scale, 1});
+}
+
+TweenId CountUp::Run(ITweenAnimation* tweens, double from, double to, float delay) {
+  tweens->Kill(tween);
+  Show(from);
+  tween = tweens->To(
+      this, [this] { return shown; }, [this](double value) { Show(value); }, to, 2.5f);
+  tweens->SetEase(tween, Ease::OutCubic);
+  tweens->SetDelay(tween, delay);
+  return tween;
+}
+
+void CountUp::Show(double value) {
+  shown = value;
+  const std::string text = Short(value) + suffix;
+  if (std::exchange(resString, text) != text && label->Owner()->Active()) PlaySound(sound);
+  label->text = text;
+}
+
+void WindowCounting::Describe(Fields<WindowCounting>& fields) {
+  fields.Base<WindowFarm>()
+      .Required("val", &WindowCounting::val)
+      .Optional("soundScoreUp", &WindowCounting::soundScoreUp);
+}
+
+void WindowCounting::Init() {
+  WindowFarm::Init();
+  counter.label = val;
+  counter.sound = soundScoreUp;
+}
+
+}  // namespace Qavo::Farm

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/number_format.h"
+#include "games/farm/data/player.h"
+#include "ui/tweens/itween_animation.h"
+#include "ui/window.h"
+
+namespace Qavo::Farm {
+
+// An amount as the farm shows it.
+inline std::string Short(double amount) { return ToFormatNumberFarm(amount, 3); }
+// The sibling of a key or path: Sibling("carrot.name", "name", "text").
+std::string Sibling(std::string path, std::string_view word, std::string_view replacement);
+// The title that goes with the player's level.
+std::string LevelName();
+// "5m 7s", with at most that many units.
+std::string ShortTime(double seconds, int units);
+// "5 minutes"
+std::string LongTime(double seconds, int units);
+
+// Moves a rectangle's anchored position.
+TweenId MoveTo(ITweenAnimation* tweens, Rect* rect, Vec2 to, float duration, Ease ease, float delay = 0);
+// A visible copy of `source` as the first child of `parent`, at the same place on the screen.
+Rect* CopyUnder(const Component* source, SceneObject* parent);
+
+// The base of the farm's windows. Each closes to the garden.
+class WindowFarm : public Window {
+ public:
+  static void Describe(Fields<WindowFarm>& fields);
+  WindowFarm() { pageOnClose = Page::Base; }
+
+  void Init() override;
+
+  Handle<Button> btnClose;
+
+ protected:
+  // `work` is a lambda or a method of the window. An absent button is ignored.
+  template <class Work>
+  void OnClick(Button* button, Work work) {
+    if (button) button->onClick.Add(this, Bound(work));
+  }
+  template <class... Values>
+  void LeadTo(Button* button, Page page, Values... values) {
+    OnClick(button, [page, values...] { Hub::RequestPage(page, values...); });
+  }
+  // Tells `done` whether the ad was watched, unless the window is gone by then.
+  std::function<void(bool)> AdCallback(std::function<void(bool)> done);
+  // Enlarges the window until a backdrop fitted to the screen's width also fills its height.
+  void FitToBackground();
+};
+
+// A part of the main screen: there from the start, and not closed by Escape.
+class WindowMainScreen : public WindowFarm {
+ public:
+  WindowMainScreen() {
+    hideOnStart = false;
+    pageOnClose = Page::None;
+  }
+};
+
+// A number that runs up to its value, ticking whenever its text changes. A member of its window.
+class CountUp : public Object {
+ public:
+  TweenId Run(ITweenAnimation* tweens, double from, double to, float delay = 0);
+
+  Handle<Text> label;
+  int sound = -1;
+  std::string suffix;
+
+ private:
+  void Show(double value);
+
+  double shown = 0;
+  std::string resString;
+  TweenId tween;
+};
+
+// A window whose main figure counts up.
+class WindowCounting : public WindowFarm {
+ public:
+  static void Describe(Fields<WindowCounting>& fields);
+  void Init() override;
+
+  Handle<Text> val;
+  int soundScoreUp = -1;
+
+ protected:
+  CountUp counter;
+};
+
+}  // namespace Qavo::Farm
