@@ -22,7 +22,7 @@ namespace Qavo::Farm {
 
 void Register() {
   Types::Register<ProfileFarm, ReferencesContainerFarm, SummaryInfoFarm>();
-  Types::Register<ReferenceFarm, ReferencePlant, ReferencePlants, ReferenceSlotFarm, ReferenceSlotsFarm,
+  Types::Register<ReferenceFarm, ReferencePlant, ReferencePlants, ReferenceSlotsFarm,
                   ReferenceBonusFarm, ReferenceBonusesFarm, ReferenceLootBoxesFarm, ReferenceSilo,
                   ReferenceSilos>();
   Types::Register<WindowLoadingScreenFarm, WindowBackground, WindowGarden, WindowResources, WindowTopRight,
