@@ -24,6 +24,7 @@
 #include "ui/panels/panel_player.h"
 #include "ui/panels/panel_timer.h"
 #include "ui/panels/panel_warning.h"
+#include "ui/panels/time_bonus_checker.h"
 #include "ui/tips.h"
 #include "ui/tutorial_records.h"
 #include "ui/tweens/tween_behaviour.h"
@@ -54,9 +55,9 @@ void RegisterUI() {
                   PageButton, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
   Types::Register<ItemsFactory, ItemPriceView, ItemHeader, ItemWaiting, ItemReferenceUniversalDrawer,
                   ItemResourceCounter>();
-  Types::Register<PanelPlayer, PanelBuff, PanelHeader, PanelMain, PanelTimer, PanelWarning, CanvasMonoHelper,
-                  CanvasHelper, GridAutoLayout, DragSnapper, FpsCounter, PortalsController, ProfileCards,
-                  Markers::Test>();
+  Types::Register<PanelPlayer, PanelBuff, PanelHeader, PanelMain, TimeBonusChecker, PanelTimer, PanelWarning,
+                  CanvasMonoHelper, CanvasHelper, GridAutoLayout, DragSnapper, FpsCounter, PortalsController,
+                  ProfileCards, Markers::Test>();
   Types::Register<Options, OptionEntity, SettingGroup, SetsContainer, ItemOption, ItemOptionDropdown,
                   ItemOptionSlider, ItemOptionToggle, ItemOptionTextbox>();
 }

@@ -42,8 +42,8 @@ void Register() {
                   CaseGenerator, DragAndDropController, InGameShopMergeGames>();
 
   Types::Register<PanelSlots, PanelDrag, PanelTrack, PanelSpawns, PanelGold, PanelRandomBonus, PanelTutorial,
-                  ButtonFastBuyUnitMergeGames, ButtonRemoveUnitMergeGames, TimeBonusChecker, FeatureChecker,
-                  TutorialGate, QuestsBadge, EffectsLayer>();
+                  ButtonFastBuyUnitMergeGames, ButtonRemoveUnitMergeGames, FeatureChecker, TutorialGate,
+                  QuestsBadge, EffectsLayer>();
 
   Types::Register<
       WindowLoadingScreen, WindowOfflineEarningMergeGame, WindowRandomBonusMergeGame,

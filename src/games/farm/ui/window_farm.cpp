@@ -35,6 +35,8 @@ std::string LevelName() {
 std::string ShortTime(double seconds, int units) { return Trimmed(GetTimeString(seconds, units, true)); }
 
 std::string LongTime(double seconds, int units) {
+  if (seconds < 3600 && std::fmod(seconds, 60) == 0) units = 1;  // not "30 minutes 0 seconds"
+  if (std::fmod(seconds, 3600) == 0) units = 1;
   return Trimmed(GetTimeString(seconds, units, false, false, false, false, false, true));
 }
 

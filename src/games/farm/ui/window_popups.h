@@ -20,7 +20,7 @@ class ItemPopup : public UIItem {
   float lifetime = 2.5f;  // seconds
 };
 
-// The popups along the bottom of the screen, and the notice of a new level.
+// The popups that tell of seed thresholds, and the notice of a new level.
 class WindowPopups : public WindowMainScreen {
  public:
   static void Describe(Fields<WindowPopups>& fields);

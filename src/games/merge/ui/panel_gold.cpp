@@ -49,32 +49,4 @@ void PanelGold::UpdateEarnings() {
     delta->text = fmt::format("{}/{}", ToFormatNumber(Board()->EarningInSecond()), Translate("label_sec"));
 }
 
-void TimeBonusChecker::Describe(Fields<TimeBonusChecker>& fields) {
-  fields.Optional("effectTransform", &TimeBonusChecker::effectTransform)
-      .Optional("effectId", &TimeBonusChecker::effectId)
-      .Optional("timeBonusId", &TimeBonusChecker::timeBonusId)
-      .Optional("effect", &TimeBonusChecker::effect);
-}
-
-void TimeBonusChecker::Start() {
-  dataTimeBonus = GetData<DataTimeBonus>(ReferenceType::TimeBonuses, timeBonusId);
-  if (!dataTimeBonus) return;
-  dataTimeBonus->OnChangedItem.Add(this, &TimeBonusChecker::UpdateInfo);
-  if (!effect && effectTransform) effect = HoldEffect(effectId, effectTransform);
-  UpdateInfo();
-}
-
-void TimeBonusChecker::UpdateInfo() {
-  const bool running = dataTimeBonus->Left().current > 0;
-  if (effect) running ? effect->Play() : effect->Stop();
-  if (!running) return;
-  timer.Stop();
-  timer = StartRoutine(Timer());
-}
-
-Routine TimeBonusChecker::Timer() {
-  while (dataTimeBonus->Left().current > 0) co_await Seconds(1);
-  dataTimeBonus->Send();
-}
-
 }  // namespace Qavo::Merge

@@ -27,23 +27,4 @@ class PanelGold : public UIBase {
   bool incomeChanged = false;
 };
 
-// Plays an effect while a time bonus runs, and tells the bonus's listeners when it has run out.
-class TimeBonusChecker : public Component {
- public:
-  static void Describe(Fields<TimeBonusChecker>& fields);
-
-  Handle<SceneObject> effectTransform;
-  int effectId = 14;
-  std::string timeBonusId = "timeBonuses.earningsboost";
-  Handle<ParticleSystem> effect;  // made from `effectId` unless set
-
- private:
-  void Start() override;
-  void UpdateInfo();
-  Routine Timer();
-
-  Handle<DataTimeBonus> dataTimeBonus;
-  RoutineHandle timer;
-};
-
 }  // namespace Qavo::Merge

@@ -1,0 +1,94 @@
+#include "farm_fixture.h"
+#include "games/farm/data/shop_item_data.h"
+#include "ui/hub.h"
+
+namespace Qavo::Farm {
+namespace {
+
+// Makes one move a second: collects the fullest bed, or else buys the cheapest thing that helps. It watches
+// no ads, opens no boxes and keeps its seeds. Time passes in the slots alone, without frames.
+class GreedyPlayer {
+ public:
+  explicit GreedyPlayer(IPayer* purse) : payer(purse) {}
+
+  void PlayUntilMarket() {
+    const ReferenceFarm& design = *Player::Farm()->Reference();
+    while (Player::Slots()->FilledCount() < design.marketOpensAt && seconds < 7200) Second();
+    for (int64_t wait = 0; wait < design.timeMarketOpens->seconds; ++wait) Second();
+  }
+
+  int seconds = 0;
+  int firstCollection = 0, firstAutomation = 0;
+
+ private:
+  void Second() {
+    ++seconds;
+    for (DataSlotFarm* slot : Player::Slots()->Filled()) {
+      for (int step = 0; step < 10; ++step) slot->UpdateInterval(0.1001);
+      if (slot->automation && !firstAutomation) firstAutomation = seconds;
+    }
+    if (seconds % 2 == 0 ? Buy() : Collect()) return;
+    seconds % 2 == 0 ? Collect() : Buy();
+  }
+
+  bool Collect() {
+    DataSlotFarm* fullest = std::ranges::max(Player::Slots()->Records(), {}, &DataSlotFarm::IncomeReady);
+    if (fullest->IncomeReady() <= 0) return false;
+    if (!firstCollection) firstCollection = seconds;
+    return fullest->CollectReadyIncome() > 0;
+  }
+
+  bool Buy() {
+    for (DataSlotFarm* slot : Player::Slots()->Records()) {
+      if (slot->IsFilled() || !slot->CurrentPrice()->Check(payer)) continue;
+      for (const DataPlant* plant : Player::Plants()->Records()) {
+        if (plant->Reference()->group != slot->Reference()->group || !plant->IsGrown()) continue;
+        slot->SetPlant(plant->referenceId, payer);
+        return true;
+      }
+    }
+    for (const auto& row : Player::Bonuses()->shopList) {
+      if (row->ResourceID() == kGold && row->EnoughMoney()) return row->Buy(payer, true);
+    }
+    // Seeds for the bed that pays them back soonest, if that is within five minutes.
+    const auto payback = [this](const DataSlotFarm* slot) {
+      return slot->AddSeedsPrice(payer, 1) * slot->IncomeInterval() * static_cast<double>(slot->seedsCount) /
+             slot->IncomeValue();
+    };
+    DataSlotFarm* best = std::ranges::min(Player::Slots()->Filled(), {}, payback);
+    const int64_t count = std::min<int64_t>(best->CurrentPrice()->GetMaximumCount(payer), 10);
+    if (count == 0 || payback(best) > 300) return false;
+    best->AddSeeds(count, payer);
+    return true;
+  }
+
+  IPayer* payer;
+};
+
+TEST_F(FarmTest, AGreedyPlayerIsKeptBusyAndTheSecondSeasonIsFaster) {
+  GreedyPlayer first(Payer());
+  first.PlayUntilMarket();
+  Player::Farm()->NextSeason();
+  Hub::Send(Message::NextSeason);
+  const double seeds = Player::Seeds()->value;
+  GreedyPlayer second(Payer());
+  second.PlayUntilMarket();
+
+  fmt::print("collects at {} s, automates at {} s, market at {} s for {:.0f} seeds; second season {} s\n",
+             first.firstCollection, first.firstAutomation, first.seconds, seeds, second.seconds);
+  EXPECT_LE(first.firstCollection, 15);
+  EXPECT_LE(first.firstAutomation, 3 * 60);
+  EXPECT_LE(first.seconds, 45 * 60);
+  EXPECT_GE(first.seconds, 15 * 60);
+  EXPECT_LT(second.seconds, first.seconds / 2);
+}
+
+TEST_F(FarmTest, HugeAmountsShowAndSurviveARestart) {
+  Player::Gold()->Set(1.2345e92);
+  Restart();
+  EXPECT_EQ(Player::Gold()->value, 1.2345e92);
+  Play("expect text WindowResources/Gold/Value 123.4zz");
+}
+
+}  // namespace
+}  // namespace Qavo::Farm

@@ -1,0 +1,165 @@
+#include "farm_fixture.h"
+#include "games/farm/ui/item_slot.h"
+#include "games/farm/ui/window_popups.h"
+#include "ui/tweens/tween_services.h"
+
+namespace Qavo::Farm {
+namespace {
+
+SceneObject* OnScreen(std::string_view name) { return Instance<IUI>()->Root()->FindDeep(name); }
+SlotAnimations& Pictures() { return *OnScreen("slot.0")->GetComponent<SlotAnimations>(); }
+
+int PartsOwned() {
+  int parts = 0;
+  for (const DataPlant* plant : Player::Plants()->Records())
+    parts += plant->UnlockedParts() + 4 * (plant->level + 1);
+  return parts;
+}
+
+TEST_F(FarmTest, ABoxCostsWhatItShowsAndKeepsItsPartWhenDismissedAtOnce) {
+  const int parts = PartsOwned();
+  Play(R"(set resources.gold 4500
+          tap WindowTopRight/Crops
+          expect text actions.lootBox.single/Price 1.00k
+          tap actions.lootBox.single/Buy
+          tap Opened
+          expect record resources.gold == 3500
+          expect text actions.lootBox.single/Price 3.00k
+          tap actions.lootBox.single/Buy
+          wait 0.05)");
+  EXPECT_EQ(OnScreen("Prize")->ChildCount(), 1);
+  Play("key Escape\n expect page Base");
+  EXPECT_EQ(PartsOwned(), parts + 2);
+
+  // Clicks that get through without the money open nothing.
+  for (const char* offer : {"actions.lootBox.single", "actions.lootBox.golden"})
+    OnScreen(offer)->GetComponentInChildren<Button>(Inactive::Include)->onClick();
+  EXPECT_EQ(PartsOwned(), parts + 2);
+  EXPECT_EQ(Player::LootBoxes()->owned, 0);
+  EXPECT_EQ(Player::LootBoxes()->CurrentPrice(), 9000);
+}
+
+TEST_F(FarmTest, APackFillsTheStoreAndTheFirstOfferOpensIt) {
+  Play(R"(set resources.gems 50
+          tap WindowTopRight/Crops
+          tap Offers/actions.lootBox.common/Buy
+          tap actions.lootBox.free/Buy
+          tap Opened
+          expect text actions.lootBox.free/Boxes/Count 9)");
+}
+
+TEST_F(FarmTest, OnlyAGrownPlantCanBePicked) {
+  Play("tap slot.0\n wait 0.1");
+  EXPECT_EQ(OnScreen("WindowPickPlant")->FindDeep("Cards")->ChildCount(), 6);
+  const Vec2 cabbage = Rect::Of(OnScreen("plants.cabbage"))->WorldCenter();
+  game.Tap(cabbage);
+  EXPECT_FALSE(Slot(0).IsFilled());
+  Play("tap plants.radish");
+  EXPECT_EQ(Slot(0).plantId, "plants.radish");
+}
+
+TEST_F(FarmTest, SowingBuysByTheChosenCountAndEndsWithItsPage) {
+  Carrots(12);
+  Play("set resources.gold 1e9\n tap Mode\n tap Amount\n tap slot.0");
+  EXPECT_EQ(Slot(0).seedsCount, 20);
+  Play("tap Amount\n wait 0.2\n tap slot.0");
+  EXPECT_EQ(Slot(0).seedsCount, 25);
+  Play("tap Amount\n wait 0.2\n press slot.0\n wait 1\n release");
+  EXPECT_EQ(Slot(0).seedsCount, 25 + 4) << "the press, and repeats after 0.5, 0.76 and 0.93 seconds";
+  Play("tap WindowTopRight/Shop\n tap WindowShop/Close\n wait 0.2\n tap slot.0");
+  EXPECT_EQ(Slot(0).seedsCount, 29);
+}
+
+TEST_F(FarmTest, APopupTakesTheFirstFreePlace) {
+  const auto places = [] {
+    std::vector<float> found;
+    for (const auto* popup : OnScreen("WindowPopups")->GetComponentsInChildren<ItemPopup>())
+      found.push_back(popup->GetRect()->AnchoredPosition().x);
+    return found;
+  };
+  Carrots(25);
+  EXPECT_EQ(places(), (std::vector<float>{-350, -1000}));
+  game.Wait(3);
+  Slot(0).OnLocalProfitsModChanged();
+  EXPECT_EQ(places(), std::vector<float>{-350});
+}
+
+TEST(FarmLayouts, EachHasItsNumberOfPictures) {
+  using enum SeedsImageDensity;
+  const std::pair<SeedsImageDensity, size_t> counts[] = {
+      {None, 0},  {C16, 0},   {C661, 0},  {C1, 1},    {C2, 2},    {C3, 3},
+      {C17, 16},  {C24, 24},  {C31, 3},   {C63, 9},   {C66, 12},  {C92, 9},
+      {C641, 10}, {C1002, 2}, {C1005, 5}, {C1006, 6}, {C1040, 4}, {C10022, 2}};
+  for (const auto& [density, count] : counts) EXPECT_EQ(LayOut(density).size(), count) << NameOf(density);
+  EXPECT_EQ(LayOut(C9).back().position, Vec2(0, 10)) << "the front one is drawn last";
+  EXPECT_EQ(LayOut(C2).back().index, 0);
+}
+
+TEST_F(FarmTest, EveryMotionMovesItsPictureAndEndsWithIt) {
+  const auto* tweens = Instance<MorvexAPI>(StaticType::Morvex);
+  game.Wait(1);
+  const size_t idle = tweens->LiveCount();
+  ReferencePlant design;
+  design.seedsDensity = SeedsImageDensity::C4;
+  for (const auto& kind : TableOf<SeedsImageAnimation>().members) {
+    design.seedsAnimation = static_cast<SeedsImageAnimation>(kind.value);
+    Pictures().PlantImages(design);
+    const SceneObject* picture = Pictures().items[1]->plant->Owner();
+    const Mat4 start = picture->WorldMatrix();
+    game.Wait(0.3);
+    EXPECT_EQ(picture->WorldMatrix() != start, design.seedsAnimation != SeedsImageAnimation::None)
+        << kind.name;
+    Pictures().Clear();
+  }
+  game.Wait(0.1);
+  EXPECT_EQ(tweens->LiveCount(), idle);
+}
+
+TEST_F(FarmTest, HarvestingTakesAttachedPicturesWithTheirParents) {
+  Plant("carrot").Reference()->seedsDensity = SeedsImageDensity::C63;
+  Carrots();
+  Hub::RequestPage(Page::Harvest);
+  Hub::Send(Message::ToHarvest);
+  for (int taps = 0; !Pictures().items.empty(); ++taps) {
+    ASSERT_LT(taps, 9);
+    Play("wait 0.7\n tap slot.0");
+  }
+  Play("expect message SlotHarvested\n wait 0.7");
+  EXPECT_EQ(OnScreen("Load")->ChildCount(), 0);
+}
+
+TEST_F(FarmTest, TheNewSeasonCountsWithTheGradesItStartsWith) {
+  Player::Seeds()->Set(100);
+  SetGrade("pBonus.seeds", 3);
+  Restart();
+  Hub::RequestPage(Page::NextSeason);
+  Play("tap WindowNextSeason/Next\n wait 3.2\n expect text WindowNewSeasonBonus/Value 200%");
+}
+
+TEST_F(FarmTest, DailyRewardsThatDoNotCycleRunOut) {
+  auto* daily = GetData<DataRewardCounter>(ReferenceType::RewardsCounter, "rewards.counter.daily");
+  daily->Reference()->autoCycle = false;
+  daily->SetCounter(9);
+  Play(
+      "tap WindowTopRight/Daily\n tap Claim\n tap WindowDaily/Close\n clock 90000\n tap "
+      "WindowTopRight/Daily");
+  EXPECT_EQ(Bonus(kPermanentBonus).grade, 1);
+  EXPECT_FALSE(OnScreen("Claim")->GetComponent<Button>()->interactable);
+}
+
+TEST_F(FarmTest, SiloProfitThatAroseBeforeTheWindowsIsOffered) {
+  Carrots().SetAutomation(true);
+  Player::Silos()->Receive();
+  // The privacy page holds the windows back while the silo ticks.
+  Play(R"(set bools.privacyPolicy false
+          restart 600
+          until page PrivatePolicy
+          wait 2
+          tap Agree
+          until visible SiloYard/Money
+          tap SiloYard/Silo
+          expect page SiloCollect)");
+}
+
+}  // namespace
+}  // namespace Qavo::Farm
