@@ -13,7 +13,8 @@ void ThirdPersonCamera::Describe(Fields<ThirdPersonCamera>& fields) {
       .Required("yJoint", &ThirdPersonCamera::yJoint)
       .Optional("pitchLimits", &ThirdPersonCamera::pitchLimits)
       .Optional("sensitivity", &ThirdPersonCamera::sensitivity)
-      .Optional("obstacles", &ThirdPersonCamera::obstacles);
+      .Optional("obstacles", &ThirdPersonCamera::obstacles)
+      .Optional("closestPosition", &ThirdPersonCamera::closestPosition);
 }
 
 void ThirdPersonCamera::Start() {
@@ -56,7 +57,7 @@ void ThirdPersonCamera::KeepClear() {
   const auto hit = Physics::Raycast({from, arm / length}, length + kMargin, obstacles, Triggers::Ignore);
   const float room = hit ? Clamp01((hit->distance - kMargin) / length) : 1;
   reach = std::min(room, reach + kReturnRate * Time::Delta());
-  eye.SetLocalPosition(restPosition * reach);
+  eye.SetLocalPosition(glm::mix(closestPosition, restPosition, reach));
 }
 
 }  // namespace Qavo

@@ -21,6 +21,9 @@ class ThirdPersonCamera : public AimingCamera {
   Vec2 sensitivity{1, 1};      // degrees of yaw and pitch for a unit of each axis
   // What the camera moves in front of rather than look through.
   LayerMask obstacles;
+  // Where an obstacle right behind the target leaves the camera: somewhere that the target does not block the
+  // view.
+  Vec3 closestPosition{0};
 
  private:
   void Start() override;

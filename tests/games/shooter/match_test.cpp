@@ -13,6 +13,7 @@
 #include "games/shooter/ui/match/indicators.h"
 #include "games/shooter/ui/match/item_context.h"
 #include "games/shooter/ui/match/kill_feed.h"
+#include "games/shooter/ui/match/weapon_panels.h"
 #include "support/core_fixture.h"
 #include "ui/game_state_handler.h"
 #include "ui/main_camera.h"
@@ -123,6 +124,12 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   game.Run(
       "tap ToGameMode\nwait 0.8\ntap Squad/Fight\nuntil visible PanelWaiting\nwait 4\nexpect text "
       "PanelWaiting/Count 12");
+  // The rifle and the pistol, with their pictures from the bundle.
+  const auto taken = Scene::FindComponents<ItemWeaponBattle>(Inactive::Include);
+  EXPECT_EQ(std::ranges::count_if(taken,
+                                  [](const ItemWeaponBattle* item) { return item->icon->sprite != nullptr; }),
+            2);
+
   struct Health {
     float current, maximum, fill, veil;
     const char* text;

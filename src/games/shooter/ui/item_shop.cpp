@@ -2,6 +2,7 @@
 
 #include "core/text_format.h"
 #include "games/shooter/data/shop_entity.h"
+#include "games/shooter/ui/set_key.h"
 #include "ui/hub.h"
 
 namespace Qavo::Shooter {
@@ -33,7 +34,7 @@ void ItemShop::Initialize(const Parameters& parameters) {
   Move(Int(parameters));
   id = entity->ID();
   itemShopType = entity->GetItemShopType();
-  SetText(title, Translate(entity->Title()));
+  SetKey(title, entity->Title());
   SetSprite(icon, ShopIconOf(*entity));
   Hub::ListenTo(this);
 }

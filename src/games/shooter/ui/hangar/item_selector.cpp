@@ -2,6 +2,7 @@
 
 #include "core/text_format.h"
 #include "games/shooter/data/shop_entity.h"
+#include "games/shooter/ui/set_key.h"
 #include "ui/hub.h"
 
 namespace Qavo::Shooter {
@@ -66,7 +67,7 @@ void ItemSelector::Show(IShopEntity* entity) {
   if (!entity) return;
   currentEntity = entity;
   SetSprite(itemIcon, ShopIconOf(*entity));
-  SetText(itemTitle, Translate(entity->Title()));
+  SetKey(itemTitle, entity->Title());
 }
 
 void ItemSelector::SetWaiting(bool waiting) {

@@ -3,6 +3,7 @@
 #include "core/saves.h"
 #include "core/text_format.h"
 #include "games/shooter/data/unit.h"
+#include "games/shooter/ui/set_key.h"
 
 namespace Qavo::Shooter {
 
@@ -12,7 +13,7 @@ void ItemUnit::Describe(Fields<ItemUnit>& fields) {
 
 void ItemUnit::Initialize(const Parameters& parameters) {
   Move(id = Int(parameters));
-  SetText(title, Translate(parameters.Get<std::string>(0)));
+  SetKey(title, parameters.Get<std::string>(0));
   SetSprite(icon, "Textures/Units/" + parameters.Get<std::string>(1));
 }
 
@@ -74,11 +75,11 @@ void ItemSetting::Describe(Fields<ItemSetting>& fields) {
 void ItemSetting::Initialize(const Parameters& parameters) {
   if (Str(parameters).empty()) {
     const auto setting = parameters.Get<SettingName>();
-    SetText(key, Translate("i" + NameOf(setting)));
+    SetKey(key, "i" + NameOf(setting));
     SetText(value, parameters.Get<Clamper>().ToString(setting));
   } else {
-    SetText(key, Translate(parameters.Get<std::string>(0)));
-    SetText(value, Translate(parameters.Get<std::string>(1)));
+    SetKey(key, parameters.Get<std::string>(0));
+    SetKey(value, parameters.Get<std::string>(1));
   }
   Move(id = Int(parameters));
 }
@@ -105,7 +106,7 @@ void WindowUnitInfo::ReFill(const IUnitEntity& unit) {
   const IBattleEntity* source = &unit;
   if (key != SaveKey::Unit) source = unit.PrimaryWeapon();
   items.Clear();
-  SetText(title, source ? Translate(source->Name()) : "");
+  if (source) SetKey(title, source->Name());
   if (const Shared<Settings> settings = source ? source->GetSettings() : nullptr) {
     for (const auto& setting : settings->items) {
       if (setting->value.current != 0 && !std::ranges::count(skipSettings, setting->settingName))

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/text_format.h"
 #include "games/shooter/data/shop_entity.h"
+#include "games/shooter/ui/set_key.h"
 #include "ui/game_state_handler.h"
 #include "ui/hub.h"
 
@@ -147,8 +148,8 @@ void WindowShop::FillItemInformation(IShopEntity* entity) {
                state == ItemShopState::Selected || (state == ItemShopState::Available && affordable));
     SetVisible(detailItemSet, state == ItemShopState::Available);
   }
-  SetText(detailItemDescription, Translate(entity->Description()));
-  SetText(detailItemTitle, Translate(entity->Title()));
+  SetKey(detailItemDescription, entity->Description());
+  SetKey(detailItemTitle, entity->Title());
   FillCharacters(*entity);
 }
 
@@ -221,9 +222,21 @@ void WindowShop::SetDetailedShopEntity() {
 
 // Once the slots have changed: the entity is selected if one of them holds it, and what it displaced is not.
 void WindowShop::SettleSelection(IShopEntity& entity) {
+  CloseStackGaps();
   entity.Select();
   controller->ReselectEntities(entity.Slot());
   Event(Message::RefreshShopItemStats, {MessageType::Answer});
+}
+
+// A weapon behind an empty slot would go into no match, and its locked selector could not move it.
+void WindowShop::CloseStackGaps() {
+  auto* stack = Instance<IStackController>();
+  for (int slot = 0, next = 0; stack && slot < std::ssize(stack->StackBase()); ++slot) {
+    const int id = stack->GetWeaponID(slot);
+    if (id == -1) continue;
+    if (slot != next) Event(Message::WeaponChase, {id, ItemShopType::ItemPrimary, WeaponSlot::Primary, next});
+    ++next;
+  }
 }
 
 void WindowShop::OnClickReturn() {
@@ -285,7 +298,7 @@ void WindowShop::Reaction(Message message, const Parameters& parameters) {
 // The controller, which subscribed long before, has carried the operation out by now.
 void WindowShop::OnConfirmed(IShopEntity& entity, ItemOperationType operation) {
   switch (operation) {
-    case ItemOperationType::Sell: return PlaySound(kSaleSound);
+    case ItemOperationType::Sell: PlaySound(kSaleSound); return SettleSelection(entity);
     case ItemOperationType::Set: return PlaySound(kEquipSound);
     case ItemOperationType::Unlock: return PlaySound(kUnlockSound);
     case ItemOperationType::Buy:

@@ -86,6 +86,7 @@ class WindowShop : public Window {
   void OnSelectionRequest(const Parameters& parameters);
   void OnConfirmed(IShopEntity& entity, ItemOperationType operation);
   void SettleSelection(IShopEntity& entity);
+  void CloseStackGaps();
 
   Service<IEntitiesContainer> entities;
   Service<IItemShopController> controller;

@@ -125,8 +125,10 @@ void PanelWeapons::Reaction(Message message, const Parameters& parameters) {
 }
 
 void PanelWeapons::Add(IWeaponBehaviour* weapon) {
-  if (!weapon || std::ranges::count(weapons, weapon, &Handle<IWeaponBehaviour>::Get)) return;
-  weapons.emplace_back(weapon);
+  if (!weapon) return;
+  Object* kind = weapon->WeaponData() ? ToObject(weapon->WeaponData()) : ToObject(weapon);
+  if (std::ranges::count(weapons, kind, &Handle<Object>::Get)) return;
+  weapons.emplace_back(kind);
   Create(UIItemType::ItemWeaponBattle, root, {weapon});
 }
 

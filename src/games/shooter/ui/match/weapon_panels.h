@@ -84,7 +84,7 @@ class PanelWeapons : public HubPanel {
   void Start() override;
   void Add(IWeaponBehaviour* weapon);
 
-  std::vector<Handle<IWeaponBehaviour>> weapons;
+  std::vector<Handle<Object>> weapons;  // their records: a weapon that is taken again is a new object
 };
 
 }  // namespace Qavo::Shooter
