@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Sniper {
+
+void Register();
+
+}  // namespace Qavo::Sniper

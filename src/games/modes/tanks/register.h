@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qavo::Tanks {
+
+void Register();
+
+}  // namespace Qavo::Tanks
