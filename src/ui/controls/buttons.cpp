@@ -38,7 +38,8 @@ void UIButtonBase::OnTweenComplete() {
 }
 
 void UIButtonBase::OnFrame() {
-  if (key.empty() || !Input::ButtonDown(key)) return;
+  // The key press that closed a window and brought this button back must not work it as well.
+  if (key.empty() || enabledAtFrame == Time::Frame() || !Input::ButtonDown(key)) return;
   if (key != "Cancel" || !Modal::KeepsCancelFrom(this)) OnTweenComplete();
 }
 

@@ -21,7 +21,11 @@ class UIButtonBase : public UIBase {
   BoundEvent<> onPressed;  // after the sound
 
  protected:
+  void OnEnabled() override { enabledAtFrame = Time::Frame(); }
   void OnFrame() override;
+
+ private:
+  int64_t enabledAtFrame = -1;
 };
 
 // Sends a message to the hub, and shows or hides on messages from it.

@@ -60,7 +60,7 @@ void CameraController::Reaction(Message message, const Parameters& parameters) {
       hasFirstMove = false;
       return;
     case Message::SetPage: return OnPageChanged(parameters.Get<Page>());
-    case Message::SwitchCamera: return SwitchToHero();
+    case Message::SwitchCamera: return SwitchTo(parameters.Get<Vec2>());
     default: return;
   }
 }
@@ -76,10 +76,11 @@ void CameraController::OnPageChanged(Page page) {
   }
 }
 
-void CameraController::SwitchToHero() {
+void CameraController::SwitchTo(Vec2 island) {
   StopAllRoutines();
   Time::SetScale(1);
   hasFirstMove = true;
+  respawnIsland = island;
   Owner()->SetPosition({HeroPosition() + Vec2(distanceDelta, 0), -50});
   SolveOrientation();
   LevelController::Instance()->towerFinger->SetActive(false);
@@ -94,7 +95,9 @@ void CameraController::SolveOrientation() {
     maxHeightDelta = IsLandscape() ? 2.2f : 4;
     distanceDelta = Lead(currentSize, tuning.distancePercent);
     heightDeltaTop = Lead(camera->orthographicSize, tuning.heightPercentTop);
-    return GlideTo(HeroPosition() + Vec2(distanceDelta, heightDeltaTop), currentSize, 0.5f);
+    // A revived hero is still falling; from his island the land below can be seen.
+    const Vec2 aim = respawnIsland && !Player::Instance()->cameraCamMove ? *respawnIsland : HeroPosition();
+    return GlideTo(aim + Vec2(distanceDelta, heightDeltaTop), currentSize, 0.5f);
   }
   if (!dataTower) return;
   const auto level = static_cast<float>(std::min(dataTower->level, dataTower->GradeCount()));

@@ -45,7 +45,7 @@ class CameraController : public Component, public virtual ISubscriber {
   void OnPhysicsStep() override;
 
   void OnPageChanged(Page page);
-  void SwitchToHero();
+  void SwitchTo(Vec2 island);
   void SolveOrientation();
   void Follow();
   float HeightError() const;
@@ -70,6 +70,7 @@ class CameraController : public Component, public virtual ISubscriber {
 
   GameState currentState = GameState::MainMenu;
   bool hasFirstMove = false;
+  std::optional<Vec2> respawnIsland;
   Vec2 res{0};  // the screen at the last solve
   float currentSize = 0;
   float distanceDelta = 0;   // its lead on the hero

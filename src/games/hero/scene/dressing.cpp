@@ -1,25 +1,29 @@
 #include "games/hero/scene/dressing.h"
 
+#include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/land.h"
 #include "games/hero/scene/level_controller.h"
+#include "games/hero/scene/parallax.h"
 #include "games/hero/scene/player.h"
 
 namespace Qavo::Hero {
 
 void Logo::Describe(Fields<Logo>& fields) { fields.Required("ps1", &Logo::ps1).Required("ps2", &Logo::ps2); }
 
-void Logo::Start() {
-  Place();
-  After(0, [this] { Place(); });
-}
-
-void Logo::Place() {
-  const Vec3 at = GameController::Instance()->mainCamera->Owner()->Position() + Vec3(0, 4, 10);
+// The menu's view widens with the tower, and the title keeps its place and size in it.
+void Logo::OnLateFrame() {
+  if (firstMoveAlreadyHappened || CameraController::Instance()->ShowingContent()) return;
+  const Camera* camera = GameController::Instance()->mainCamera;
+  const float scale = camera->orthographicSize / ViewAnchor::kReferenceSize;
+  const Vec3 at = camera->Owner()->Position() + Vec3(0, 4 * scale, 10);
+  const LevelController* level = LevelController::Instance();
   Owner()->SetPosition(at);
-  LevelController::Instance()->levelText->SetPosition(at - Vec3(0, 6.7f, 0));
-  LevelController::Instance()->levelFinger->SetPosition(at - Vec3(0, 4.8f, 0));
+  Owner()->SetLocalScale(scale);
+  level->levelText->SetPosition(at - Vec3(0, 6.7f * scale, 0));
+  level->levelText->SetLocalScale(scale);
+  level->levelFinger->SetPosition(at - Vec3(0, 4.8f * scale, 0));
 }
 
 void Logo::Move() {

@@ -20,8 +20,7 @@ class Logo : public Component {
   Handle<ParticleSystem> ps1, ps2;  // while it stands, and while it flies
 
  private:
-  void Start() override;
-  void Place();
+  void OnLateFrame() override;
   Routine FlyAway();
 
   bool firstMoveAlreadyHappened = false;

@@ -82,6 +82,13 @@ Routine Island::Populate(std::vector<Handle<Component>> markers) {
   }
 }
 
+Routine Island::ContentDestroyer(Handle<SceneObject> kept) {
+  for (const Handle<SceneObject>& layout : content) {
+    co_await PhysicsStep();
+    if (layout.Get() != kept.Get()) Destroy(layout);
+  }
+}
+
 Routine Island::StartFlying() {
   co_await EndOfFrame();
   if (isGenerator) {

@@ -39,6 +39,9 @@ class Island : public Land {
 
   void Accelerate(bool up) { body->velocity = {0, up ? movementSpeed : -movementSpeed}; }
 
+  // Destroys all layouts but one, one a physics step.
+  Routine ContentDestroyer(Handle<SceneObject> kept);
+
   std::vector<Handle<SceneObject>> decorations;  // inactive; at most one is shown
 
  private:
