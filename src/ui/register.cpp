@@ -22,6 +22,7 @@
 #include "ui/panels/panel_buff.h"
 #include "ui/panels/panel_main.h"
 #include "ui/panels/panel_player.h"
+#include "ui/panels/panel_rank_progress.h"
 #include "ui/panels/panel_timer.h"
 #include "ui/panels/panel_warning.h"
 #include "ui/panels/time_bonus_checker.h"
@@ -55,9 +56,9 @@ void RegisterUI() {
                   PageButton, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
   Types::Register<ItemsFactory, ItemPriceView, ItemHeader, ItemWaiting, ItemReferenceUniversalDrawer,
                   ItemResourceCounter>();
-  Types::Register<PanelPlayer, PanelBuff, PanelHeader, PanelMain, TimeBonusChecker, PanelTimer, PanelWarning,
-                  CanvasMonoHelper, CanvasHelper, GridAutoLayout, DragSnapper, FpsCounter, PortalsController,
-                  ProfileCards, Markers::Test>();
+  Types::Register<PanelPlayer, PanelRankProgress, PanelBuff, PanelHeader, PanelMain, TimeBonusChecker,
+                  PanelTimer, PanelWarning, CanvasMonoHelper, CanvasHelper, GridAutoLayout, DragSnapper,
+                  FpsCounter, PortalsController, ProfileCards, Markers::Test>();
   Types::Register<Options, OptionEntity, SettingGroup, SetsContainer, ItemOption, ItemOptionDropdown,
                   ItemOptionSlider, ItemOptionToggle, ItemOptionTextbox>();
 }

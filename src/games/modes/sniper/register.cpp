@@ -4,17 +4,16 @@
 #include "games/modes/sniper/curtain.h"
 #include "games/modes/sniper/profile.h"
 #include "games/modes/sniper/referee.h"
+#include "games/modes/sniper/spotlight.h"
 #include "games/modes/sniper/ui/duel_windows.h"
 #include "games/modes/sniper/ui/menu_windows.h"
-#include "ui/panels/panel_rank_progress.h"
 
 namespace Qavo::Sniper {
 
 void Register() {
   RegisterBattle();
-  Types::Register<ProfileSniperDuel, ReferencesContainerSniperDuel, Duel::Curtain, Referee>();
-  Types::Register<WindowLoadingScreen, WindowWeaponsSniperDuel, ItemWeaponSniperDuel, ButtonDuel,
-                  PanelRankProgress>();
+  Types::Register<ProfileSniperDuel, ReferencesContainerSniperDuel, Duel::Curtain, Referee, Spotlight>();
+  Types::Register<WindowLoadingScreen, WindowWeaponsSniperDuel, ItemWeaponSniperDuel, ButtonDuel>();
   Types::Register<WindowDuel, PanelDuelist, WindowPause, WindowOutcome>();
 }
 
