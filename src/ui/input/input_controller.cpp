@@ -7,11 +7,6 @@
 #include "ui/main_camera.h"
 
 namespace Qavo {
-namespace {
-
-constexpr float kTouchLookPerPixel = 0.02f;
-
-}  // namespace
 
 void InputController::Describe(Fields<InputController>& fields) {
   fields.Optional("debug", &InputController::debug)
@@ -20,6 +15,7 @@ void InputController::Describe(Fields<InputController>& fields) {
       .Optional("axisAsDictionary", &InputController::axisAsDictionary)
       .Optional("axisOneByOne", &InputController::axisOneByOne)
       .Optional("sendAimer", &InputController::sendAimer)
+      .Optional("touchLookPerPixel", &InputController::touchLookPerPixel)
       .Optional("smoothMouseMove", &InputController::smoothMouseMove)
       .Optional("mouseLookSmoothSteps", &InputController::mouseLookSmoothSteps)
       .Optional("mouseLookSmoothWeight", &InputController::mouseLookSmoothWeight);
@@ -71,7 +67,7 @@ Vec2 InputController::Look() {
     return touch.id != Touch::kMouse && touch.position.x >= Screen::Width() / 2;
   });
   const bool touching = finger != touches.end();
-  const Vec2 touch = touching ? finger->delta * kTouchLookPerPixel : Vec2(0);
+  const Vec2 touch = touching ? finger->delta * touchLookPerPixel : Vec2(0);
   const Vec2 mouse =
       Application::IsMobile() ? Vec2(0) : Vec2(Input::RawAxis("Mouse_X"), Input::RawAxis("Mouse_Y"));
   const Vec2 larger = glm::mix(touch, mouse, glm::greaterThan(glm::abs(mouse), glm::abs(touch)));

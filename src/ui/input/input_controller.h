@@ -46,6 +46,7 @@ class InputController : public StaticBehaviour, public IInput {
   bool axisAsDictionary = false;
   bool axisOneByOne = false;  // as well as the dictionary, for a game whose listeners differ
   bool sendAimer = true;
+  float touchLookPerPixel = 0.02f;  // the mouse gives 0.1
   bool smoothMouseMove = true;
   int mouseLookSmoothSteps = 10;       // 1 to 20
   float mouseLookSmoothWeight = 0.5f;  // of a sample against the next newer one, 0 to 1

@@ -3,8 +3,10 @@
 #include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/clamper.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics3d/physics.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "games/shooter/data/statistics.h"
 #include "games/shooter/net_adapters.h"
@@ -46,6 +48,7 @@ class MatchTest : public ShooterTest {
   // A few frames of play with mouse and keys: walks to the nearest enemy and, if `shooting`, fires once it is
   // seen.
   void Hunt(bool shooting) {
+    if (shooting && !Master().Player()->IsAlive()) Hub::Send(Message::RespawnRequest);
     const Combatant* enemy = NearestEnemy();
     if (!enemy || !Master().Player()->IsAlive()) return game.Frames(10);
     const SceneObject& eye = *Instance<IMainCamera>()->GetCamera()->Owner();
@@ -152,6 +155,29 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
   Hub::Send(Message::Result, {false, ResultContext::TabPressed});
   game.Run("expect visible WindowResult/Respawn");
+}
+
+TEST_F(MatchTest, TwoFingersWalkAndLook) {
+  game.Run(
+      "tap ToGameMode\nwait 0.8\ntap Squad/Fight\nuntil visible PanelWaiting\nuntil hidden WindowMapLoading");
+  const SceneObject& unit = *Master().Player()->Owner();
+  const Vec3 start = unit.Position();
+  const Vec2 stick = Vec2(Rect::Of(Scene::Find("Safe/Stick"))->WorldCenter()) + Vec2(0, 50),
+             look = Screen::Size() * 0.6f;
+  Input::Inject(InputEvent::FingerDown(stick, 0));
+  game.Wait(0.6);
+  EXPECT_GT(unit.Position().z, start.z + 1.5f);
+
+  Input::Inject(InputEvent::FingerDown(look, 1));
+  for (int step = 1; step <= 20; ++step) {
+    game.Frames();
+    Input::Inject(InputEvent::FingerMove(look + Vec2(step * 10, 0), 1));
+  }
+  game.Wait(0.2);
+  EXPECT_GT(DeltaAngle(0, unit.WorldEuler().y), 20);
+  Input::Inject(InputEvent::FingerUp(stick, 0));
+  Input::Inject(InputEvent::FingerUp(look, 1));
+  game.Frames(2);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {

@@ -79,7 +79,8 @@ Routine WindowBattleAchievements::ShowRoutine(float timer) {
   constexpr float kHold = 3, kFade = 3;
   for (float left = timer; left > 0;) {
     left -= Time::Delta();
-    group->alpha = Clamp01(1 - left / timer);
+    // Never down, or a burst of hits would keep the toast from showing.
+    group->alpha = std::max(group->alpha, Clamp01(1 - left / timer));
     co_await NextFrame();
   }
   co_await Seconds(kHold);
