@@ -11,7 +11,8 @@ void EventsQueue::AddToQueue(StaticType emitter, Message message, bool immediate
   Log::Warning("Add event to queue: {0}, {1}, {2}, {3}", emitter, message, ToText(immediate),
                ToStringDebug(parameters));
   queue.push_back(std::make_shared<EventData>(EventData{emitter, message, std::move(parameters)}));
-  if (immediate) SendFromQueue();
+  // A page that has only just opened would be replaced unseen; it releases this one when it hides.
+  if (immediate && pageOpenedAt != Time::Frame()) SendFromQueue();
 }
 
 void EventsQueue::RemoveFromQueue(Page page) {
@@ -39,6 +40,7 @@ Routine EventsQueue::Release() {
       // One broken screen must not hold up all that wait behind it.
       Log::Fault("{}: delivering {} failed: {}", Description(), oldest->message, error.what());
     }
+    if (oldest->message == Message::RequestPage) pageOpenedAt = Time::Frame();
     std::erase(queue, oldest);
   }
   releasing = false;

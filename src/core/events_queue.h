@@ -47,6 +47,7 @@ class EventsQueue : public StaticBehaviour, public IEventsQueue {
 
   std::deque<Shared<EventData>> queue;
   bool releasing = false;
+  int64_t pageOpenedAt = -1;  // a frame
 };
 
 }  // namespace Qavo

@@ -14,6 +14,7 @@ void AnimatorSystemBase::Describe(Fields<AnimatorSystemBase>& fields) {
       .Optional("root", &AnimatorSystemBase::root)
       .Optional("aimingPoint", &AnimatorSystemBase::aimingPoint)
       .Optional("angularSpd", &AnimatorSystemBase::angularSpd)
+      .Optional("sleepUnseen", &AnimatorSystemBase::sleepUnseen)
       .Optional("logicType", &AnimatorSystemBase::logicType)
       .Operation("PlayFootStepAudio", &AnimatorSystemBase::PlayFootStepAudio);
 }
@@ -48,13 +49,20 @@ Animator* AnimatorSystemBase::GetAnimator() {
   return animator;
 }
 
+bool AnimatorSystemBase::IsSeen() const { return renderer && renderer->IsVisible(); }
+
 void AnimatorSystemBase::Move(Vec3 direction, float speed) {
+  constexpr int kFramesPerLook = 6;
+  if (sleepUnseen && ++framesMoved % kFramesPerLook == 0) {
+    asleep = !IsSeen();
+    if (animation) animation->asleep = asleep;
+  }
   if (animatorLogic) animatorLogic->Move(direction, speed);
 }
 
 void AnimatorSystemBase::Aim(Vec3 aimPoint) {
   point = aimPoint;
-  if (animatorLogic && !dead && renderer && renderer->IsVisible()) animatorLogic->Aim(point);
+  if (animatorLogic && !dead && (sleepUnseen ? !asleep : IsSeen())) animatorLogic->Aim(point);
 }
 
 void AnimatorSystemBase::Reaction(Message message, const Parameters& parameters) {

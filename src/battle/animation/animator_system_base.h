@@ -64,18 +64,24 @@ class AnimatorSystemBase : public Component, public virtual ISubscriber {
   Handle<SceneObject> root;  // what turns
   Handle<SceneObject> aimingPoint;
   float angularSpd = 2;  // the share of a turn made in a second, roughly
+  // For crowds: it looks only now and then whether a camera sees it, and its clips stand still while none
+  // does.
+  bool sleepUnseen = false;
   Handle<PController> pController;
   Vec3 point{0};  // aimed at last
 
  private:
   void OnCreated() override;
   void Start() override;
+  bool IsSeen() const;
   void Request(AnimationType type, const Parameters& parameters);
 
   AnimatorLogicType logicType = AnimatorLogicType::RifleAnimsetPro;
   Handle<Renderer> renderer;
   std::unique_ptr<IAnimatorLogic> animatorLogic;
   bool dead = false;
+  bool asleep = false;
+  unsigned framesMoved = 0;
 };
 
 }  // namespace Qavo

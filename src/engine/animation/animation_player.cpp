@@ -86,8 +86,11 @@ void AnimationPlayer::RunEvent(const ClipEvent& event) {
 
 void AnimationPlayer::UpdateAll() {
   // Events may enable, disable and destroy players.
-  const std::span<AnimationPlayer* const> all = Roster<AnimationPlayer>::All();
-  for (AnimationPlayer* player : std::vector<Handle<AnimationPlayer>>(all.begin(), all.end())) {
+  std::vector<Handle<AnimationPlayer>> awake;
+  for (AnimationPlayer* player : Roster<AnimationPlayer>::All()) {
+    if (!player->asleep) awake.emplace_back(player);
+  }
+  for (AnimationPlayer* player : awake) {
     if (!player || !player->ActiveAndEnabled()) continue;
     try {
       player->Update(player->unscaledTime ? Time::UnscaledDelta() : Time::Delta());

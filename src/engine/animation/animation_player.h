@@ -33,6 +33,7 @@ class AnimationPlayer : public Component {
   float speed = 1;
   bool unscaledTime = false;  // for UI that moves while the game is paused
   bool stagger = false;       // starts looping clips at differing points, so that a crowd is not in step
+  bool asleep = false;        // the engine passes it by, so it holds its pose at no cost
   Signal<const ClipEvent&> onEvent;
 
  protected:

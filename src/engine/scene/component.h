@@ -9,7 +9,7 @@ namespace Engine {
 
 // A piece of behaviour on a scene object. Templates hold components too, and those never get a hook:
 // so do nothing in a constructor or destructor that reaches beyond the component itself.
-class Component : public Object {
+class Component : public Object, public InSlabs {
  public:
   Component() = default;
   Component(const Component&) = delete;

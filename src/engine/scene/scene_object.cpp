@@ -174,13 +174,16 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 }
 
 void SceneObject::Moved() {
-  if (std::exchange(stale, true)) return;
+  if (std::exchange(stale, true) || !std::exchange(hasFreshChild, false)) return;
   for (SceneObject* child : children) child->Moved();
 }
 
 void SceneObject::Refresh() const {
   world = Compose(localPosition, localRotation, localScale);
-  if (parent) world = parent->WorldMatrix() * world;
+  if (parent) {
+    world = parent->WorldMatrix() * world;
+    parent->hasFreshChild = true;
+  }
   stale = false;
   ++poseVersion;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/base/slabs.h"
 #include "engine/content/types.h"
 #include "engine/scene/layers.h"
 
@@ -21,7 +22,7 @@ enum class Keep { World, Local };
 
 // A named place in the scene's tree, with the components that give it behaviour. The scene owns
 // it: use a plain pointer within a call, and a Handle for anything kept longer.
-class SceneObject final : public Object {
+class SceneObject final : public Object, public InSlabs {
  public:
   static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
 
@@ -183,17 +184,13 @@ class SceneObject final : public Object {
   void Moved();
   void Refresh() const;
 
+  // What every move reads comes first, to share a cache line.
   SceneObject* parent = nullptr;
-  std::vector<SceneObject*> children;
-  std::vector<Component*> components;
-
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
-  mutable Mat4 world;
-  mutable uint32_t poseVersion = 0;
-  mutable bool stale = true;  // implies that all descendants are
-
+  mutable bool stale = true;           // implies that all descendants are
+  mutable bool hasFreshChild = false;  // while false, all children are stale
   uint8_t layer = 0;
   bool activeSelf = true;
   bool active = false;
@@ -201,6 +198,10 @@ class SceneObject final : public Object {
   bool persistent = false;
   bool doomed = false;
   bool dying = false;  // its destroy hooks have begun
+  mutable uint32_t poseVersion = 0;
+  mutable Mat4 world;
+  std::vector<SceneObject*> children;
+  std::vector<Component*> components;
 };
 
 }  // namespace Engine

@@ -44,7 +44,9 @@ void Proxy::Reshape() {
 
 bool Proxy::Place() {
   Solid placed = local;
-  if (body) {
+  if (body && body->pose.rotation == Quat()) {
+    placed.center += body->pose.position;  // walkers never turn
+  } else if (body) {
     placed.center = body->pose.position + body->pose.rotation * local.center;
     placed.rotation = body->pose.rotation * local.rotation;
   }

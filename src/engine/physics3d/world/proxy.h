@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/slabs.h"
 #include "engine/physics/body_pose.h"
 #include "engine/physics/placement.h"
 #include "engine/physics3d/collider.h"
@@ -25,7 +26,7 @@ struct Push {
 };
 
 // The world's side of a Rigidbody.
-struct Body {
+struct Body : InSlabs {
   enum class Motion {
     Kinematic,
     Free,  // it has nothing solid, so nothing stops it
@@ -52,7 +53,7 @@ struct Body {
 };
 
 // The world's side of a Collider.
-struct Proxy {
+struct Proxy : InSlabs {
   bool IsTrigger() const { return role >= kSceneryTrigger; }
   // Makes `local` from `shape` and `placement`.
   void Reshape();

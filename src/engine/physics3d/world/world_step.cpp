@@ -68,10 +68,14 @@ void World::Step(float seconds) {
   meets = settings.Matrix();
 
   Sync();
-  for (const auto& body : bodies) body->motion = MotionOf(*body);
+  bool anySolved = false;
+  for (const auto& body : bodies) {
+    body->motion = MotionOf(*body);
+    anySolved |= body->motion == Motion::Solved;
+  }
   Jostle();
   for (const auto& body : bodies) Advance(*body, seconds);
-  Solve(seconds);
+  anySolved ? Solve(seconds) : solver.reset();
   for (const auto& body : bodies) {
     for (Proxy* proxy : body->proxies) Place(*proxy);
     body->pose.Show(*body->object, 1, body->motion != Motion::Kinematic);
@@ -137,8 +141,9 @@ void World::Walk(Body& body, float seconds) {
   Vec3 motion = moved + body.rigidbody->velocity * seconds;
   // In a heap the pushes add up; nobody is thrown farther than his own width.
   for (const Proxy* own : body.proxies) {
+    if (jostle == Vec3(0) || own->IsTrigger()) continue;
     const float length = glm::length(jostle), most = own->solid.Thickness();
-    if (!own->IsTrigger() && length > most) jostle *= most / length;
+    if (length > most) jostle *= most / length;
   }
   motion += jostle;
   obstacles.clear();
@@ -208,11 +213,9 @@ Slide World::SlideAlong(Vec3 motion, float levelEnough, Vec3* velocity) {
 }
 
 void World::Solve(float seconds) {
-  bool needed = false;
+  if (!solver) solver = std::make_unique<Solver>();
   for (const auto& body : bodies) {
     if (body->motion != Motion::Solved) continue;
-    if (!solver) solver = std::make_unique<Solver>();
-    needed = true;
     near.clear();
     for (const Proxy* own : body->proxies) {
       if (own->IsTrigger()) continue;
@@ -225,7 +228,6 @@ void World::Solve(float seconds) {
     }
     solver->Include(*body, near);
   }
-  if (!needed) return solver.reset();
   solver->Step(seconds, gravity, meets,
                [&](const Proxy& a, const Proxy& b, const Contact& contact) { AddImpact(a, b, contact); });
 }

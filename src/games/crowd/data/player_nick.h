@@ -5,7 +5,7 @@
 
 namespace Qavo::Crowd {
 
-// The name that others see. The long one that a new profile makes up for itself is shown short.
+// The name that others see. All stock names read the same.
 inline std::string PlayerNick() {
   const auto* login = GetData<DataString>(ReferenceType::Strings, "strings.login");
   return !login || login->value.find("Player") != std::string::npos ? "Player_0" : login->value;

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "battle/combat/crashable_object.h"
+#include "battle/spawns/respawn_controller.h"
+#include "games/crowd/crowd_fixture.h"
+#include "games/crowd/round/attacker.h"
+#include "games/crowd/round/customizer_crowd.h"
+#include "games/crowd/round/field_bonuses.h"
+#include "games/crowd/round/unit_gift.h"
+#include "services/effects/ieffects.h"
+#include "services/sounds/isounds.h"
+
+namespace Qavo::Crowd {
+namespace {
+
+class Round : public CrowdGame {
+ protected:
+  // Lays a bonus under the player's leader, and gives it time to be taken.
+  void Take(const std::string& bonus) {
+    Instantiate(Resources::LoadTemplate("Prefabs/Bonuses/" + bonus), OwnCrowd()->Owner()->Position(), Quat());
+    game.Frames(5);
+  }
+
+  // All but what the services pool, and the bonuses that stay in town between rounds.
+  static void Tally(const SceneObject& object, std::map<std::string, int>& byName) {
+    if (object.GetComponent<IEffects>() || object.GetComponent<ISounds>() ||
+        object.GetComponent<BonusCrowd>())
+      return;
+    ++byName[object.name];
+    for (const SceneObject* child : object.Children()) Tally(*child, byName);
+  }
+
+  // Gives the player's final place, or 0 after a knock-out.
+  int PlayByAutopilot(int seconds) {
+    Manager().timer = seconds;
+    game.Run("tap Play");
+    Autopilot pilot;
+    int place = 0;
+    for (int frame = 0; game.CurrentPage() != Page::Result && frame < (seconds + 1) * 60; ++frame) {
+      if (game.CurrentPage() == Page::Respawn) return 0;
+      if (OwnCrowd()) place = OwnCrowd()->Position();
+      pilot.Steer();
+      game.Frames();
+    }
+    EXPECT_EQ(game.CurrentPage(), Page::Result);
+    return place;
+  }
+};
+
+TEST_F(Round, OnlyALargerCrowdStealsAndNeverThroughAShield) {
+  StartQuietRound(1);
+  PlayerCrowd &own = *OwnCrowd(), &bot = Bot(1);
+  Grow(bot, own.Count());
+  const auto steal = [&](bool attack) {
+    return own.recruiter->SetMine(bot.Followers().back()->colliderInfo, attack);
+  };
+  EXPECT_FALSE(steal(true)) << "equals";
+  Grow(own, bot.Count() + 1);
+  EXPECT_FALSE(steal(false)) << "the recruiting sphere takes only neutrals";
+  bot.shield = true;
+  EXPECT_FALSE(steal(true));
+  bot.shield = false;
+
+  const AI* stolen = bot.Followers().back();
+  const SceneObject* freed = stolen->mainTarget;
+  EXPECT_TRUE(steal(true));
+  EXPECT_EQ(own.Count(), 9);
+  EXPECT_EQ(bot.Count(), 6);
+  EXPECT_EQ(Counters::Get("longs.steals.session"), 1);
+  EXPECT_EQ(CustomizerCrowd::Of(*stolen->colliderInfo)->material,
+            CustomizerCrowd::Of(*own.colliderInfo)->material);
+  EXPECT_EQ(bot.recruiter->SetMine(NewNeutral(), false), freed);
+}
+
+TEST_F(Round, AFollowerKnocksOutALoneLeaderButALeaderDoesNot) {
+  StartQuietRound(2);
+  PlayerCrowd &own = *OwnCrowd(), &bot = Bot(1);
+  game.Wait(0.3);
+  Collider& touched = *Attacker::Of(*bot.colliderInfo)->GetCollider();
+  Attacker::Of(*own.colliderInfo)->OnTriggerEnter(touched);
+  EXPECT_FALSE(bot.isDead);
+
+  Attacker::Of(*own.Followers().front()->colliderInfo)->OnTriggerEnter(touched);
+  EXPECT_TRUE(bot.isDead);
+  EXPECT_EQ(own.Count(), 8) << "the body joins";
+  EXPECT_EQ(Dispatcher().WalkerCount(), 6 + 2 + 10) << "ten neutrals appear";
+  EXPECT_EQ(bot.Position(), 3);
+  EXPECT_EQ(Counters::Get("longs.kills"), 1);
+  game.Run(
+      "wait 0.3\nexpect text Informer/Top \"You knocked out\"\nexpect text Kills \"1\"\nuntil page Battle "
+      "within 2");
+}
+
+TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
+  StartQuietRound(2);
+  PlayerCrowd &hunter = Bot(1), &prey = Bot(2);
+  Grow(hunter, 3);
+  AI& brain = *hunter.controller->GetAI();
+  brain.Search(true);
+  OwnCrowd()->recruiter->SetMine(hunter.colliderInfo, true);
+  brain.enabled = true;
+  Grow(prey, 5);
+  game.Wait(0.5);
+  EXPECT_EQ(brain.action, AIAction::Follow);
+  EXPECT_GT(glm::dot(hunter.controller->axis,
+                     Normalized(brain.mainTarget->Position() - hunter.Owner()->Position())),
+            0.9f);
+}
+
+TEST_F(Round, BotsThatArriveLeaveThePlayersCountersAlone) {
+  StartQuietRound(3);
+  EXPECT_EQ(Counters::Get("longs.recruits.session"), 6);
+}
+
+TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
+  StartQuietRound(0);
+  PlayerCrowd& own = *OwnCrowd();
+  game.Wait(0.3);
+  Take("Speed");
+  EXPECT_EQ(own.Followers().front()->pController->Speed(), 20);
+  Take("Radius");
+  EXPECT_EQ(own.recruiter->collider->radius, 16);
+  Take("Magnet");
+  EXPECT_EQ(own.recruiter->collider->radius, 24);
+  Take("Gold");
+  EXPECT_EQ(Gold(), 175);
+  Take("Double");
+  Take("PlusTen");
+  EXPECT_EQ(own.Count(), 17) << "those who were spawned bring nobody along";
+  own.recruiter->SetMine(NewNeutral(), false);
+  EXPECT_EQ(Dispatcher().WalkerCount(), 18);
+
+  game.Wait(6);
+  Take("Speed");
+  Take("Shield");
+  game.Wait(7);
+  EXPECT_EQ(own.controller->Speed(), 20) << "taken again, it started over";
+  EXPECT_TRUE(own.shield);
+  EXPECT_EQ(own.recruiter->collider->radius, 8);
+  game.Wait(3.5);
+  EXPECT_EQ(own.controller->Speed(), 10);
+  EXPECT_FALSE(own.shield);
+  EXPECT_EQ(own.Report().stats->at("bonus"), 7) << "with the start shield";
+  game.Run("expect hidden Bonuses/Picture");
+}
+
+TEST_F(Round, StatuettesCountOnlyForThePlayerAndUnlockTheirSkin) {
+  const DataUnitGift frog = Manager().dataUnitGifts.front();
+  StartQuietRound(1);
+  game.Wait(0.3);
+  for (PlayerCrowd* taker : {OwnCrowd(), &Bot(1), OwnCrowd(), OwnCrowd()}) {
+    EXPECT_FALSE(frog.DataUnit()->Available(&Profile()));
+    SceneObject* gift =
+        Instantiate(Resources::LoadTemplate("Prefabs/Gifts/unit_gift"), taker->Owner()->Position(), Quat());
+    gift->GetComponent<UnitGift>()->Init(frog);
+    EXPECT_TRUE(gift->Find("Podium/label_rare")->ActiveSelf());
+    game.Frames(4);
+    EXPECT_FALSE(gift->Active());
+  }
+  game.Run("expect text Informer/Top \"Frog statuettes: 3 of 3\"");
+  EXPECT_TRUE(frog.DataUnit()->Available(&Profile()));
+}
+
+TEST_F(Round, OnlyALargeCrowdOverturnsACarAndTheTownIsMendedAfterwards) {
+  StartQuietRound(0);
+  const ColliderInfo& car = *Scene::Find("C3/Car")->GetComponent<ColliderInfo>();
+  const auto& wreck = *car.GetComponent<CrashableObject>();
+  for (const int size : {25, 26}) {
+    Grow(*OwnCrowd(), size);
+    game.Wait(0.3);
+    for (int touch = 0; touch < 11; ++touch)
+      Attacker::Of(*OwnCrowd()->colliderInfo)->OnTriggerEnter(*car.collider);
+    EXPECT_EQ(wreck.crashed, size == 26);
+  }
+  EXPECT_EQ(OwnCrowd()->Report().stats->at("car"), 1);
+  Hub::Send(Message::ToHangar);
+  EXPECT_FALSE(wreck.crashed);
+}
+
+TEST_F(Round, EndingDuringSetUpBringsNoMoreBots) {
+  Hub::Send(Message::ToBattle);
+  while (Manager().GetPlayers().size() < 3) game.Frames();
+  Hub::Send(Message::ToHangar);
+  game.Wait(1);
+  EXPECT_TRUE(Manager().GetPlayers().empty());
+  EXPECT_EQ(Dispatcher().WalkerCount(), 0);
+}
+
+TEST_F(Round, ATownWithoutSpawnPointsStillRunsToItsEnd) {
+  for (Spawn* point : Scene::FindComponents<Spawn>()) DestroyNow(point);
+  Manager().timer = 1;
+  game.Run("tap Play\nuntil page Result within 2");
+}
+
+TEST_F(Round, ThreeInARowLeaveNothingBehind) {
+  // No new rank, skin or prompt must come between the rounds.
+  Profile().resources->Get("resources.experience")->Set(1e6);
+  Profile().bools->Get("bools.rateUs")->Set(true);
+  for (DataUnitCrowd* skin : Profile().units->Records()) skin->show = true;
+  BackToMenu();
+  const auto objectsAfterRound = [this](int seconds) {
+    PlayByAutopilot(seconds);
+    game.Run("wait 0.4\ntap WindowResult/Collect\nuntil page Base\nwait 0.3");
+    std::map<std::string, int> byName;
+    for (const SceneObject* root : Scene::Roots()) Tally(*root, byName);
+    return byName;
+  };
+  // The first menu also holds the rows of the windows that a first launch shows.
+  const auto objects = objectsAfterRound(0);
+  for (int round = 1; round <= 3; ++round) EXPECT_THAT(objectsAfterRound(5), testing::ContainerEq(objects));
+}
+
+TEST_F(Round, TheAutopilotReachesTheTopThreeOnSomeSeedsOnly) {
+  bool placed = false, missed = false;
+  for (int seed = 1; seed <= 10 && !(placed && missed); ++seed) {
+    Random::Seed(seed);
+    const int place = PlayByAutopilot(20);
+    (place >= 1 && place <= 3 ? placed : missed) = true;
+    // Unpaid, so that every seed meets bots of the same rank.
+    Hub::Send(Message::ToHangar);
+    Hub::RequestPage(Page::Base);
+    BackToMenu();
+  }
+  EXPECT_TRUE(placed);
+  EXPECT_TRUE(missed);
+}
+
+}  // namespace
+}  // namespace Qavo::Crowd

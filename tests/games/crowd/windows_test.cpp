@@ -1,0 +1,99 @@
+#include "engine/render/sprite.h"
+#include "games/crowd/crowd_fixture.h"
+#include "games/crowd/ui/round_panels.h"
+#include "games/crowd/ui/shop_items.h"
+#include "games/crowd/ui/transform_mapper.h"
+
+namespace Qavo::Crowd {
+namespace {
+
+class Windows : public CrowdGame {
+ protected:
+  // The player wins with a crowd of 7, which is worth 9 gold and 150 experience.
+  void WinARound() {
+    Manager().timer = 1;
+    StartQuietRound(0);
+    game.Run("until page Result\nwait 0.4");
+  }
+};
+
+TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
+  WinARound();
+  EXPECT_EQ(Counters::Get("longs.wins"), 1);
+  EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 7);
+  game.Run("ads skip\ntap WindowResult/Double\nuntil message ShowWarning\nwait 0.3");
+  EXPECT_EQ(Gold(), 150);
+  game.Run("ads reward\nwait 3\ntap WindowResult/Double\nuntil page Base");
+  EXPECT_EQ(Gold(), 150 + 2 * 9);
+  EXPECT_EQ(Experience(), 2 * 150);
+}
+
+TEST_F(Windows, AKnockOutAfterABigStartPaysThoughTheCrowdIsLongGone) {
+  Counters::Set("longs.peoples.bonus", 3);
+  StartQuietRound(1);
+  game.Run("tap Hud/Leave\nuntil page ExitMenu");
+  Bot(1).recruiter->SetMine(OwnCrowd()->colliderInfo, true);
+  game.Wait(0.5);
+  EXPECT_FALSE(OwnCrowd());
+  game.Run("expect hidden WindowLeave\ntap WindowKnockedOut/Ok\nuntil page Base");
+  EXPECT_GT(Gold(), 150);
+  EXPECT_EQ(Experience(), 15);
+  EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 10);
+}
+
+TEST_F(Windows, TheStandingsShowThePlayerBelowTheTopThreeAndLetGoOfTheirCrowds) {
+  StartQuietRound(4);
+  for (int team = 1; team <= 3; ++team) Grow(Bot(team), 7 + team);
+  game.Run("wait 0.1\nexpect text Top/Leaders/Size \"10\"\nexpect text Top/Own/Place \"#4\"");
+  Grow(*OwnCrowd(), 11);
+  game.Run("wait 0.1\nexpect text Top/Leaders/Size \"11\"\nexpect hidden Top/Own/Place");
+
+  EXPECT_EQ(Bot(1).OnChange.Count(), 1u) << "its name plate alone";
+  DestroyNow(Scene::FindComponent<PanelPlayersCrowd>()->Owner());
+  EXPECT_EQ(Bot(3).OnChange.Count(), 1u);
+  EXPECT_TRUE(Bot(3).OnChangeCollection.Empty());
+}
+
+TEST_F(Windows, TheDailyBonusPaysAgainFromTheSameWindow) {
+  game.Run("clock 86500");
+  Hub::RequestPage(Page::Base);
+  game.Run(
+      "until page DailyBonus\nwait 0.4\nexpect text Streak \"1/6\"\ntap WindowDaily/Get\nuntil page Base");
+  EXPECT_EQ(Gold(), 250);
+}
+
+TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
+  Counters::Set("longs.recruits.tournament", 100'000);
+  game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.1\nexpect visible Waiting");
+  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"Player_0\"");
+
+  Profile().resources->Get("resources.time.daily")->Set(4e9);
+  game.Run(
+      "restart 86400\nuntil page CongratulationReward\nwait 0.4\ntap WindowCupPrize/Ok\nuntil page Base");
+  EXPECT_EQ(Gold(), 2150);
+  EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 0);
+  game.Run("restart\nwait 1\nexpect page Base");
+}
+
+TEST(TournamentTable, ScrollsThePlayersRowIntoView) {
+  EXPECT_EQ(TransformMapper::ScrollPosition(0, 50), 1);
+  EXPECT_EQ(TransformMapper::ScrollPosition(20, 50), 0.5f);
+  EXPECT_EQ(TransformMapper::ScrollPosition(47, 50), 0);
+}
+
+// Nothing in the game asks for these two.
+TEST_F(Windows, APresentMovesOnByItselfAndAnOfferKeepsWhatItIsNotGiven) {
+  const auto present = std::make_shared<ReferenceRewardUniversal>();
+  present->textRight = "club_reward";
+  Hub::RequestPage(Page::CongratulatePrice, present, Page::Settings);
+  game.Run(
+      "wait 2.8\nexpect text WindowPresent/Caption \"You got 200 gold\"\nuntil page Settings within 0.3");
+
+  const auto* offer = Create<ItemOfferView>(UIItemType::ItemOfferView, Scene::Find("WindowSettings"),
+                                            {"", "label_free", "UI/Kit/Icons/Coin"});
+  EXPECT_EQ(offer->leftIcon->sprite->AssetName(), "Ad");
+  EXPECT_EQ(offer->rightIcon->sprite->AssetName(), "Coin");
+}
+
+}  // namespace
+}  // namespace Qavo::Crowd
