@@ -1,6 +1,7 @@
 #include "ui/tutorial_records.h"
 
 #include "core/extract.h"
+#include "core/number_format.h"
 
 namespace Qavo {
 
@@ -49,6 +50,12 @@ void DataTutorial::IncrementStep() {
   if (!left) return;
   ++step;
   stepToSave = left->stepToSave == -1 ? step : left->stepToSave;
+  amount = 0;
+  Send();
+}
+
+void DataTutorial::SetAmountValue(double number) {
+  step = stepToSave = std::clamp<int64_t>(TruncateToLong(number), 0, StepCount());
   amount = 0;
   Send();
 }

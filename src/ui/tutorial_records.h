@@ -61,6 +61,9 @@ class DataTutorial : public DataOf<ReferenceTutorial>, public ITutorial {
   void IncrementAmount();
   void IncrementStep();
 
+  // The number of the current step.
+  double AmountValue() const override { return static_cast<double>(step); }
+  void SetAmountValue(double number) override;
   Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 

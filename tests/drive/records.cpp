@@ -10,10 +10,9 @@ namespace {
 ProfileBase* Profile() { return dynamic_cast<ProfileBase*>(Instance(StaticType::ProfileCommon)); }
 
 Data& Require(const std::string& id) {
-  for (const ReferenceType type :
-       {ReferenceType::Resources, ReferenceType::Longs, ReferenceType::Bools, ReferenceType::Strings}) {
-    const DataCollection* collection = Profile() ? Profile()->FindDatas(type) : nullptr;
-    if (collection && collection->Contains(id)) return *collection->GetItem(id);
+  for (const DataCollection* collection :
+       Profile() ? Profile()->Collections() : std::vector<DataCollection*>()) {
+    if (collection->Contains(id)) return *collection->GetItem(id);
   }
   throw Failure("expected a record " + id + ", but the profile has none");
 }
@@ -62,8 +61,12 @@ void SetRecord(const std::string& id, const std::string& value) {
     flag->Set(value == "true");
   } else if (auto* text = dynamic_cast<DataString*>(&record)) {
     text->Set(value);
+  } else if (auto* resource = dynamic_cast<DataResource*>(&record)) {
+    resource->Set(ToNumber(value));
   } else {
-    dynamic_cast<DataResource&>(record).Set(ToNumber(value));
+    record.SetAmountValue(ToNumber(value));
+    if (record.AmountValue() != ToNumber(value))
+      throw Failure("expected " + id + " to take the amount " + value);
   }
 }
 

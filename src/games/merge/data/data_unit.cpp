@@ -71,13 +71,16 @@ bool DataUnit::CheckPay(const IPrice* price, IPayer* payer, int64_t count) const
 }
 
 bool DataUnit::Pay(const IPrice* price, IPayer* payer, int64_t) {
-  double owed = price->GetAmount(payer);
+  const double left = AmountValue() - std::max(price->GetAmount(payer), 0.0);
+  SetAmountValue(std::floor(left));
+  return left >= 0;
+}
+
+void DataUnit::SetAmountValue(double amount) {
   for (DataSlot* slot : Board() ? Board()->Records() : std::vector<DataSlot*>()) {
-    if (owed <= 0 || slot->unitId != referenceId) continue;
-    slot->Clear();
-    --owed;
+    if (slot->unitId == referenceId && AmountValue() > amount) slot->Clear();
+    if (slot->IsFree() && AmountValue() + 1 <= amount) slot->SetUnit(referenceId, UnitAction::BoughtFast);
   }
-  return owed <= 0;
 }
 
 Json DataUnit::Serialize() const {

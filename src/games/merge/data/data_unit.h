@@ -37,6 +37,8 @@ class DataUnit : public DataOf<ReferenceUnit> {
   bool CheckPay(const IPrice* price, IPayer* payer, int64_t count) const override;
   bool Pay(const IPrice* price, IPayer* payer, int64_t count) override;
   double AmountValue() const override { return static_cast<double>(Amount()); }
+  // Puts ready units into free cells, or takes units away, as far as the board allows.
+  void SetAmountValue(double amount) override;
   Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 

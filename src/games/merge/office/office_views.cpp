@@ -56,9 +56,11 @@ void RoomView::Describe(Fields<RoomView>& fields) {
 
 void RoomView::OnFrame() {
   const Camera* camera = Camera::Main();
-  if (!camera || !Input::KeyDown("MouseLeft")) return;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()));
-  if (hit && hit->collider->Owner() == Owner()) Log::Warning("Down on: {0}", Owner()->name);
+  for (const Touch& touch : Input::Touches()) {
+    if (!camera || touch.phase != TouchPhase::Began) continue;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(touch.position));
+    if (hit && hit->collider->Owner() == Owner()) Log::Warning("Down on: {0}", Owner()->name);
+  }
 }
 
 void WindowStore::Describe(Fields<WindowStore>& fields) {

@@ -55,6 +55,7 @@ void WindowNewResearchMergeGame::Describe(Fields<WindowNewResearchMergeGame>& fi
 void WindowNewResearchMergeGame::AfterShow(const Parameters& parameters) {
   WindowUnitFreeUpgradeWowMergeGame::AfterShow(parameters);
   const auto* unit = parameters.Get<ReferenceUnit>();
+  if (unit) SetSprite(imgNewUnitIcon, unit->GetIcon("slot"));
   if (!unit || !imgNexUnitHiddenIcon) return;
   const ReferenceUnit* next = unit->NextUnit();
   SetVisible(imgNexUnitHiddenIcon->Owner()->Parent(), next);

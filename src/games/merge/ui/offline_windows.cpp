@@ -94,8 +94,7 @@ void WindowOfflineEarningMergeGame::OnGemButtonClick() {
   if (dataSlots->GetOfflineEarning(payer, OfflineEarningGettingType::Gems)) return Close();
   Log::Error("Can't get gem bonus: {0}", dataSlots->Reference()->offLineEarningGemsPrice->id);
   isGetReward = true;
-  // With this page to return to, or the gold would have to wait for the next start.
-  Hub::RequestPage(Page::GemShop, Page::OfflineEarning);
+  Hub::RequestPage(Page::GemShop);
 }
 
 }  // namespace Qavo::Merge

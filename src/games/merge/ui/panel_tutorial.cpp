@@ -124,7 +124,10 @@ SceneObject* PanelTutorial::GetUnit(UnitState state, int index) const {
 }
 
 void TutorialGate::Describe(Fields<TutorialGate>& fields) {
-  fields.Base<UIBase>().Optional("fromStep", &TutorialGate::fromStep).Optional("group", &TutorialGate::group);
+  fields.Base<UIBase>()
+      .Optional("fromStep", &TutorialGate::fromStep)
+      .Optional("group", &TutorialGate::group)
+      .Optional("closedAlpha", &TutorialGate::closedAlpha);
 }
 
 void TutorialGate::Start() {
@@ -132,7 +135,7 @@ void TutorialGate::Start() {
   Watch(tutorial, [this, tutorial] {
     const bool open = tutorial->IsCompleted() || (fromStep && tutorial->step >= *fromStep);
     if (!group) return Owner()->SetActive(open);
-    group->interactable = open;
+    group->alpha = open ? 1 : closedAlpha;
     group->ignorePointer = !open;
   });
 }

@@ -50,7 +50,8 @@ class TutorialGate : public UIBase {
   static void Describe(Fields<TutorialGate>& fields);
 
   std::optional<int64_t> fromStep;  // without one, until the tutorial is over
-  Handle<CanvasGroup> group;        // is switched off meanwhile; without one the object is hidden
+  Handle<CanvasGroup> group;        // ignores the pointer meanwhile; without one the object is hidden
+  float closedAlpha = 1;
 
  private:
   void Start() override;

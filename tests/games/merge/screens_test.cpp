@@ -1,0 +1,189 @@
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "games/merge/harbour.h"
+#include "games/merge/track/flying_bonus.h"
+#include "games/merge/track/item_runner.h"
+#include "games/merge/ui/window_roulette.h"
+#include "ui/hub.h"
+
+namespace Qavo::Merge {
+namespace {
+
+using Screens = Harbour;
+
+TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
+  const std::pair<Cells, Cells> cases[] = {{{1, 0, 0, 0}, {0, 1, 0, 0}},
+                                           {{1, 2, 0, 0}, {2, 1, 0, 0}},
+                                           {{1, 1, 0, 0}, {0, 2, 0, 0}},
+                                           {{50, 50, 0, 0}, {50, 50, 0, 0}}};
+  for (const auto& [before, after] : cases) {
+    Lay(before);
+    Drag(Cell(0), Cell(1));
+    game.Wait(0.5);
+    EXPECT_EQ(Levels(), after);
+  }
+  Lay({1, 1});
+  Cell(1).SetState(UnitState::Busy);
+  Drag(Cell(0), Cell(1));
+  game.Run("wait 0.5\nexpect hidden Finger/Ship");
+  EXPECT_EQ(Levels(), (Cells{1, 1, 0, 0}));
+}
+
+TEST_F(Screens, NothingThatHappensDuringAMergeLosesAUnit) {
+  Lay({2});  // so that no news of it interrupts
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"a second drop", [&] { Drag(Cell(2), Cell(1)); }},
+      {"a move", [&] { Drag(Cell(1), Cell(3)); }},
+      {"a swap", [&] { Drag(Cell(1), Cell(2)); }},
+      {"a rebuild", [&] { Board()->IncrementSlots(1); }},
+      {"a quit", [&] { game.Run("restart\nuntil visible Board"); }},
+  };
+  for (const auto& [what, interrupt] : interruptions) {
+    Resource("experience").Set(0);
+    Lay({1, 1, 1, 0});
+    const int64_t made = Unit(2).ownNumber;
+    Drag(Cell(0), Cell(1));
+    ASSERT_EQ(LevelIn(Cell(1)), 1);
+    interrupt();
+    game.Wait(0.5);
+    Cells levels = Levels();
+    levels.resize(4);
+    EXPECT_EQ(levels, (Cells{0, 2, 1, 0})) << what;
+    EXPECT_EQ(Unit(2).ownNumber, made + 1) << what;
+  }
+}
+
+TEST_F(Screens, RunnersTakeTheMiddleLaneAndPayHoweverFastTheyAre) {
+  Board()->IncrementSpawns(1);
+  Lay({1, 2, 3, 4});
+  for (const int lane : {1, 2, 0}) {
+    game.Drag(PointOf(Cell(Board()->BusyCount())), Drive::Locate("Track"), 0.05);
+    EXPECT_EQ(Drive::Matches(fmt::format("ItemWay[{}]/Ship", lane)).size(), 1u) << lane;
+  }
+  game.Drag(PointOf(Cell(3)), Drive::Locate("Markers"), 0.05);
+  EXPECT_EQ(Board()->BusyCount(), 3);
+
+  for (auto* runner : Scene::FindComponents<ItemUnitSpawnMergeGames>()) runner->speed = 25000;
+  game.Run("until message Earnings within 0.5");
+}
+
+TEST_F(NewHarbour, TheTutorialWaitsWithoutPointingWhileItsTargetIsMissing) {
+  game.Run(
+      "set tutorials.main 3\nset units.ship001 0\nwait 0.2\nexpect hidden Hand\nexpect hidden Highlight");
+  game.Run("set units.ship001 2\nuntil visible Hand within 0.2");
+  Drag(Cell(0), Cell(1));
+  game.Run("until record tutorials.main == 4 within 1");
+}
+
+TEST_F(Screens, FlightsComeOnlyWhenTheyCanAndAreForgottenOnceGone) {
+  Lay({6});
+  auto* panel = Scene::FindComponent<PanelRandomBonus>();
+  panel->Spawn();
+  ASSERT_TRUE(Scene::FindComponent<ItemRandomBonus>());
+  game.Wait(24);
+  EXPECT_FALSE(Scene::FindComponent<ItemRandomBonus>());
+  for (DataRandomBonus* bonus : Profile().randomBonuses->Records())
+    EXPECT_EQ(bonus->OnChangedItem.Count(), 1u);
+
+  const Testing::LogCapture log;
+  panel->way = SceneObject::Create("Nowhere")->AddComponent<Way>();
+  panel->Spawn();
+  GetRefs<ReferenceRandomBonuses>(ReferenceType::RandomBonuses)->SetList({});
+  panel->Spawn();
+  EXPECT_TRUE(log.Has("needs two points") && log.Has("no bonus"));
+  EXPECT_FALSE(Scene::FindComponent<ItemRandomBonus>());
+}
+
+class Wheel : public Harbour {
+ protected:
+  Wheel() {
+    Hub::RequestPage(Page::Roulette);
+    game.Wait(0.4);
+    window = Scene::FindComponent<WindowRoulette>();
+    for (const auto& reward : Table().items) reward->weight = 0;
+    Table().items[4]->weight = 1;  // twenty gems
+  }
+
+  static ReferenceRewardsWeight& Table() {
+    return *Profile().roulettes->Records().front()->Reference()->rewards;
+  }
+
+  Handle<WindowRoulette> window;
+};
+
+TEST_F(Wheel, LandsOnItsRewardEvenWhenEachFrameStepsOverIt) {
+  window->acceleration = window->rotationSpeed = 45 * 60;
+  game.Run("tap ForPrice\nuntil page CongratulationRoulette within 6\nexpect record resources.gems == 20");
+  EXPECT_NEAR(window->rewardPlaces[4]->Up().y, 1, 0.0001);
+}
+
+TEST_F(Wheel, PaysASpinThatAQuitCutsShort) {
+  game.Run("tap ForPrice\nwait 1\nrestart\nuntil visible Board\nexpect record resources.gems == 20");
+}
+
+TEST_F(Wheel, TakesNothingWhenItsRewardsDoNotSuitItsPlaces) {
+  window->rewardPlaces.pop_back();
+  game.Run("tap ForPrice\nwait 0.3\nexpect record resources.gems == 5");
+  Table().SetList({});
+  game.Run("tap ForAd\nwait 0.3\nexpect record resources.ads == 0");
+}
+
+TEST_F(Screens, AQuestWithoutACurrentGradeHasNoCell) {
+  Profile().quests->Get("quests.dailyMerges")->level = 99;
+  Hub::RequestPage(Page::Quests);
+  game.Run("wait 0.4\nexpect hidden quests.dailyMerges\nexpect visible quests.dailyAds");
+}
+
+TEST_F(Screens, TheNameWindowAlwaysLeadsSomewhere) {
+  for (const auto& [from, to] : {std::pair{Page::None, Page::Career}, std::pair{Page::Main, Page::Main}}) {
+    Hub::RequestPage(Page::EditUserName, from);
+    game.Run("wait 0.4\ntap WindowName/Close\nwait 0.2");
+    EXPECT_EQ(game.CurrentPage(), to);
+  }
+}
+
+TEST_F(Screens, TheExchangeTakesOnlyWholeNumbersAndKeepsWhatIsBeingTyped) {
+  Hub::RequestPage(Page::CurrencyExchange);
+  game.Wait(0.4);
+  auto* field = Scene::FindComponent<InputField>();
+  const std::pair<const char*, const char*> cases[] = {
+      {"1,234", "1,234"}, {"12abc", "1,234"}, {"1e3", "1,234"}, {"", "1,234"}, {"-5", "1"}, {"40", "40"}};
+  for (const auto& [typed, shown] : cases) {
+    game.Run("tap Choice/Amount");
+    field->SetValue(typed);
+    Resource("gold").Increment(1);
+    game.Run("key Return");
+    EXPECT_EQ(field->Value(), shown) << typed;
+  }
+}
+
+TEST_F(Screens, EveryFifthClosingOfTheShopTriesAnAdButNotAtFirst) {
+  const auto visit = [&] {
+    Hub::RequestPage(Page::Shop);
+    Hub::RequestPage(Page::Main);
+  };
+  visit();
+  EXPECT_EQ(Resource("shopCloseCount").value, 0);
+  for (int i = 0; i < 100; ++i) Scene::Step(0.31f);
+  for (int closing = 1; closing <= 5; ++closing) {
+    visit();
+    EXPECT_EQ(Resource("timeShopCloseAds").value > 0, closing == 5);
+  }
+}
+
+TEST_F(Screens, TheShopScrollsToTheLastShip) {
+  Hub::RequestPage(Page::Shop);
+  game.Run("wait 0.4\nexpect hidden units.ship050");
+  Scene::Find("Ships")->GetComponent<ScrollView>()->SetVerticalPosition(0);
+  game.Run("wait 0.1\nexpect text units.ship050/Name \"??????\"\nexpect hidden units.ship001");
+}
+
+TEST_F(Screens, ARequestForARatingWaitsBehindTheOfflineGold) {
+  Lay({1, 2, 3, 4});
+  Lay({5});
+  Cell(0).SetState(UnitState::Busy);
+  game.Run("restart 60\nuntil page OfflineEarning\nwait 1\ntap Take\nuntil page RateUs within 1");
+}
+
+}  // namespace
+}  // namespace Qavo::Merge
