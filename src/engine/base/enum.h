@@ -68,6 +68,9 @@ template <Engine::NamedEnum E>
 struct fmt::formatter<E> {
   constexpr auto parse(fmt::format_parse_context& context) const { return context.begin(); }
   auto format(E value, fmt::format_context& context) const {
-    return fmt::format_to(context.out(), "{}", Engine::NameOf(value));
+    // Not format_to: that would compile all of fmt again in every file that logs an enumeration.
+    auto out = context.out();
+    for (const char letter : Engine::NameOf(value)) *out++ = letter;
+    return out;
   }
 };
