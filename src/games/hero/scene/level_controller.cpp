@@ -55,6 +55,18 @@ LevelController* LevelController::Instance() { return SceneInstance<LevelControl
 void LevelController::Start() {
   Hub::Subscribe(this);
   if (GameController::ProfileLoaded()) OnStart();
+  StartRoutine(Preload());
+}
+
+// A template that is first read in mid-run costs a frame.
+Routine LevelController::Preload() const {
+  const std::vector<Template> dwellers{simpleEnemy, axeEnemy, shieldEnemy, bombEnemy, bigEnemy, chest, mill};
+  for (const auto* list : {&islandPrefabs, &patterns, &dwellers}) {
+    for (const Template& source : *list) {
+      co_await Seconds(0.1);
+      source.Get();
+    }
+  }
 }
 
 void LevelController::OnStart() const {

@@ -62,6 +62,7 @@ class LevelController : public Component, public virtual ISubscriber {
  private:
   void Start() override;
   void OnStart() const;
+  Routine Preload() const;
 
   Routine GenerateSingle(Vec2 previousIslandPosition, float previousIslandLength,
                          bool isCallFromFallingBrick);
