@@ -1,10 +1,13 @@
 #include "battle/entities/entities_container.h"
+#include "battle/entities/item_audio_source.h"
 #include "battle/entities/item_shop_controller.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/entities/weapon_data.h"
 #include "battle/match/battle_rank_system.h"
 #include "battle/match/game_rules.h"
 #include "combat_fixture.h"
+#include "core/data/profile_base.h"
+#include "engine/audio/audio_source.h"
 
 namespace Qavo {
 
@@ -85,6 +88,40 @@ TEST_F(EntitiesTest, AWeaponRecordIsBoughtOnlyByAPaymentThatSucceeded) {
   EXPECT_FALSE(weapon.bought);
   weapon.OnPay(true);
   EXPECT_TRUE(weapon.Serialize()["bought"].AsBool() && weapon.Serialize()["used"].AsBool());
+}
+
+TEST_F(EntitiesTest, AWeaponIsBoughtForItsPriceOrNotAtAll) {
+  struct Armoury : ProfileBase {
+    DataWeapons* const weapons = Keep<DataWeapons>("weapons");
+  };
+  Make("Services/Files");
+  FromJson(R"({"ReferencesContainer": {"collections": [
+    {"class": "ReferenceResources", "items": [{"id": "resources.gold"}]},
+    {"class": "ReferenceWeapons", "items": [
+      {"id": "weapons.pistol", "defaultState": true},
+      {"id": "weapons.rifle", "price": {"resourceId": "resources.gold", "amount": 60}}]}]}})");
+  auto* profile = Add<Armoury>();
+  ASSERT_TRUE(RunUntil([&] { return profile->IsLoaded(); }));
+  EXPECT_EQ(profile->weapons->Current()->Id(), "weapons.pistol");
+
+  DataWeapon& rifle = *profile->weapons->Records().back();
+  DataResource& gold = *profile->resources->Records().front();
+  rifle.SetBought(false);
+  for (const int owned : {59, 100}) {
+    gold.Set(owned);
+    EXPECT_EQ(rifle.Buy(profile), owned == 100);
+    EXPECT_EQ(rifle.bought, owned == 100);
+    EXPECT_EQ(gold.value, owned == 100 ? 40 : 59);
+  }
+}
+
+TEST_F(EntitiesTest, AnItemAnnouncesItsAudioSourceOnStart) {
+  auto* item = FromJson(R"({"AudioSource": {}, "ItemAudioSource": {"type": "Speech", "audioSource": "."}})")
+                   ->GetComponent<ItemAudioSource>();
+  Bystander ear;
+  item->AddSubscriber(&ear);
+  Frames(2);
+  EXPECT_EQ(ear.Of(Message::SetAudioSource), Texts{"AudioSource Speech ItemAudioSource"});
 }
 
 TEST_F(EntitiesTest, AFragRaisesAtMostOneBattleRank) {

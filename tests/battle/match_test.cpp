@@ -1,88 +1,11 @@
 #include "battle/combat/damageable_object.h"
 #include "battle/combat/hp_processors.h"
-#include "battle/match/local/local_connector.h"
-#include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_behavior.h"
-#include "combat_fixture.h"
-#include "drive/driver.h"
-#include "engine/render/camera.h"
-#include "services/scenes/iscene_manager.h"
-#include "ui/hub.h"
-#include "ui/main_camera.h"
+#include "match_fixture.h"
 
 namespace Qavo {
 
 namespace {
-
-// Matches against bots on the arena's range, played through real input.
-class MatchTest : public testing::Test {
- protected:
-  MatchTest() {
-    game.Frames(3);
-    for (const char* service : {"Services/Match", "Services/AIDispacther"})
-      Instantiate(Resources::LoadTemplate(service));
-    Hub::RequestPage(Page::Base);
-    game.Frames(2);
-    for (IMapEntity* map : Instance<ISceneManager>()->Maps()) map->SetAvailable(map->Path() == "range");
-    Hub::Subscribe(&hub);
-    Master().AddSubscriber(&referee);
-  }
-
-  static LocalMaster& Master() { return *Instance<LocalMaster>(); }
-  static LocalConnector& Connector() { return *Instance<LocalConnector>(); }
-  static Combatant& Player() { return *Master().Player(); }
-
-  template <class Condition>
-  [[nodiscard]] bool Until(Condition condition, double seconds) {
-    for (const double end = Time::Now() + seconds; !condition() && Time::Now() < end;) game.Frames();
-    return condition();
-  }
-  [[nodiscard]] bool UntilPhase(GamePhase phase, double seconds) {
-    return Until([phase] { return Master().CurrentPhase() == phase; }, seconds);
-  }
-
-  void Join(Rules rules, int players, int gameTime) {
-    hub.entries.clear();
-    referee.entries.clear();
-    Connector().rooms[GameMode::Squad] = {rules, players};
-    Hub::Send(Message::ToBattle, {GameMode::Squad, true});
-    GameRulesBase& processor = *Instance<GameRules>()->Processor();
-    processor.waitTime = 3;
-    processor.gameTime = gameTime;
-    ASSERT_TRUE(UntilPhase(GamePhase::WaitingForStart, 1));
-  }
-
-  // The game begins against one bot that neither moves nor shoots.
-  Combatant& DuelWithADummy() {
-    Connector().bot.moves = false;
-    Connector().bot.reaction = {99, 99};
-    Join(Rules::TeamDeathmatch, 2, 20);
-    game.Run("key MouseLeft 0.5");
-    EXPECT_EQ(hub.Count(Message::Shot), 0) << "no shot during the count-down";
-    EXPECT_TRUE(UntilPhase(GamePhase::Game, 3.1));
-    return *Master().Combatants().at(1);
-  }
-
-  // Moves the mouse until the crosshair is on the point.
-  void LookAt(Vec3 point) {
-    for (int tries = 0; tries < 30; ++tries) {
-      const SceneObject* eye = Instance<IMainCamera>()->GetCamera()->Owner();
-      const Vec3 way = eye->ToLocalDirection(Normalized(point - eye->Position()));
-      game.Run(fmt::format("look {:.2f} {:.2f}", std::atan2(way.x, way.z) * 100, way.y * -100));
-      game.Frames(3);
-    }
-  }
-  float Counted(StatisticParameter wanted) const {
-    float sum = 0;
-    for (const auto& [message, values] : referee.entries)
-      if (message == Message::StatisticUpdate && values.Get<StatisticParameter>() == wanted)
-        sum += values.Get<float>();
-    return sum;
-  }
-
-  Drive::Driver game{{"arena", &RegisterBattle}};
-  Bystander hub, referee;
-};
 
 TEST_F(MatchTest, RunsThroughItsPhasesUnderEachRuleSetInARow) {
   for (const Rules rules :
@@ -117,6 +40,20 @@ TEST_F(MatchTest, LeavingStopsTheClockAndTheArrivalsAndPaysNothing) {
   Join(Rules::TeamDeathmatch, 2, 2);
   ASSERT_TRUE(UntilPhase(GamePhase::Game, 3.1));
   EXPECT_EQ(Master().Combatants().size(), 2u);
+}
+
+TEST_F(MatchTest, AUnitThatGoesInMidMatchIsAnnouncedAndLeavesItsTeam) {
+  Combatant& bot = DuelWithADummy();
+  const std::string nick = bot.Label();
+  const auto* handler = bot.Owner()->AddComponent<HitPointsSystemHandler>();
+  EXPECT_EQ(std::tuple(handler->IsMine(), handler->Team(), handler->OwnerID()),
+            std::tuple(false, 1, bot.ID()));
+
+  Destroy(bot.Owner());
+  game.Frames(2);
+  EXPECT_TRUE(hub.Of(Message::BattleMessageRequest).back().starts_with(nick + "  label_disconnected"));
+  EXPECT_TRUE(Instance<IGameRules>()->Teams().at(1).players.empty());
+  EXPECT_EQ(Master().Combatants().size(), 1u);
 }
 
 TEST_F(MatchTest, ThePlayerFiresOnlyInPlayAndWinsByBeatingABot) {

@@ -1,9 +1,9 @@
-
 #include "battle/combat/pick_ups.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/weapons/aiming_systems.h"
 #include "battle/weapons/ballistic_aiming.h"
 #include "battle/weapons/beam.h"
+#include "battle/weapons/lines.h"
 #include "battle/weapons/modules.h"
 #include "battle/weapons/recoil.h"
 #include "battle/weapons/shells.h"
@@ -73,6 +73,17 @@ TEST_F(WeaponsTest, AReloadWithoutStockLeavesALoadedWeaponReady) {
   WeaponBehavior* gun = MakeGun(WeaponType::Ray, R"(, "Ammunition": [0, 5])");
   Send(ButtonKey::Reload, ButtonMode::Down);
   EXPECT_TRUE(gun->Use());
+}
+
+TEST_F(WeaponsTest, AWeaponTakenUpAgainInMidReloadStillCountsItsCartridges) {
+  WeaponBehavior* gun = MakeGun(WeaponType::Ray);
+  Hold(0.5f);
+  ASSERT_EQ(Of(gun, Cage), 0);
+  gun->Init(WeaponType::Ray, HitType::Bullet, nullptr);
+  EXPECT_FALSE(gun->Use());
+  RunFor(1.1f);
+  Pull();
+  EXPECT_EQ(Of(gun, Cage), 2);
 }
 
 TEST_F(WeaponsTest, EachKindHurtsInItsPerformersNameAndReloads) {
@@ -248,6 +259,28 @@ TEST_F(WeaponsTest, AMissingOrDamagedSettingsFileLeavesTheDefaults) {
             Instance<IWeaponStorage>()->GetSettings("Weapon_Smg_Name"));
 }
 
+TEST_F(WeaponsTest, ARecordLoadsFromADictionaryThatNamesItsClassInAnyCase) {
+  WeaponSettings record;
+  record.Load(Json::Parse(R"({"id": 4, "weaponClass": "sniperRIFLE",
+    "settings": [{"settingName": 9, "value": {"min": 0, "current": 5, "max": 8}}]})"));
+  EXPECT_EQ(record.id, 4);
+  EXPECT_EQ(record.weaponClass, WeaponClass::SniperRifle);
+  ASSERT_TRUE(record.settings);
+  EXPECT_EQ(*record.settings->Get(Cage), Clamper(5, 8));
+}
+
+TEST_F(WeaponsTest, AShotLineLastsTenSecondsAndAPlainOneStays) {
+  SceneObject* muzzle = FromJson(R"({"position": [0, 1, 0], "rotation": [0, 90, 0]})");
+  Scene::FindComponent<Lines>()->Reaction(Message::WeaponUsed, {muzzle});
+  const Handle<LineRenderer> shot = Scene::FindComponent<LineRenderer>(),
+                             plain = Lines::Create(muzzle, Color());
+  ASSERT_TRUE(shot);
+  EXPECT_LT(glm::distance(shot->points[1], Vec3(100, 1, 0)), 0.01f);
+  RunFor(10.2f);
+  EXPECT_FALSE(shot);
+  EXPECT_TRUE(plain);
+}
+
 TEST_F(WeaponsTest, ASyncShowsEachWeaponOnce) {
   Make("Services/Entities");
   auto* sync =
@@ -258,6 +291,9 @@ TEST_F(WeaponsTest, ASyncShowsEachWeaponOnce) {
   EXPECT_EQ(ear.Count(Message::ModelInstantiated), 2);
   EXPECT_TRUE(log.Has("Entity id '99' was not found!"));
   EXPECT_EQ(sync->Owner()->ChildCount(), 1);
+  sync->Attack();
+  for (const Message cue : {Message::EffectRequest, Message::SoundRequest})
+    EXPECT_EQ(ear.Of(cue), Texts{"Shot"});
 }
 
 TEST_F(WeaponsTest, AMountFollowsOnlyWithinItsCone) {

@@ -22,10 +22,12 @@ void Impact::Begin(const Parameters& parameters) {
 
 void Impact::Apply() {
   if (target && delta) target->AdditionByPercent(*delta);
+  onChanged();
 }
 
 void Impact::Replace(const Settings& value) {
   if (target) target->Replace(value);
+  onChanged();
 }
 
 std::string Impact::DeltaText() const { return delta ? delta->ToString() : ""; }
@@ -111,6 +113,8 @@ void BuffInteractor::Interact(Impact& impact) {
   if (!container) return Log::Error("{} has no settings to change", Description());
   impact.Begin({container->GetSettings(), this});
   Event(Message::ImpactApplied);
+  // Or the HUD would miss the later doses, and the end of a timed bonus.
+  impact.onChanged.Add(this, [this] { Event(Message::ImpactApplied); });
 }
 
 }  // namespace Qavo

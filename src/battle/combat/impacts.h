@@ -22,6 +22,8 @@ class Impact : public SharedObject {
   void Replace(const Settings& value);
   virtual std::string ToString() const = 0;
 
+  Signal<> onChanged;  // it has changed its target: by a dose, or by putting the old numbers back
+
  protected:
   std::string DeltaText() const;
 
@@ -90,7 +92,7 @@ class IBuffInteractor {
   virtual void Interact(Impact& impact) = 0;
 };
 
-// Lets bonuses change the settings on its object; sends ImpactApplied.
+// Lets bonuses change the settings on its object; sends ImpactApplied at each change.
 class BuffInteractor : public Component, public Sender, public IBuffInteractor {
  public:
   static void Describe(Fields<BuffInteractor>& fields);

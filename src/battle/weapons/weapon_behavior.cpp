@@ -80,8 +80,7 @@ void WeaponBehavior::BuildLogic(IInventory* inventory) {
   Shared<WeaponLogic> fresh = WeaponLogic::Create(type, std::move(setup));
   if (!fresh) throw std::invalid_argument(Owner()->name + " has no valid weapon type");
   const Shared<WeaponLogic> old = std::exchange(weapon, std::move(fresh));
-  if (old)
-    for (ISubscriber* subscriber : old->Subscribers()) weapon->AddSubscriber(subscriber);
+  if (old) weapon->TakeOver(*old);
   if (auto* tracer = GetComponent<Tracer>()) weapon->onRay.Add(tracer, &Tracer::Show);
   weapon->Subscribe();
   weapon->AddSubscriber(this);

@@ -36,6 +36,14 @@ void WeaponLogic::Subscribe() {
   Event(Message::UpdateAmmo, {settings});
 }
 
+void WeaponLogic::TakeOver(const WeaponLogic& old) {
+  for (ISubscriber* subscriber : old.Subscribers()) AddSubscriber(subscriber);
+  if (!old.cooldown || old.settings != settings) return;
+  // Or a magazine that is empty just now would pass for none, and the weapon would fire for ever.
+  hasCage = old.hasCage;
+  Reload();
+}
+
 float WeaponLogic::Current(SettingName name) const { return settings->Get(name)->current; }
 
 bool WeaponLogic::CanUse() const {

@@ -21,8 +21,7 @@ struct WeaponSetup {
 };
 
 // A weapon's rate of fire, magazine and reload; each kind adds what a shot does. It sends UpdateAmmo
-// [settings] or
-// [], and on a reload AnimationRequest [Reload, true] and SoundRequest [Reloading].
+// [settings] or [], and on a reload AnimationRequest [Reload, true] and SoundRequest [Reloading].
 class WeaponLogic : public SharedObject, public Sender, public WeaponSetup {
  public:
   // Null, with an error, for an unknown type.
@@ -31,6 +30,8 @@ class WeaponLogic : public SharedObject, public Sender, public WeaponSetup {
   std::string Description() const override { return "[Weapon]"; }
   // Adds the services that show its hits and make its shells.
   void Subscribe();
+  // Of the logic that it replaces: the subscribers, and a reload of the same magazine, which starts again.
+  void TakeOver(const WeaponLogic& old);
 
   bool CanUse() const;
   // Shoots, whatever CanUse says.

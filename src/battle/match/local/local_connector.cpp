@@ -6,7 +6,6 @@
 #include "battle/combat/distance_calculator.h"
 #include "battle/combat/hit_points_system.h"
 #include "battle/combat/impacts.h"
-
 #include "battle/entities/entities_container.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/entities/weapon_data.h"
