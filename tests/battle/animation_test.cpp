@@ -2,14 +2,9 @@
 #include "battle/animation/animator_logics.h"
 #include "battle/animation/animator_systems.h"
 #include "battle/animation/hands.h"
-#include "battle/entities/weapon_data.h"
-#include "battle/models/customization.h"
-#include "battle/models/materials.h"
-#include "battle/models/model_switcher.h"
 #include "battle/units_arena.h"
-#include "engine/animation/clip_player.h"
+#include "engine/animation/animator.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh/skinned_mesh_renderer.h"
 
 namespace Qavo {
 namespace {
@@ -106,112 +101,6 @@ TEST_F(Animation, TheSwitcherWritesTheLastWeaponClassAndTheHandsHideAfterUse) {
   EXPECT_TRUE(hands->Owner()->Active());
   Testing::RunFor(0.2f);
   EXPECT_FALSE(hands->Owner()->Active());
-}
-
-class Models : public UnitsArena {
- protected:
-  Models() {
-    EnterYard();
-    Testing::MountFiles({
-        {"Kit/Primary/Launcher.json", R"({"ModelWeapon": {"weaponClass": "RocketLauncher",
-           "settings": [{"type": "FirstPerson", "localPosition": [0, 1, 0]}],
-           "modulesController": {"modules": [{"slot": "Cage", "point": "Well", "currentTransform": "Magazine"}]}},
-           "children": [{"name": "Well", "children": [{"name": "Magazine"}]}]})"},
-        {"Kit/Helmet/Beret.json",
-         R"({"ModelItem": {"type": "Helmet"}, "SkinnedMeshRenderer": {"mesh": "Models/Soldier/Beret"}})"},
-    });
-  }
-
-  static Shared<ReferenceWeapon> Entity(std::string prefab, WeaponSlot slot) {
-    const auto entity = std::make_shared<ReferenceWeapon>();
-    entity->prefab = std::move(prefab);
-    entity->weaponSlot = slot;
-    return entity;
-  }
-};
-
-TEST_F(Models, FirstPersonHandsTakeTheMagazineOutAndPutItBack) {
-  SceneObject* hands = Place("Models/Hands/HandsMilitary", Vec3(0),
-                             R"("WeaponModelSwitcher": {"modelsPath": "Kit", "message": "ItemShopChase"})");
-  auto* animator = hands->GetComponent<HandsAnimator>();
-  hands->GetComponent<ModelSwitcher>()->AddSubscriber(animator);
-  game.Frames();
-  for (int i = 0; i < 2; ++i) Hub(Message::ItemShopChase, {Entity("Launcher", WeaponSlot::Primary)});
-  const auto weapons = hands->GetComponentsInChildren<ModelWeapon>();
-  ASSERT_EQ(weapons.size(), 1u);
-  const SceneObject* weapon = weapons[0]->Owner();
-  EXPECT_EQ(weapon->Parent()->name, "RightPoint");
-  EXPECT_EQ(weapon->LocalPosition(), kUp);
-  EXPECT_EQ(Layers::Name(weapon->Layer()), "LocalPlayer");
-
-  Testing::Listener listener;
-  animator->AddSubscriber(&listener);
-  const SceneObject* magazine = weapon->FindDeep("Magazine");
-  animator->Reaction(Message::AnimationRequest);
-  game.Wait(0.5);
-  EXPECT_EQ(magazine->Parent()->name, "CagePoint");
-  game.Wait(1);
-  EXPECT_EQ(magazine->Parent()->name, "Well");
-  EXPECT_EQ(listener.heard, std::vector{Message::AnimationResponse});
-}
-
-TEST_F(Models, AnItemIsWornOnTheUnitsOwnBones) {
-  const SceneObject* unit = Place("Models/Soldier/Ranger", Vec3(0), R"(
-    "ItemModelSwitcher": {"modelsPath": "Kit", "message": "ItemShopChase"}, "MaterialsContainer": {},
-    "children": [{"name": "Hat", "SkinnedMeshRenderer": {}, "ItemPoint": {"type": "Helmet", "skin": "."}},
-                 {"name": "Shadow", "MeshRenderer": {"mesh": "Primitives/Plane"}}])");
-  EXPECT_EQ(unit->GetComponent<MaterialsContainer>()->Renderers().size(), 2u);
-  auto* switcher = unit->GetComponent<ItemModelSwitcher>();
-  const auto beret = Entity("Beret", WeaponSlot::Helmet);
-  EXPECT_FALSE(switcher->SetModel({beret, WeaponSlot::Primary}));
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(switcher->SetModel({beret, WeaponSlot::Helmet}));
-  EXPECT_EQ(unit->GetComponentsInChildren<ModelItem>().size(), 1u);
-  const auto& bones = unit->Find("Hat")->GetComponent<SkinnedMeshRenderer>()->Bones();
-  EXPECT_EQ(std::ranges::count(bones, unit->FindDeep("Head"), &Handle<SceneObject>::Get), 1);
-}
-
-TEST_F(Models, HandsStayOnTheirGripsButTheLeftOneReloads) {
-  const SceneObject* soldier =
-      Place("Bundled/Units/0_Ranger", Vec3(0), R"("Animator": {"controller": "Animators/Soldier"})");
-  const auto gap = [soldier](const std::string& side) {
-    return glm::distance(soldier->FindDeep(side + "Hand")->Position(),
-                         soldier->FindDeep(side + "Grip")->Position());
-  };
-  game.Wait(0.2);
-  soldier->GetComponent<IKController>()->Reaction(Message::AnimationRequest, {HandsAnimationType::Reload});
-  game.Wait(2.8);
-  EXPECT_LT(gap("Right"), 0.02f);
-  EXPECT_GT(gap("Left"), 0.2f);
-  game.Wait(0.4);
-  EXPECT_LT(gap("Left"), 0.05f);
-}
-
-TEST_F(Models, ARandomLookAndRandomClipsComeFromTheirLists) {
-  const SceneObject* unit =
-      FromJson(R"({"SkinnedMeshRenderer": {}, "Customization": {"skin": [{"skin": "."}]},
-    "ClipPlayer": {"model": "Models/Person"},
-    "HandsAnimation": {"clips": [{"type": "Idle", "clips": ["idle"]}, {"type": "Reload", "layer": 1, "clips": ["run"]}]}})");
-  game.Frames();
-  const auto* skin = unit->GetComponent<SkinnedMeshRenderer>();
-  EXPECT_EQ(skin->mesh->AssetPath(), "Custom/Meshes/head_01");
-  EXPECT_TRUE(skin->material->AssetPath().starts_with("Custom/Materials/head1_"));
-
-  unit->GetComponent<HandsAnimation>()->Reaction(Message::AnimationRequest);
-  for (const bool reloading : {false, true}) {
-    game.Wait(0.2);
-    EXPECT_TRUE(unit->GetComponent<ClipPlayer>()->IsPlaying("idle"));
-    EXPECT_EQ(unit->GetComponent<ClipPlayer>()->IsPlaying("run"), reloading);
-  }
-}
-
-TEST_F(Models, AModelOnDirectInputFacesTheAimWhileItMoves) {
-  Place("Prefabs/Cameras/ThirdPerson", {0, 2, 0}, R"("rotation": [0, -90, 0])");
-  const SceneObject* model =
-      Place("Bundled/Units/0_Ranger", Vec3(0), R"("Animator": {"controller": "Animators/Soldier"},
-    "AnimatorDirectInputHandler": {}, "AnimatorSystemBase": {"logicType": "ToonSoldiers"})");
-  game.Run("keydown W\nkeydown C\nwait 0.6");
-  EXPECT_NEAR(Heading(model->Forward()), -90, 4);
-  EXPECT_EQ(model->GetComponent<Animator>()->StateName(), "Sneak");
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ TEST_F(Assembly, CreateMakesPlayersBotsAndRemoteUnits) {
     EXPECT_EQ(Saves::Get(SaveKey::Skin, 0), 3) << "another's random skin must not be saved";
   }
   EXPECT_FALSE(Loader().Create(-1, true, true));
+
+  SceneObject* player = Instance<IGameManager>()->CurrentTransform();
+  player->SetPosition({0, 0, -20});
+  game.Wait(0.2);
+  EXPECT_LT(glm::distance(Instance<IMainCamera>()->Transform()->Position(), player->Position()), 3);
 }
 
 TEST_F(Assembly, TheWardrobeWrapsAndRemembersTheSkin) {

@@ -55,6 +55,32 @@ TEST_F(Bots, AFollowerKeepsItsDistanceAndSearchesOnceItsTargetIsGone) {
   EXPECT_TRUE(bot->ended);
 }
 
+TEST_F(Bots, AnAlarmHoldsABrainUntilItIsClearedAndALeaderWithoutPathsGoesStraight) {
+  DestroyNow(dynamic_cast<Component*>(Instance<INavigation>()));
+  Testing::FromJson(R"({"NavigationSystemAStar": {}})");
+  SceneObject* flag = SceneObject::Create("Flag");
+  const auto bot = Bot({0, 0, -15});
+  bot->main = true;
+  bot->SetAttackDistance(2);
+  const auto follow = [&] { bot->AddAction(AIStatus::Calmness, ActionsFactory::CreateFollow(flag, bot.get(), -1)); };
+  bot->AddAction(AIStatus::Calmness, std::make_shared<Alarm>());
+  follow();
+  game.Wait(1);
+  EXPECT_NEAR(Gap(*bot, Vec3(0)), 15, 0.01);
+
+  bot->ClearActions();
+  follow();
+  EXPECT_TRUE(Until([&] { return Gap(*bot, Vec3(0)) < 2; }, 3));
+}
+
+TEST_F(Bots, TheAutoSpawnerCountsDownEveryTenSeconds) {
+  const auto* spawner = AIAutoSpawner::Create(SceneObject::Create("Spawner"));
+  game.Wait(25);
+  EXPECT_EQ(spawner->count, 3);
+  game.Wait(40);
+  EXPECT_EQ(spawner->count, 0);
+}
+
 TEST_F(Bots, ALeaderFindsItsWayRoundAWallThatStopsAFollower) {
   const Vec3 goal{22, 0, 8};
   SceneObject* flag = SceneObject::Create("Flag");

@@ -62,6 +62,22 @@ TEST_F(Cameras, FromAboveZoomGlidesAndReportsCrossingHalf) {
   EXPECT_EQ(camera->mode, CameraMode::Ortographic45);
 }
 
+TEST_F(Cameras, FromAboveTheRootKeepsTheFirstYawAndOnlyTheShopsUpperHalfDrags) {
+  EnterYard();
+  EXPECT_FALSE(CameraBehaviour::Root());
+  const SceneObject* rig = Place("Prefabs/Cameras/TopDown");
+  Place("Units/Walker", Vec3(0), R"("with": {"isMine": true, "team": 0})");
+  game.Frames(2);
+  EXPECT_NEAR(CameraBehaviour::Root()->WorldEuler().y, 135, 0.01);
+
+  Hub(Message::RequestPage, {Page::Shop});
+  game.Run("drag 0.4,0.8 0.5,0.8");
+  EXPECT_NEAR(rig->WorldEuler().y, 180, 0.01);
+  game.Run("drag 0.4,0.2 0.5,0.2");
+  EXPECT_GT(rig->WorldEuler().y, 200);
+  EXPECT_NEAR(CameraBehaviour::Root()->WorldEuler().y, 135, 0.01);
+}
+
 TEST_F(Cameras, TheSwitcherCyclesPostsOnlyWhileItIsOn) {
   auto* switcher = Place("Services/CameraSwitcher")->GetComponent<CameraSwitcher>();
   game.Frames();

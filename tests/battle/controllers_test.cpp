@@ -212,6 +212,16 @@ TEST_F(Controllers, ACarSteersOnlyUnderWayAndATankOnTheSpot) {
   EXPECT_GT(Travel(tank, {"D"}, 1.5).x, 3);
 }
 
+TEST_F(Controllers, ACarTiltsToTheSlopeUnderIt) {
+  EnterYard();
+  const SceneObject* slope =
+      Testing::FromJson(R"({"position": [0, 20, 0], "rotation": [-15, 0, 10], "BoxCollider": {"size": [20, 1, 20]}})");
+  SceneObject* car = Place("Units/Car", {0, 23, 0}, R"("layer": "Unit")");
+  car->AddComponent<Chauffeur>();
+  game.Wait(2);
+  EXPECT_LT(AngleBetween(car->Up(), slope->Up()), 1);
+}
+
 TEST_F(Controllers, AShipGathersWayBeforeItTurns) {
   DestroyNow(Loader().currentUnit);
   DestroyNow(Loader().Owner());
@@ -236,6 +246,10 @@ TEST_F(Controllers, AShipGathersWayBeforeItTurns) {
   EXPECT_LT(AngleBetween(ship->Forward(), -kRight), 35);
   EXPECT_NEAR(glm::length(ship->GetComponent<Rigidbody>()->velocity), 10, 1);
   EXPECT_LT(glm::distance(Instance<IMainCamera>()->Transform()->Position(), ship->Position()), 4);
+
+  const size_t listening = Instance(StaticType::Input)->Subscribers().size();
+  DestroyNow(ship->GetComponent<ShipController>());
+  EXPECT_EQ(Instance(StaticType::Input)->Subscribers().size(), listening - 1);
 }
 
 TEST_F(Controllers, InFirstPersonOneLooksWalksJumpsAndZooms) {
@@ -272,6 +286,50 @@ TEST_F(Controllers, InFirstPersonOneLooksWalksJumpsAndZooms) {
   EXPECT_LT(AngleBetween(View().Forward(), mark->Position() - View().Position()), 0.3f);
   target->Send();
   EXPECT_FALSE(eyes->autoAimer.Active());
+}
+
+TEST_F(Controllers, InFirstPersonAKickSettlesUnlessAnotherFollowsIt) {
+  EnterYard();
+  auto* eyes = Place("Prefabs/Units/FirstPerson")->GetComponentInChildren<FirstPersonCamera>();
+  game.Wait(0.2);
+  const auto lift = [] { return -DeltaAngle(0, View().WorldEuler().x); };
+  const auto kick = [&] {
+    Registry::Reaction(StaticType::MainCamera, Message::Recoil, {6.f});
+    game.Wait(0.25);
+  };
+  const SceneObject* hands = eyes->handsCamera->Owner()->Child(1);
+  kick();
+  EXPECT_NEAR(lift(), 6, 0.7);
+  EXPECT_NEAR(hands->LocalPosition().z, -0.1, 0.02);
+  game.Wait(1);
+  EXPECT_NEAR(lift(), 0, 0.01);
+
+  kick();
+  kick();
+  game.Wait(1);
+  EXPECT_NEAR(lift(), 6, 0.7);
+}
+
+TEST_F(Controllers, InFirstPersonTheViewSinksWithItsUnitAndRisesAgain) {
+  EnterYard();
+  SceneObject* unit = Place("Prefabs/Units/FirstPerson", Vec3(0), R"("HitPointsSystem": {})");
+  unit->GetComponent<HitPointsSystem>()->Init();
+  const auto* eyes = unit->GetComponentInChildren<FirstPersonCamera>();
+  const auto height = [&] { return View().Position().y - unit->Position().y; };
+  game.Wait(0.2);
+  Registry::Reaction(StaticType::MainCamera, Message::Crouch, {true});
+  game.Wait(2);
+  EXPECT_NEAR(height(), 1, 0.05);
+
+  unit->GetComponent<HitPointsSystem>()->Damage(5, ColliderType::Body, 500);
+  EXPECT_LT(glm::length(Flat(Travel(unit, {"W"}, 2))), 0.05f);
+  EXPECT_NEAR(height(), 0.3, 0.05);
+  EXPECT_FALSE(eyes->handsCamera->Owner()->Active());
+
+  game.Wait(HitPointsSystem::kRespawnSeconds);
+  EXPECT_NEAR(height(), 1.6, 0.1);
+  EXPECT_TRUE(eyes->handsCamera->Owner()->Active());
+  EXPECT_NEAR(glm::length(Travel(unit, {"W"}, 1)), 5, 0.4);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
 
 namespace Qavo::Paint {
 
@@ -9,25 +8,6 @@ namespace Qavo::Paint {
 class CameraSystemDaubry : public Component {
  public:
   void SetPosition(Vec3 position) { Owner()->SetPosition(position); }
-};
-
-// Widens its camera's view on a screen narrower than `aspect`, so that nothing is lost at the sides.
-class KeepViewWidth : public Component {
- public:
-  static void Describe(Fields<KeepViewWidth>& fields) {
-    fields.Required("camera", &KeepViewWidth::camera).Optional("aspect", &KeepViewWidth::aspect);
-  }
-
-  Handle<Camera> camera;
-  float aspect = 9.f / 16;
-
- private:
-  void Start() override { halfHeight = std::tan(camera->fieldOfView / 2 * kDegToRad); }
-  void OnLateFrame() override {
-    camera->fieldOfView = 2 * kRadToDeg * std::atan(halfHeight * std::max(1.f, aspect / camera->Aspect()));
-  }
-
-  float halfHeight = 0;  // of the authored view, one unit away
 };
 
 }  // namespace Qavo::Paint
