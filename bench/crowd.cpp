@@ -1,4 +1,5 @@
 // qavo-bench crowd N: the middle of a real round of the crowd game, with N walkers in town.
+// qavo-bench crowd-hitches [SECONDS]: the longest frames of an ordinary round, from the tap that starts it.
 
 #include <chrono>
 #include <ctime>
@@ -26,11 +27,15 @@ double BusyMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+void ToMenu(Drive::Driver& game) {
+  game.Run("until page PrivatePolicy\nwait 0.5\ntap Agree\nuntil page Congratulation\nwait 0.5\nkey Escape");
+  game.Run("until page DailyBonus\nwait 0.5\nkey Escape\nuntil page Base\nwait 0.5");
+}
+
 void Round() {
   const int walkers = Bench::Argument(1500);
   Drive::Driver game({"crowd", &Register});
-  game.Run("until page PrivatePolicy\nwait 0.5\ntap Agree\nuntil page Congratulation\nwait 0.5\nkey Escape");
-  game.Run("until page DailyBonus\nwait 0.5\nkey Escape\nuntil page Base\nwait 0.5");
+  ToMenu(game);
   auto& dispatcher = *Instance<AIDispatcherSingle>();
   // The pool would add walkers of its own while the frames are timed.
   dispatcher.maxNeutralsCount.current = 0;
@@ -64,7 +69,34 @@ void Round() {
              spent.count() / kTimedFrames);
 }
 
+void Hitches() {
+  const int frames = Bench::Argument(119) * kFramesPerSecond;
+  Drive::Driver game({"crowd", &Register});
+  ToMenu(game);
+  game.Run("measure 1\ntap Play");
+  struct Timed {
+    double whole, logic;
+    int frame;
+  };
+  std::vector<Timed> timed;
+  Autopilot pilot;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (OwnCrowd()) OwnCrowd()->shield = true;
+    pilot.Steer();
+    const double start = BusyMilliseconds();
+    Scene::Step(Drive::Driver::kFrame);
+    const double logic = BusyMilliseconds() - start;
+    FrameRenderer::Draw();
+    Display::Swap();
+    timed.push_back({BusyMilliseconds() - start, logic, frame});
+  }
+  std::ranges::sort(timed, std::greater(), &Timed::whole);
+  for (const auto& [whole, logic, frame] : std::span(timed).first(std::min<size_t>(5, timed.size())))
+    fmt::print("frame {} main_thread_ms {:.1f} logic_ms {:.1f}\n", frame, whole, logic);
+}
+
 const Bench::Command kCrowd("crowd", Round);
+const Bench::Command kHitches("crowd-hitches", Hitches);
 
 }  // namespace
 }  // namespace Qavo::Crowd

@@ -2,13 +2,13 @@
 
 #include "battle/combat/crashable_object.h"
 #include "battle/spawns/respawn_controller.h"
+#include "engine/audio/audio_source.h"
 #include "games/crowd/crowd_fixture.h"
 #include "games/crowd/round/attacker.h"
 #include "games/crowd/round/customizer_crowd.h"
 #include "games/crowd/round/field_bonuses.h"
 #include "games/crowd/round/unit_gift.h"
 #include "services/effects/ieffects.h"
-#include "services/sounds/isounds.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -23,7 +23,7 @@ class Round : public CrowdGame {
 
   // All but what the services pool, and the bonuses that stay in town between rounds.
   static void Tally(const SceneObject& object, std::map<std::string, int>& byName) {
-    if (object.GetComponent<IEffects>() || object.GetComponent<ISounds>() ||
+    if (object.GetComponent<IEffects>() || object.GetComponent<AudioSource>() ||
         object.GetComponent<BonusCrowd>())
       return;
     ++byName[object.name];

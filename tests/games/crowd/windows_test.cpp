@@ -21,7 +21,7 @@ TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
   WinARound();
   EXPECT_EQ(Counters::Get("longs.wins"), 1);
   EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 7);
-  game.Run("ads skip\ntap WindowResult/Double\nuntil message ShowWarning\nwait 0.3");
+  game.Run("ads fail\ntap WindowResult/Double\nuntil message ShowWarning\nwait 0.3");
   EXPECT_EQ(Gold(), 150);
   game.Run("ads reward\nwait 3\ntap WindowResult/Double\nuntil page Base");
   EXPECT_EQ(Gold(), 150 + 2 * 9);
