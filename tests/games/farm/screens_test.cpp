@@ -48,6 +48,27 @@ TEST_F(FarmTest, APackFillsTheStoreAndTheFirstOfferOpensIt) {
           expect text actions.lootBox.free/Boxes/Count 9)");
 }
 
+TEST_F(FarmTest, EscapeLeavesOnePageAtATimeAndSpendsNothing) {
+  Play(R"(set resources.gems 50
+          tap WindowResources/Gems
+          tap PageGems/timeWarps.short/Buy
+          key Escape
+          expect page Shop
+          key Escape
+          tap WindowTopRight/Crops
+          tap Odds
+          key Escape
+          expect page Crops
+          expect record resources.gems == 50)");
+}
+
+TEST_F(FarmTest, TheSunsEndDoesNotInterruptAHarvest) {
+  Player::BonusSun()->Activate();
+  Hub::RequestPage(Page::Harvest);
+  Hub::Send(Message::ToHarvest);
+  Play("clock 31\n wait 1.1\n expect page Harvest");
+}
+
 TEST_F(FarmTest, OnlyAGrownPlantCanBePicked) {
   Play("tap slot.0\n wait 0.1");
   EXPECT_EQ(OnScreen("WindowPickPlant")->FindDeep("Cards")->ChildCount(), 6);

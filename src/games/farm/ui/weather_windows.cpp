@@ -57,7 +57,8 @@ void WindowSun::UpdateSunBonus() {
     sunIcon->Owner()->SetLocalScale(1);
     morvex->GlobalTimeScale(1);
     Player::Slots()->MultiplyCurrentIncomeTemporarily(0.5);
-    Hub::RequestPage(Page::SunResult);
+    // The result leads to the garden, which would strand a harvest without its way on.
+    if (!Player::Farm()->harvestModeEnabled) Hub::RequestPage(Page::SunResult);
   }
 }
 

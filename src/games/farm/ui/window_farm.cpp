@@ -54,6 +54,7 @@ Rect* CopyUnder(const Component* source, SceneObject* parent) {
   copy->SetParent(parent, Keep::World);
   copy->SetAsFirstSibling();
   copy->SetActive(true);
+  if (auto* image = copy->GetComponent<Image>()) image->ignorePointer = true;
   return Rect::Of(copy);
 }
 
@@ -64,6 +65,16 @@ void WindowFarm::Describe(Fields<WindowFarm>& fields) {
 void WindowFarm::Init() {
   Window::Init();
   LeadTo(btnClose, Page::Base);
+}
+
+void WindowFarm::Reaction(Message message, const Parameters& parameters) {
+  Window::Reaction(message, parameters);
+  if (message != Message::SetPage || pages.empty()) return;
+  onTopSince = parameters.Get<Page>() == pages.front() ? Time::Frame() : INT64_MAX;
+}
+
+void WindowFarm::OnFrame() {
+  if (Time::Frame() > onTopSince) Window::OnFrame();
 }
 
 std::function<void(bool)> WindowFarm::AdCallback(std::function<void(bool)> done) {

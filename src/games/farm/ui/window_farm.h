@@ -30,10 +30,14 @@ class WindowFarm : public Window {
   WindowFarm() { pageOnClose = Page::Base; }
 
   void Init() override;
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Button> btnClose;
 
  protected:
+  // Escape closes it only on the first of its pages: on the others a dialog lies above it.
+  void OnFrame() override;
+
   // `work` is a lambda or a method of the window. An absent button is ignored.
   template <class Work>
   void OnClick(Button* button, Work work) {
@@ -47,6 +51,9 @@ class WindowFarm : public Window {
   std::function<void(bool)> AdCallback(std::function<void(bool)> done);
   // Enlarges the window until a backdrop fitted to the screen's width also fills its height.
   void FitToBackground();
+
+ private:
+  int64_t onTopSince = INT64_MAX;  // the frame
 };
 
 // A part of the main screen: there from the start, and not closed by Escape.
@@ -56,6 +63,9 @@ class WindowMainScreen : public WindowFarm {
     hideOnStart = false;
     pageOnClose = Page::None;
   }
+
+ private:
+  void OnFrame() override {}
 };
 
 // A number that runs up to its value, ticking whenever its text changes. A member of its window.
