@@ -3,10 +3,22 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/widgets/pointer.h"
 #include "services/scenes/iscene_manager.h"
 #include "ui/main_camera.h"
 
 namespace Qavo {
+
+namespace {
+
+// The left button is being worked by a finger, or by a free cursor on a widget.
+bool IsPointing() {
+  return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+    return touch.id != Touch::kMouse || Pointer::IsOverUI(touch.position);
+  });
+}
+
+}  // namespace
 
 void InputController::Describe(Fields<InputController>& fields) {
   fields.Optional("debug", &InputController::debug)
@@ -38,6 +50,7 @@ void InputController::SendButtons() {
   // A copy: a key may open a menu that replaces the list.
   for (const ButtonKey key : std::vector(buttonsEnums)) {
     if (Application::IsMobile() && (key == ButtonKey::Fire1 || key == ButtonKey::Fire2)) continue;
+    if (key == ButtonKey::Fire1 && IsPointing()) continue;
     const std::string name = NameOf(key);
     if (Input::ButtonDown(name)) Send(key, ButtonMode::Down);
     if (Input::ButtonHeld(name)) Send(key, ButtonMode::Press);

@@ -9,6 +9,7 @@
 #include "games/crowd/round/field_bonuses.h"
 #include "games/crowd/round/unit_gift.h"
 #include "services/effects/ieffects.h"
+#include "support/core_fixture.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -105,6 +106,23 @@ TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
   EXPECT_GT(glm::dot(hunter.controller->axis,
                      Normalized(brain.mainTarget->Position() - hunter.Owner()->Position())),
             0.9f);
+}
+
+TEST_F(Round, TheClockCountsEverySecondAndGivesItsNotices) {
+  std::vector<int> seconds, notices;
+  Testing::Listener hub;
+  hub.onReaction = [&] {
+    if (hub.heard.back() == Message::Timer) seconds.push_back(Int(hub.last));
+    if (hub.heard.back() == Message::SetPage && hub.last.Get<Page>() == Page::TimeInformer)
+      notices.push_back(std::stoi(Str(hub.last)));
+  };
+  Hub::Subscribe(&hub);
+  StartQuietRound(0);
+  game.Run("until page Result within 121");
+  ASSERT_EQ(seconds.size(), 120u);
+  EXPECT_EQ(seconds.front(), 119);
+  EXPECT_EQ(seconds.back(), 0);
+  EXPECT_THAT(notices, testing::ElementsAre(60, 30, 10, 3, 2, 1));
 }
 
 TEST_F(Round, BotsThatArriveLeaveThePlayersCountersAlone) {

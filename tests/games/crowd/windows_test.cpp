@@ -3,6 +3,7 @@
 #include "games/crowd/ui/round_panels.h"
 #include "games/crowd/ui/shop_items.h"
 #include "games/crowd/ui/transform_mapper.h"
+#include "games/crowd/ui/window_tournament.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -73,6 +74,28 @@ TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
   EXPECT_EQ(Gold(), 2150);
   EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 0);
   game.Run("restart\nwait 1\nexpect page Base");
+
+  // The next day's prize is taken by backing out.
+  Counters::Set("longs.recruits.tournament", 100'000);
+  game.Run("restart 86400\nuntil page CongratulationReward\nwait 0.4\nkey Escape\nuntil page Base");
+  EXPECT_EQ(Gold(), 4150);
+}
+
+TEST_F(Windows, AClimbEndsWithThePlayersRowBackInItsPlace) {
+  game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.6\nkey Escape");
+  game.Run("until page Base\nwait 0.3");
+  Counters::Set("longs.recruits.tournament", 100'000);
+  Hub::RequestPage(Page::Base);
+  game.Run("until page CongratulationTop\nwait 0.3");
+  const auto& window = *Scene::FindComponent<WindowPlaceInformer>();
+  const auto* own = window.itemParent->GetComponentInChildren<ItemTop>();
+  ASSERT_TRUE(own) << "it travels outside the table";
+  EXPECT_EQ(own->deltaText->text, "49");
+  EXPECT_EQ(window.parent->ChildCount(), 49 + 30) << "the rivals and the filler rows";
+  game.Wait(10);
+  EXPECT_EQ(own->Owner()->Parent(), window.parent.Get());
+  EXPECT_EQ(own->Owner()->SiblingIndex(), 0);
+  EXPECT_EQ(own->place->text, "1");
 }
 
 TEST(TournamentTable, ScrollsThePlayersRowIntoView) {

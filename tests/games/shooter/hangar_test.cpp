@@ -11,7 +11,9 @@
 #include "games/shooter/shooter_fixture.h"
 #include "games/shooter/ui/hangar/hangar_windows.h"
 #include "games/shooter/ui/hangar/item_selector.h"
+#include "games/shooter/ui/hangar/to_battle.h"
 #include "games/shooter/ui/hangar/unit_windows.h"
+#include "games/shooter/ui/match/hud_panels.h"
 #include "games/shooter/ui/match/item_context.h"
 
 namespace Qavo::Shooter {
@@ -58,6 +60,41 @@ TEST_F(HangarTest, APromotionPutsAWeaponOnSale) {
       "tap WindowWarning/Ok\nwait 0.5\nexpect visible 13_Sniper/New\ntap 13_Sniper/Picture\nexpect hidden "
       "13_Sniper/New");
   EXPECT_EQ(Entity(kSniper).State(), Priced);
+}
+
+TEST_F(HangarTest, UnlockingIsFreeAndADoubleClickAsksWhatTheStateAllows) {
+  OpenShop();
+  const auto doubleClickAndApply = [this] {
+    game.Run("tap 13_Sniper/Picture");
+    Confirm("13_Sniper/Picture");
+  };
+  doubleClickAndApply();
+  EXPECT_EQ(Entity(kSniper).State(), Priced);
+  EXPECT_EQ(Player().Credits(), 1'000'000);
+  doubleClickAndApply();
+  EXPECT_EQ(Stack(), (Ids{kRifle, kSniper, -1}));
+}
+
+TEST_F(HangarTest, APlayerWhoHasSoldEverythingIsStillArmed) {
+  OpenShop();
+  game.Run("tap 10_Rifle/Picture");
+  Confirm("Actions/Sell");
+  game.Run("tap Loadout/Sidearm");
+  Confirm("Actions/Sell");
+  EXPECT_EQ(Stack(), (Ids{-1, -1, -1}));
+  game.Run("key Escape\nwait 0.6");
+  Fight("Squad");
+  const std::string before = Find<Ammunition>()->shells->text;
+  game.Run("key MouseLeft 0.05\nwait 0.3");
+  EXPECT_NE(Find<Ammunition>()->shells->text, before);
+}
+
+TEST_F(HangarTest, TheGlobalMapLeadsIntoBattle) {
+  auto* map =
+      Add<WindowGlobalMap>([](WindowGlobalMap& window) { window.startBattleButton = Child<Button>(window); });
+  Hub::Send(Message::ToMatchMaker);
+  EXPECT_FALSE(map->startBattleButton->interactable);
+  EXPECT_EQ(Hub::CurrentPage(), Page::Battle);
 }
 
 TEST_F(HangarTest, SelectorsChangeOnlyTheirOwnSlot) {

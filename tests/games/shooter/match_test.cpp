@@ -8,7 +8,10 @@
 #include "engine/physics3d/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh/material.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "games/shooter/data/statistics.h"
+#include "games/shooter/diffuse_changer.h"
 #include "games/shooter/net_adapters.h"
 #include "games/shooter/shooter_fixture.h"
 #include "games/shooter/ui/match/hud_panels.h"
@@ -180,6 +183,18 @@ TEST_F(MatchTest, TwoFingersWalkAndLook) {
   game.Frames(2);
 }
 
+TEST_F(MatchTest, AFingerFiresOnlyOnTheFireButton) {
+  Fight("Squad");
+  const Vec2 fire(Rect::Of(Scene::Find("Safe/Fire"))->WorldCenter());
+  for (const auto& [point, shells] : {std::pair{Screen::Size() * 0.6f, "24/144"}, {fire, "23/144"}}) {
+    Input::Inject(InputEvent::FingerDown(point, 0));
+    game.Wait(0.05);
+    Input::Inject(InputEvent::FingerUp(point, 0));
+    game.Wait(0.3);
+    EXPECT_EQ(Find<Ammunition>()->shells->text, shells);
+  }
+}
+
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
   auto* feed = Add<PanelBattleChat>([](PanelBattleChat&) {});
   const auto lines = [&] { return feed->Owner()->GetComponentsInChildren<ItemBattleChat>(); };
@@ -210,6 +225,18 @@ TEST_F(MatchTest, GrenadesAreCountedDown) {
   game.Run(
       "expect text InteractiveTimer 2\nwait 1.1\nexpect text InteractiveTimer 1\nwait 1.1\nexpect hidden "
       "InteractiveTimer");
+}
+
+TEST_F(MatchTest, AUnitWearsTheTextureOfItsTeam) {
+  auto* changer = Add<DiffuseChanger>([](DiffuseChanger& paint) {
+    paint.renderers = {Scene::FindComponent<MeshRenderer>(), nullptr};
+    paint.textures = {nullptr, Resources::Load<Texture>("Textures/ShopItems/Rifle")};
+  });
+  ASSERT_TRUE(changer->textures[1]);
+  for (const int team : {1, 2, -1}) {
+    changer->Reaction(Message::SetTeam, {team});
+    EXPECT_EQ(changer->renderers[0]->OwnMaterial()->texture, changer->textures[1]) << team;
+  }
 }
 
 TEST_F(MatchTest, ARemoteUnitsMovementIsRelayed) {

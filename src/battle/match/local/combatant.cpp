@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "services/sounds/sound_settings.h"
+#include "ui/game_state_handler.h"
 #include "ui/hub.h"
 
 namespace Qavo {
@@ -34,8 +35,9 @@ void Combatant::OnCreated() {
 bool Combatant::IsAlive() const { return hitPoints->IsAlive(); }
 
 bool Combatant::MayFight() const {
-  // In a menu the fire button is the player's pointer.
-  const bool inMenu = IsMine() && Hub::CurrentPage() != Page::Battle;
+  // In a menu the fire button is the player's pointer. The hub misses the pages that Escape leads to.
+  const auto* state = IsMine() ? Instance<IGameStateHandler>() : nullptr;
+  const bool inMenu = IsMine() && (state ? state->CurrentPage() : Hub::CurrentPage()) != Page::Battle;
   return master && master->CurrentPhase() == GamePhase::Game && IsAlive() && !inMenu;
 }
 

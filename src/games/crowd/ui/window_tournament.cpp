@@ -65,7 +65,7 @@ void WindowTournamentReward::Describe(Fields<WindowTournamentReward>& fields) {
 
 void WindowTournamentReward::Init() {
   Window::Init();
-  OnPress(okButton, &WindowTournamentReward::Pay);
+  OnPress(okButton, [this] { Close(-1); });
 }
 
 void WindowTournamentReward::AfterShow(const Parameters& parameters) {
@@ -86,14 +86,17 @@ void WindowTournamentReward::UpdateInfo() {
   TintByPlace(imageShadow, shadowColors, dataTop->rewardPlace);
 }
 
+void WindowTournamentReward::Close(float timeout) {
+  if (reward) Pay();
+  Window::Close(timeout);
+}
+
 void WindowTournamentReward::Pay() {
-  if (!reward) return;
   std::exchange(reward, nullptr)->Pay(payer);
   dataTop->rewardPlace = -1;
   if (Data* score = dataTop->Reference()->DataScore()) score->Reset();
   dataTop->lastPlace = 0;
   dataTop->Send();
-  Close(-1);
 }
 
 void WindowPlaceInformer::Describe(Fields<WindowPlaceInformer>& fields) {

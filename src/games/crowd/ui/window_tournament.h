@@ -28,6 +28,8 @@ class WindowTournamentReward : public Window {
   static void Describe(Fields<WindowTournamentReward>& fields);
 
   void Init() override;
+  // Backing out takes the prize too: left unpaid, it would keep the next one from being awarded.
+  void Close(float timeout = -1) override;
 
   Handle<Text> tournamentText, placeText, rewardText;
   Handle<Image> imageMain, imageShadow;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cameras/third_person_camera.h"
+#include "battle/combat/hit_points_system.h"
 #include "battle/match/local/combatant.h"
 #include "battle/weapons/weapon_behavior.h"
 #include "drive/driver.h"
@@ -67,6 +68,14 @@ TEST_F(DuelTest, ThreeKnockOutsWinAndArePaidOnce) {
     EXPECT_FALSE(Rival());
     game.Run("tap Weapons/Gun[1]");
   }
+}
+
+TEST_F(DuelTest, AnEvenScoreAtTheBellIsADraw) {
+  Begin();
+  Rival()->hitPoints->HitPoints()->current = Player()->hitPoints->HitPoints()->current = 1e6;
+  game.Run("until page Result within 110\nwait 0.6\nexpect text WindowOutcome \"0 : 0\"");
+  game.Run("expect hidden WindowOutcome/Cup\ntap WindowOutcome/Done\nuntil page Base");
+  game.Run("expect record resources.victories == 0");
 }
 
 TEST_F(DuelTest, TheCurtainIsPlayedByTheLateCountDownAndByTheGame) {
