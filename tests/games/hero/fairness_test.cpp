@@ -1,3 +1,5 @@
+#include <set>
+
 #include "autopilot.h"
 #include "hero_fixture.h"
 
@@ -46,6 +48,73 @@ TEST(HeroLand, IsFairToAPlayerWhoOnlyTaps) {
     story += fmt::format("seed {}: {} {}\n", seed, Score(), death ? NameOf(*death) : "");
   }
   EXPECT_GE(reached, 12) << story;
+}
+
+struct Piece {
+  std::string name;
+  bool isBridge = false, isPattern = false;
+  float gap = 0, rise = 0;
+};
+
+// Asks for the successor of a piece of length 10, far from the run, and takes it out of the scene again.
+Piece NextPiece(HeroGame& game, bool afterBridge) {
+  const Vec2 previous{1000, 1000};
+  LevelController::Instance()->GenerateNewLand(previous, 10, afterBridge);
+  for (int frame = 0; frame < 30; ++frame) {
+    for (const Land* land : Scene::FindComponents<Land>()) {
+      if (land->Owner()->Position().y < 900) continue;
+      const auto* pattern = land->GetComponentInParents<Pattern>();
+      SceneObject* root = pattern ? pattern->Owner() : land->Owner();
+      const Vec2 step = Vec2(root->Position()) - previous;
+      const float gap = step.x - 5 - (pattern ? pattern->Length() : land->Length()) / 2;
+      root->SetActive(false);
+      Destroy(root);
+      return {root->name, dynamic_cast<const FallingBricks*>(land) != nullptr, pattern != nullptr, gap,
+              step.y};
+    }
+    game.Frames();
+  }
+  ADD_FAILURE() << "no land came";
+  return {};
+}
+
+TEST(HeroLand, KeepsItsRulesForMillsLaddersBridgesAndPatterns) {
+  HeroGame game;
+  game.Wait(1);
+  const LevelData tuning = GameData::Instance()->level;
+  int mills = 0, bridges = 0, sinceMill = 5, run = 0, longestRun = 0;
+  float rise = 99;
+  for (int i = 0; i < 120; ++i) {
+    const Piece piece = NextPiece(game, false);
+    ASSERT_FALSE(piece.isPattern) << "they come with the tower";
+    EXPECT_GE(piece.gap, tuning.minDistBetweenIslands - 0.01f);
+    EXPECT_LE(piece.gap, tuning.maxDistBetweenIslands + 0.01f);
+    EXPECT_NEAR(piece.rise, 0.5f, 1.51f);
+    if (piece.name.starts_with("IslandMill")) {
+      EXPECT_GE(std::exchange(sinceMill, 0), 5);
+      ++mills;
+    } else {
+      ++sinceMill;
+    }
+    bridges += piece.isBridge;
+    run = std::exchange(rise, piece.rise) == piece.rise ? run + 1 : 1;
+    longestRun = std::max(longestRun, run);
+  }
+  EXPECT_GT(mills, 0);
+  EXPECT_GT(bridges, 0);
+  EXPECT_EQ(longestRun, 7) << "a ladder";
+
+  TowerRecord(kTowerId)->level = 2;
+  GameData::Instance()->level.patternGenerationChance = 100;
+  std::set<std::string> patterns;
+  for (int i = 0; i < 20; ++i) {
+    patterns.insert(NextPiece(game, false).name);
+    const Piece landing = NextPiece(game, true);
+    EXPECT_FALSE(landing.isBridge || landing.isPattern);
+    EXPECT_NEAR(landing.gap, 0.3f, 0.01f);
+    EXPECT_EQ(landing.rise, 0);
+  }
+  EXPECT_EQ(patterns, (std::set<std::string>{"Parade(Clone)", "Stairs(Clone)"}));
 }
 
 TEST(HeroLand, IsClearedAwayBehindTheHero) {

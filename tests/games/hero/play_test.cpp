@@ -2,6 +2,7 @@
 #include "engine/platform/disk.h"
 #include "engine/platform/settings_store.h"
 #include "games/hero/scene/camera_controller.h"
+#include "games/hero/scene/dressing.h"
 #include "games/hero/scene/enemy.h"
 #include "games/hero/scene/enemy_bomb.h"
 #include "games/hero/scene/input_controller.h"
@@ -202,6 +203,33 @@ TEST_F(HeroPlay, ARevivalMendsWhatADeathDuringAPauseLeftBehind) {
   }
   EXPECT_GT(high - low, 2) << "he hops on his island";
   game.Run("tap 0.7,0.6\nexpect record longs.score == 1");
+}
+
+TEST_F(HeroPlay, ARevivalLeavesNeitherTheTowersHintNorHalfASwing) {
+  game.BuildTower(2);
+  game.StartRun();
+  Hero()->ApplyBonus(WeaponHeroType::Sword, false);
+  Hero()->OnBonusCollidedEnemy(*Meet("Enemies/Big", 9));
+  game.Wait(0.1);
+  Hero()->OnHitByMill();
+  EXPECT_FALSE(Hero()->swordTracer->Active());
+  game.Run("until page Result\nwait 0.3\ntap Revive\nwait 0.4\ntap Watch\nuntil page Battle\nwait 0.2");
+  EXPECT_FALSE(LevelController::Instance()->towerFinger->Active());
+}
+
+TEST_F(HeroPlay, ACoinIsWorthOneAndTheRecordIsMarkedSevenDashesAhead) {
+  const int64_t before = game.Gold();
+  const SceneObject* marker = Scene::FindComponent<RecordIndicator>(Inactive::Include)->Owner();
+  game.Run("set longs.score.best 9");
+  game.Place("Props/Coin", 2.5f);
+  game.DashLow();
+  game.Wait(2.5);
+  EXPECT_EQ(game.Gold() - before, 1);
+  EXPECT_FALSE(marker->Active());
+  const float from = At().x;
+  game.DashLow();
+  EXPECT_TRUE(marker->Active());
+  EXPECT_NEAR(marker->Position().x - from, 7 * 1.2f * 3.36f, 1);
 }
 
 TEST_F(HeroPlay, ADeathLeavesAPictureToShareAndTellsNoService) {

@@ -57,20 +57,6 @@ void ItemObjectCrowd::OnItemClick() {
     Hub::Send(Message::ItemClick, {dataObject, dataObject->Reference()->Type()});
 }
 
-void ItemSkinInformer::Describe(Fields<ItemSkinInformer>& fields) {
-  fields.Base<UIItem>()
-      .Optional("selectedContainer", &ItemSkinInformer::selectedContainer)
-      .Optional("unawailableContainer", &ItemSkinInformer::unawailableContainer)
-      .Optional("unitTypeCaption", &ItemSkinInformer::unitTypeCaption)
-      .Optional("progressSlider", &ItemSkinInformer::progressSlider)
-      .Optional("progressText", &ItemSkinInformer::progressText)
-      .Optional("taskCaptionText", &ItemSkinInformer::taskCaptionText)
-      .Required("selectionToggle", &ItemSkinInformer::selectionToggle)
-      .Required("selectCaption", &ItemSkinInformer::selectCaption)
-      .Required("selectedCaption", &ItemSkinInformer::selectedCaption)
-      .Operation("ChangeSelectionText", &ItemSkinInformer::ChangeSelectionText);
-}
-
 void ItemSkinInformer::Initialize(const Parameters& parameters) {
   dataObjects = parameters.Get<DataObjectsCrowd>();
   UpdateItem(parameters.Get<DataObjectCrowd>());
@@ -79,33 +65,8 @@ void ItemSkinInformer::Initialize(const Parameters& parameters) {
 void ItemSkinInformer::UpdateItem(DataObjectCrowd* record) {
   dataObject = record;
   if (!record) return;
-  selectionToggle->SetOnWithoutNotify(record->isCurrent);
-  selectionToggle->interactable = !record->isCurrent;
-  UpdateData();
-}
-
-void ItemSkinInformer::UpdateData() {
-  const ReferenceObjectCrowd& design = *dataObject->Reference();
-  const IRequirement& requirement = *design.requirement;
-  const bool available = dataObject->Available(payer);
-  const bool hasTask = !available && !requirement.Check(payer);
-  SetVisible(unawailableContainer, hasTask);
-  SetVisible(selectedContainer, available);
-  if (hasTask) {
-    if (progressSlider) progressSlider->SetValue(static_cast<float>(requirement.Percent(payer)));
-    SetText(progressText, requirement.Text(payer));
-    SetText(taskCaptionText, requirement.Description());
-  }
-  SetVisible(unitTypeCaption, !available && !hasTask);
-  SetText(unitTypeCaption, Translate(design.typeUnit));
-  ChangeSelectionText();
-}
-
-void ItemSkinInformer::ChangeSelectionText() {
-  const bool on = selectionToggle->IsOn();
-  SetVisible(selectCaption, !on);
-  SetVisible(selectedCaption, on);
-  if (on) SelectSkin();
+  const ReferenceObjectCrowd& design = *record->Reference();
+  Draw(record->isCurrent, record->Available(payer), design.requirement.get(), design.typeUnit);
 }
 
 void ItemOfferView::Describe(Fields<ItemOfferView>& fields) {

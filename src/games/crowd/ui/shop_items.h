@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "games/crowd/data/data_objects.h"
 #include "games/crowd/ui/color_set.h"
 #include "ui/items/item_price_view.h"
+#include "ui/items/item_skin_informer_base.h"
 
 namespace Qavo::Crowd {
 
@@ -36,25 +36,14 @@ class ItemObjectCrowd : public UIItem {
 };
 
 // The shop's detail panel: wear the object, or see what unlocks it.
-class ItemSkinInformer : public UIItem {
+class ItemSkinInformer : public ItemSkinInformerBase {
  public:
-  static void Describe(Fields<ItemSkinInformer>& fields);
-
   // [DataObjectCrowd, DataObjectsCrowd]
   void Initialize(const Parameters& parameters) override;
   void UpdateItem(DataObjectCrowd* record);
-  void ChangeSelectionText();
-
-  Handle<SceneObject> selectedContainer;  // holds the toggle, so that only what is available can be worn
-  Handle<SceneObject> unawailableContainer;
-  Handle<Text> unitTypeCaption, progressText, taskCaptionText;
-  Handle<Slider> progressSlider;
-  Handle<Toggle> selectionToggle;
-  Handle<SceneObject> selectCaption, selectedCaption;
 
  private:
-  void UpdateData();
-  void SelectSkin() { dataObjects->SetCurrent(dataObject); }
+  void SelectSkin() override { dataObjects->SetCurrent(dataObject); }
 
   Handle<DataObjectsCrowd> dataObjects;
   Handle<DataObjectCrowd> dataObject;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/random_helpers.h"
 #include "games/hero/data/references.h"
 
 namespace Qavo::Hero {
@@ -51,7 +52,7 @@ class DataGallery : public DataCollectionOf<T, kType> {
   T* GetRandom(const std::vector<T*>& excluded = {}) const {
     std::vector<T*> left = this->Records();
     std::erase_if(left, [&](T* record) { return std::ranges::count(excluded, record) > 0; });
-    return left.empty() ? nullptr : left[Random::Range(0, static_cast<int>(left.size()))];
+    return RandomElement(left);
   }
 
   T* GetById(int galleryId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/random_helpers.h"
 #include "engine/prelude.h"
 #include "ui/hub.h"
 
@@ -20,12 +21,6 @@ inline void Broadcast(Message message, const Parameters& parameters = {}) {
 
 // Both ends included.
 inline int RandomInt(int min, int max) { return Random::Range(min, max + 1); }
-
-// The list must not be empty.
-template <class T>
-const T& RandomOf(const std::vector<T>& items) {
-  return items[Random::Range(0, static_cast<int>(items.size()))];
-}
 
 // Calls `step` in each frame of the next `seconds`, with how far that time has come (0 to 1, ending with
 // exactly 1) and how much of it this frame added. Motion built on it is as smooth as the display.

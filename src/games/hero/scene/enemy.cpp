@@ -287,7 +287,7 @@ void Enemy::AskForEmotion(EnemyEmotionType emotion, int posibilityPercent) {
   if (!emotionObject) return;
   emotionObject->SetActive(shown);
   if (!shown) return;
-  emotionSingle->sprite = RandomOf(emotionHolders.at(emotion));
+  emotionSingle->sprite = RandomElement(emotionHolders.at(emotion));
   Destroy(emotionObject, kBubbleTime);
 }
 

@@ -54,6 +54,13 @@ void GameController::Start() {
   if (ProfileLoaded()) StartAfterProfileLoad();
 }
 
+// The gift is spent as soon as it is announced, so the coins still in the air are owed.
+void GameController::OnQuit() {
+  if (checkCoins <= 0) return;
+  CheckAddMoney({true});
+  if (auto* profile = Qavo::Instance<ProfileBase>()) profile->SaveImmediate();
+}
+
 void GameController::Reaction(Message message, const Parameters& parameters) {
   switch (message) {
     case Message::ProfileLoaded: SetAfterRespawn(false); return StartAfterProfileLoad();
@@ -121,6 +128,8 @@ void GameController::ReloadData() {
 
 void GameController::StartFromRespawn() {
   tower->Owner()->SetActive(false);
+  // Setting the tower's level has just restarted it.
+  LevelController::Instance()->towerFinger->SetActive(false);
   StartClassical();
 }
 

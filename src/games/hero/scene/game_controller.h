@@ -73,6 +73,7 @@ class GameController : public UIBase, public virtual ISubscriber {
 
  private:
   void Start() override;
+  void OnQuit() override;
 
   void StartAfterProfileLoad();
   void ReloadData();

@@ -66,7 +66,7 @@ void Island::Describe(Fields<Island>& fields) {
 void Island::Start() {
   body = GetComponent<Rigidbody2D>();
   startYpos = Owner()->Position().y;
-  const IslandData& data = RandomOf(GameData::Instance()->islands);
+  const IslandData data = RandomElement(GameData::Instance()->islands);
   movementSpeed = data.movementSpeed;
   maxDeltaPosition = data.maxDeltaPosition;
   StartRoutine(StartFlying());

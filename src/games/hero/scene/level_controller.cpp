@@ -133,7 +133,7 @@ Routine LevelController::GenerateSingle(Vec2 previousIslandPosition, float previ
 const SceneObject* LevelController::PickLand() {
   const SceneObject* piece = nullptr;
   do {
-    piece = RandomOf(islandPrefabs);
+    piece = RandomElement(islandPrefabs);
   } while (IsMillIsland(*piece) && currentStreakWithoutMills < kPicksBetweenMills);
   currentStreakWithoutMills = IsMillIsland(*piece) ? 0 : currentStreakWithoutMills + 1;
   return piece;
@@ -181,7 +181,7 @@ const Template& LevelController::EnemyTemplate(EnemyType type) const {
 }
 
 void LevelController::SpawnEnemy(Vec3 position) const {
-  Instantiate(EnemyTemplate(RandomOf(ValuesOf<EnemyType>())), position, {});
+  Instantiate(EnemyTemplate(RandomElement(ValuesOf<EnemyType>())), position, {});
 }
 
 void LevelController::SpawnCollectedCoins(CoinSource source, Vec3 position) const {

@@ -288,6 +288,7 @@ void Player::Die(DeathType type) {
   movingForvard = false;
   timeToUndie = 0;
   SetVisible(undieEffect, false);
+  EndSwing();
   Squash(0);
 
   VibratePulses({500, 300, 100});
@@ -390,6 +391,10 @@ Routine Player::SwingSword(float rotationTime, float finalAngle) {
   co_await Over(rotationTime, [&](float progress, float) {
     swordObject->SetLocalEuler({0, 0, finalAngle * progress});
   });
+  EndSwing();
+}
+
+void Player::EndSwing() const {
   swordTracer->SetActive(false);
   swordObject->SetLocalRotation({});
 }

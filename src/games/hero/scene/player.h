@@ -104,6 +104,7 @@ class Player : public Component, public virtual ISubscriber, public IContactList
   void OnMovementActivateBonus();
   void Throw(const Template& weapon);
   Routine SwingSword(float rotationTime, float finalAngle);
+  void EndSwing() const;
 
   Shared<ReferencePlayerHero> tuning = std::make_shared<ReferencePlayerHero>();
   LongRecord lastSelectedWeapon{kLastWeaponId};

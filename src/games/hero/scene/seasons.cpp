@@ -50,7 +50,7 @@ void IslandSpriteRandomiser::Pick(int seasonId, size_t fewestChoices) {
   auto* renderer = GetComponent<SpriteRenderer>();
   if (!renderer || (seasonId != 0 && seasonId != 1)) return;
   const auto& choices = seasonId == 0 ? sprites : sprites2;
-  if (choices.size() >= fewestChoices) renderer->sprite = RandomOf(choices);
+  if (choices.size() >= fewestChoices) renderer->sprite = RandomElement(choices);
 }
 
 void IslandSpriteRandomiser::OnFallingStart() {

@@ -4,6 +4,15 @@
 #include "games/hero/scene/common.h"
 
 namespace Qavo::Hero {
+namespace {
+
+void Wear(const DataUnitHero* skin) {
+  if (!skin) return;
+  Skins()->SetCurrent(skin);
+  Vibrate(60);
+}
+
+}  // namespace
 
 void ItemLevelSkin::Initialize(const Parameters& parameters) {
   dataHero = parameters.Get<DataUnitHero>();
@@ -16,16 +25,10 @@ void ItemLevelSkin::SendClick() {
   if (dataHero) Hub::Send(Message::ItemClick, {dataHero});
 }
 
-void SkinDetail::UpdateItem(DataUnitHero* skin) {
+void ItemLevelSkinInfo::UpdateItem(DataUnitHero* skin) {
   if (dataUnit) dataUnit->OnChangedItem.Remove(this);
   dataUnit = skin;
-  Watch(dataUnit, &SkinDetail::Refresh);
-}
-
-void SkinDetail::Wear() {
-  if (!dataUnit) return;
-  Skins()->SetCurrent(dataUnit);
-  Vibrate(60);
+  Watch(dataUnit, &ItemLevelSkinInfo::Refresh);
 }
 
 void ItemLevelSkinInfo::Describe(Fields<ItemLevelSkinInfo>& fields) {
@@ -39,8 +42,8 @@ void ItemLevelSkinInfo::Describe(Fields<ItemLevelSkinInfo>& fields) {
 }
 
 void ItemLevelSkinInfo::Init() {
-  SkinDetail::Init();
-  OnPress(playButton, [this] { Wear(); });
+  UIItem::Init();
+  OnPress(playButton, [this] { Wear(dataUnit); });
 }
 
 void ItemLevelSkinInfo::Refresh() {
@@ -54,47 +57,16 @@ void ItemLevelSkinInfo::Refresh() {
   SetVisible(lockedTextPlacer, !dataUnit->Available(payer));
 }
 
-void ItemSkinInformer::Describe(Fields<ItemSkinInformer>& fields) {
-  fields.Base<UIBase>()
-      .Required("selectedContainer", &ItemSkinInformer::selectedContainer)
-      .Required("unawailableContainer", &ItemSkinInformer::unawailableContainer)
-      .Required("selectCaption", &ItemSkinInformer::selectCaption)
-      .Required("selectedCaption", &ItemSkinInformer::selectedCaption)
-      .Required("unitTypeCaption", &ItemSkinInformer::unitTypeCaption)
-      .Required("progressText", &ItemSkinInformer::progressText)
-      .Required("taskCaptionText", &ItemSkinInformer::taskCaptionText)
-      .Required("progressSlider", &ItemSkinInformer::progressSlider)
-      .Required("selectionToggle", &ItemSkinInformer::selectionToggle)
-      .Operation("ChangeSelectionText", &ItemSkinInformer::ChangeSelectionText);
-}
-
 void ItemSkinInformer::UpdateItem(DataUnitHero* skin) {
-  selectionToggle->SetOnWithoutNotify(skin && skin->current);
-  selectionToggle->interactable = !selectionToggle->IsOn();
-  SkinDetail::UpdateItem(skin);
+  if (dataUnit) dataUnit->OnChangedItem.Remove(this);
+  dataUnit = skin;
+  Watch(dataUnit, [this] {
+    const ReferenceUnitHero& design = *dataUnit->Reference();
+    Draw(dataUnit->current, dataUnit->Available(payer), design.requirement.get(), design.typeUnit);
+  });
 }
 
-void ItemSkinInformer::Refresh() {
-  const IRequirement* requirement = dataUnit->Reference()->requirement.get();
-  const bool available = dataUnit->Available(payer);
-  const bool underWay = !available && requirement && !requirement->Check(payer);
-  SetVisible(selectedContainer, available);
-  SetVisible(unawailableContainer, underWay);
-  SetVisible(unitTypeCaption, !available && !underWay);
-  SetText(unitTypeCaption, Translate(dataUnit->Reference()->typeUnit));
-  if (underWay) {
-    progressSlider->SetValue(static_cast<float>(requirement->Percent(payer)));
-    SetText(progressText, requirement->Text(payer));
-    SetText(taskCaptionText, requirement->Description());
-  }
-  SetVisible(selectCaption, !selectionToggle->IsOn());
-  SetVisible(selectedCaption, selectionToggle->IsOn());
-}
-
-void ItemSkinInformer::ChangeSelectionText() {
-  if (selectionToggle->IsOn()) Wear();
-  if (dataUnit) Refresh();
-}
+void ItemSkinInformer::SelectSkin() { Wear(dataUnit); }
 
 void WindowLevelSkins::AfterShow(const Parameters& parameters) {
   StripWindow::AfterShow(parameters);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/widgets/slider.h"
 #include "games/hero/data/records.h"
 #include "games/hero/ui/strip.h"
+#include "ui/items/item_skin_informer_base.h"
 
 namespace Qavo::Hero {
 
@@ -18,23 +18,13 @@ class ItemLevelSkin : public StripCell {
 };
 
 // The detail of one skin, which follows that skin's changes. [skin]
-class SkinDetail : public UIItem {
- public:
-  void Initialize(const Parameters& parameters) override { UpdateItem(parameters.Get<DataUnitHero>()); }
-  virtual void UpdateItem(DataUnitHero* skin);
-
- protected:
-  virtual void Refresh() = 0;
-  void Wear();
-
-  Handle<DataUnitHero> dataUnit;
-};
-
-class ItemLevelSkinInfo : public SkinDetail {
+class ItemLevelSkinInfo : public UIItem {
  public:
   static void Describe(Fields<ItemLevelSkinInfo>& fields);
 
   void Init() override;
+  void Initialize(const Parameters& parameters) override { UpdateItem(parameters.Get<DataUnitHero>()); }
+  void UpdateItem(DataUnitHero* skin);
 
   Handle<Button> playButton;  // wears the skin
   Handle<SceneObject> selectedTextPlacer, lockedTextPlacer;
@@ -42,24 +32,21 @@ class ItemLevelSkinInfo : public SkinDetail {
   Handle<Text> nameText, typeText;
 
  private:
-  void Refresh() override;
+  void Refresh();
+
+  Handle<DataUnitHero> dataUnit;
 };
 
 // A detail with the progress of the skin's requirement.
-class ItemSkinInformer : public SkinDetail {
+class ItemSkinInformer : public ItemSkinInformerBase {
  public:
-  static void Describe(Fields<ItemSkinInformer>& fields);
-
-  void UpdateItem(DataUnitHero* skin) override;
-  void ChangeSelectionText();
-
-  Handle<SceneObject> selectedContainer, unawailableContainer, selectCaption, selectedCaption;
-  Handle<Text> unitTypeCaption, progressText, taskCaptionText;
-  Handle<Slider> progressSlider;
-  Handle<Toggle> selectionToggle;
+  void Initialize(const Parameters& parameters) override { UpdateItem(parameters.Get<DataUnitHero>()); }
+  void UpdateItem(DataUnitHero* skin);
 
  private:
-  void Refresh() override;
+  void SelectSkin() override;
+
+  Handle<DataUnitHero> dataUnit;
 };
 
 // The gallery. The hero tries on whichever skin is chosen in it.
