@@ -263,6 +263,30 @@ TEST_F(HeroPlay, ThePrincessIsShownOnceAndTheViewComesBack) {
   EXPECT_FALSE(CameraController::Instance()->ShowingContent());
 }
 
+TEST_F(HeroPlay, TheMusicFollowsItsSwitchAndOneControllerSurvivesAReload) {
+  const Handle music = SoundController::Instance()->musicSource;
+  EXPECT_TRUE(music->IsPlaying());
+  game.Run("set bools.settings.music false");
+  EXPECT_FALSE(music->IsPlaying());
+  NewRun();
+  game.Run("set bools.settings.music true");
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Scene::FindComponents<SoundController>().size(), 1u);
+}
+
+TEST_F(HeroPlay, TheControllerBuildsOnlyWhatIsPaidForAndWithinTheGrades) {
+  const TowerRecord tower(kTowerId);
+  // Level and coins, before and after.
+  for (const auto [level, gold, newLevel, left] :
+       {std::array{1, 179, 1, 179}, std::array{1, 180, 2, 0}, std::array{5, 9000, 5, 9000}}) {
+    game.BuildTower(level);
+    game.Run(fmt::format("set resources.gold {}", gold));
+    GameController::Instance()->TryImproveTower();
+    EXPECT_EQ(tower->level, newLevel);
+    EXPECT_EQ(game.Gold(), left);
+  }
+}
+
 TEST_F(HeroPlay, WhatAnOlderBuildSavedIsTakenOverOnce) {
   const std::pair<const char*, int> old[] = {{"SavedCoinsCount", 321}, {"SavedTopScore", 44},
                                              {"timesPlayed", 9},       {"SkinNumber3", 0},
