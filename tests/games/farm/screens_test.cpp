@@ -91,6 +91,29 @@ TEST_F(FarmTest, SowingBuysByTheChosenCountAndEndsWithItsPage) {
   EXPECT_EQ(Slot(0).seedsCount, 29);
 }
 
+TEST_F(FarmTest, ASwipeCollectsEveryBedItCrosses) {
+  Carrots();
+  Player::Gold()->Set(120);
+  Slot(1).SetPlant("plants.tomato", Payer());
+  Play("wait 4.1\n drag slot.0 slot.1 0.5\n expect record resources.gold == 32");
+}
+
+TEST_F(FarmTest, ALuckyCollectionDropsExperienceAndStartsTheOddsAnew) {
+  Carrots();
+  Player::Slots()->incomeCollectedTimes = 98.5;
+  Play("wait 2.1\n tap slot.0\n expect message ExpCollected\n expect record resources.experience == 50");
+  EXPECT_EQ(Player::Slots()->incomeCollectedTimes, 0);
+}
+
+TEST_F(FarmTest, ACountModeChosenOverAnEmptyBedLeavesNoStaleLabel) {
+  Carrots();
+  Play("tap Mode\n tap Amount\n tap Amount\n wait 3.3\n expect text slot.0/Count +1");
+  Slot(0).Clear();
+  Play("tap Amount\n tap Mode");
+  Carrots(5);
+  Play("tap Mode\n expect text slot.0/Count 5");
+}
+
 TEST_F(FarmTest, APopupTakesTheFirstFreePlace) {
   const auto places = [] {
     std::vector<float> found;

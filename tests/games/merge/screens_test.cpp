@@ -67,6 +67,40 @@ TEST_F(Screens, RunnersTakeTheMiddleLaneAndPayHoweverFastTheyAre) {
   game.Run("until message Earnings within 0.5");
 }
 
+TEST_F(Screens, FastBuyOnAFullBoardTakesNothingAndSaysWhy) {
+  Lay({1, 2, 3, 4});
+  game.Run(R"(set resources.gold 1000
+              tap FastBuy
+              until visible NoRoom within 0.3
+              wait 1.5
+              tap FastBuy
+              wait 1.5
+              expect visible NoRoom
+              until hidden NoRoom within 0.8
+              expect record resources.gold == 1000)");
+}
+
+TEST_F(Screens, TheRanksGrowTheBoardAndTheTrackToTheirLimits) {
+  Resource("experience").Set(1e6);
+  game.Frames(2);
+  EXPECT_EQ(Scene::FindComponents<ItemSlotMergeGames>().size(), 15u);
+  EXPECT_EQ(Board()->spawns, 10);
+}
+
+TEST_F(Screens, EachFlyingBonusGivesWhatItOffers) {
+  Resource("gems").Set(8);
+  const double earning = Unit(1).CurrentEarning();
+  for (DataRandomBonus* bonus : Profile().randomBonuses->Records())
+    EXPECT_TRUE(bonus->Buy(&Profile(), false));
+  EXPECT_EQ(Resource("gems").value, 0);
+  EXPECT_NEAR(Unit(1).CurrentEarning() / earning, 3, 0.0001);
+  game.Wait(3);
+  for (const DataSlot* cell : Board()->Records())
+    EXPECT_TRUE(cell->Holds(UnitState::Hidden) && cell->boxType == UnitBoxType::Gold);
+  game.Run("clock 61\nwait 1.1");
+  EXPECT_EQ(Unit(1).CurrentEarning(), earning);
+}
+
 TEST_F(NewHarbour, TheTutorialWaitsWithoutPointingWhileItsTargetIsMissing) {
   game.Run(
       "set tutorials.main 3\nset units.ship001 0\nwait 0.2\nexpect hidden Hand\nexpect hidden Highlight");

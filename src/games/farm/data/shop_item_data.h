@@ -42,6 +42,4 @@ class ShopItemData : public SharedObject {
   bool enoughMoneyPrevious = false;
 };
 
-using IShopItemData = ShopItemData;
-
 }  // namespace Qavo::Farm

@@ -41,8 +41,8 @@ class DataSlotsFarm : public DataCollectionOf<DataSlotFarm, ReferenceType::Slots
   Json Serialize() const override;
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
-  double incomeCollectedTimes =
-      0;  // half a percent of chance for each collection since experience last dropped
+  // Half a percent of chance for each collection since experience last dropped.
+  double incomeCollectedTimes = 0;
   double incomeIdle = 0;
 
  private:

@@ -98,9 +98,8 @@ void ItemSlot::ChangeMode(GardenMode newMode) {
 
 void ItemSlot::ChangePCMMode(PlantCountMode newMode) {
   pcmMode = newMode;
-  if (!dataSlot->IsFilled()) return;
-  pcmMaxTime = 0;
-  UpdatePlantCount();
+  pcmMaxTime = 0;  // an empty bed's too, or its count would stay at "+1" once it is planted
+  if (dataSlot->IsFilled()) UpdatePlantCount();
 }
 
 void ItemSlot::OnEnabled() {
