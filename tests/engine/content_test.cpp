@@ -89,6 +89,7 @@ TEST_F(ContentTest, FaultsNameTheFileThePlaceAndTheNearestName) {
       {R"({"Lever": {}})", R"(the field "lamp" is required)"},
       {R"({"Lever": {"lamp": "Bat"}})", R"("Bat" is not a known object with a Lamp; the nearest is "Bad")"},
       {R"({"Lever": {"lamp": ".", "onPull": "SetMod"}})", R"(operation; the nearest is "SetMood")"},
+      {R"({"ObjectPool": {}, "Engine::ObjectPool": {}})", "ObjectPool is there under another spelling"},
       {R"({"extends": "Loop"})", "extends itself"},
       {R"({"Lamp": {}, "Lamp": {}})", R"(the key "Lamp" is given twice)"},
       {"{\n\"Lamp\": }", "line 2"},

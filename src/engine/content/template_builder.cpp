@@ -1,4 +1,5 @@
 #include <cctype>
+#include <set>
 
 #include "engine/content/fields.h"
 #include "engine/content/templates.h"
@@ -58,6 +59,10 @@ class Builder {
     const TypeInfo* type = Types::Find(name);
     std::unique_ptr<Object> made = type && type->makeUnique ? type->makeUnique() : nullptr;
     if (!dynamic_cast<Component*>(made.get())) return reader.Unknown("component", name, Types::Names());
+    if (name.size() == key.size() && !unnumbered.emplace(&object, type->name).second) {
+      return reader.Fault(
+          fmt::format("{0} is there under another spelling; a second one is \"{0}#2\"", type->name));
+    }
     std::unique_ptr<Component> component(static_cast<Component*>(made.release()));
     pending.emplace_back(Lifecycle::Attach(object, std::move(component), *type), &fields);
   }
@@ -85,6 +90,7 @@ class Builder {
 
   Reader& reader;
   std::vector<std::pair<Component*, Json*>> pending;
+  std::set<std::pair<const SceneObject*, std::string>> unnumbered;
 };
 
 }  // namespace

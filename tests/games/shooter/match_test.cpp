@@ -78,13 +78,13 @@ class MatchTest : public ShooterTest {
 TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
   Fight("Duet");
   HuntUntil(true, [] { return Counted(Stat::Frags) > 0; });
-  game.Run("expect visible WindowBattleRankSystem/ItemFrag/On\nexpect visible WindowBattleInformation/Line");
+  game.Run("expect visible WindowBattleRankSystem/ItemFrag/On");
   // The nickname's tag shows as it was typed.
   game.Run("expect text Feed Recruit<b>");
 
   HuntUntil(false, [] { return !Master().Player()->IsAlive(); });
   game.Run(
-      "wait 0.6\nexpect text WindowResult \"Knocked out!\"\ntap WindowResult/Respawn\nuntil hidden "
+      "wait 0.6\ntap WindowResult/Respawn\nuntil hidden "
       "WindowResult within 1");
   game.Run("expect text Hud/Health 100%\nkey Tab 0.2");
   EXPECT_GE(Counted(Stat::Deaths), 1);
@@ -100,7 +100,7 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
 
   // Nothing of the first match counts in the second, in which the player only stands about.
   Fight("Solo");
-  game.Run("until visible WindowResult/Leave within 130\nuntil visible ToShop");
+  game.Run("until visible ToShop within 160");
   Restart();
   EXPECT_EQ(Credits(), 1'000'000 + pay + 10'000);
 }

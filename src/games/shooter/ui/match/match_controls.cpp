@@ -5,8 +5,6 @@
 #include "battle/control/net_player.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/game_rules.h"
-#include "battle/match/local/combatant.h"
-#include "battle/match/local/local_master.h"
 #include "core/text_format.h"
 #include "engine/input/input.h"
 #include "ui/input/input_controller.h"
@@ -43,21 +41,6 @@ void MatchKeys::OnFrame() {
   for (int index = 0; index < static_cast<int>(stackSize); ++index)
     if (Input::KeyDown(std::to_string(index + 1))) Hub::Send(Message::SetWeapon, {index});
   if (stackSize > 1 && Input::KeyDown("Q")) Hub::Send(Message::WeaponDropped);
-}
-
-void StandingReporter::Reaction(Message message, const Parameters& parameters) {
-  if (message != Message::BattleMessageRequest || parameters.Get<std::string>(2) != "label_kill") return;
-  const auto* master = Instance<LocalMaster>(StaticType::Master);
-  const auto* rules = Instance<GameRules>();
-  const Combatant* player = master ? master->Player() : nullptr;
-  if (!player || !rules || rules->CurrentRules() == Rules::TeamDeathmatch) return;
-  const Combatant* rival = nullptr;
-  for (const Combatant* unit : master->Combatants())
-    if (unit != player && (!rival || unit->frags > rival->frags)) rival = unit;
-  const bool leads = !rival || player->frags > rival->frags;
-  Hub::Send(Message::BattleInformation,
-            {leads ? Translate("standing_first", player->frags)
-                   : Translate("standing_behind", player->frags, rival->Label(), rival->frags)});
 }
 
 void TouchStick::OnDrag(const PointerEvent& event) {

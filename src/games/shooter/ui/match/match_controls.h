@@ -18,13 +18,6 @@ class MatchKeys : public HubPanel {
   size_t stackSize = 0;
 };
 
-// In a match without teams, tells the hub after each kill how the player stands against the best of the
-// others.
-class StandingReporter : public HubPanel {
- public:
-  void Reaction(Message message, const Parameters& parameters = {}) override;
-};
-
 // An on-screen stick: while it is held, the input service's subscribers hear it as the movement keys.
 class TouchStick : public UIBase, public IPressHandler, public IDragHandler {
  public:

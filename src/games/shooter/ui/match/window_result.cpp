@@ -10,12 +10,6 @@
 
 namespace Qavo::Shooter {
 
-namespace {
-
-constexpr int kWinSound = 21, kLoseSound = 22;
-
-}  // namespace
-
 void ItemTeamPlayer::Describe(Fields<ItemTeamPlayer>& fields) {
   fields.Optional("ping", &ItemTeamPlayer::ping)
       .Optional("login", &ItemTeamPlayer::login)
@@ -113,46 +107,6 @@ void WindowResult::InitPlayers(const std::map<int, TeamNet>& teams) {
     for (int place = 0; INetPlayer * player : team.players)
       if (player) instantiated.Add(UIItemType::ItemTeamPlayer, teamRoots[number], {place++, player});
     SetText(teamScores[number], std::to_string(team.score));
-  }
-}
-
-void PanelSummary::Describe(Fields<PanelSummary>& fields) {
-  fields.Required("heading", &PanelSummary::heading)
-      .Optional("standing", &PanelSummary::standing)
-      .Optional("whenPaid", &PanelSummary::whenPaid);
-}
-
-void PanelSummary::Start() {
-  HubPanel::Start();
-  Registry::AddSubscriber(StaticType::Awards, this);
-}
-
-void PanelSummary::Reaction(Message message, const Parameters& parameters) {
-  if (message == Message::BattleInformation) {
-    SetText(standing, Str(parameters));
-    SetVisible(standing, !Str(parameters).empty());
-  }
-  if (message != Message::Result || !parameters.Get<bool>()) return;
-  if (parameters.Has<BattleResult>()) {
-    outcome = parameters.Get<BattleResult>();
-    PlaySound(outcome == BattleResult::Defeat ? kLoseSound : kWinSound);
-  }
-  const bool dead = parameters.Get<ResultContext>() == ResultContext::PlayerDead;
-  heading->SetKey(outcome ? "result_" + NameOf(*outcome) : dead ? "result_PlayerDead" : "result_Standings");
-  for (SceneObject* object : whenPaid) SetVisible(object, outcome.has_value());
-  // A death is counted after its Result.
-  After(0, [this] { Fill(); });
-  Fill();
-}
-
-void PanelSummary::Fill() {
-  const auto* statistics = Instance<Statistics>();
-  if (!statistics) return;
-  for (auto* row : Owner()->GetComponentsInChildren<ItemResult>(Inactive::Include)) {
-    const StatisticItem* item = FindItem(*statistics->itemsList, row->parameter);
-    const bool isPay =
-        row->parameter == StatisticParameter::Credits || row->parameter == StatisticParameter::Experience;
-    row->Set((isPay ? "+" : "") + ToFormatNumberSimple(item ? item->Value() : 0));
   }
 }
 

@@ -61,23 +61,4 @@ class WindowResult : public Window {
   ResultContext context = ResultContext::CalculatedResult;
 };
 
-// The player's own part of the result screen: a heading, the ItemResults below it, and at the end the pay.
-// It must start before a window on the same object hides it.
-class PanelSummary : public HubPanel {
- public:
-  static void Describe(Fields<PanelSummary>& fields);
-  PanelSummary() { startOrder = -1; }
-  void Reaction(Message message, const Parameters& parameters = {}) override;
-
-  Handle<Text> heading;
-  Handle<Text> standing;  // repeats the BattleInformation line
-  std::vector<Handle<SceneObject>> whenPaid;
-
- private:
-  void Start() override;
-  void Fill();
-
-  std::optional<BattleResult> outcome;
-};
-
 }  // namespace Qavo::Shooter
