@@ -31,7 +31,8 @@ void BuildTown() {
     for (int z = -4; z < 4; ++z) {
       const Vec3 block = Vec3(x + 0.5f, 0, z + 0.5f) * 36.f;
       addBox(block + Vec3(0, 4, 0), {12, 8, 12});
-      for (int prop = 0; prop < 8; ++prop) addBox(block + Euler(0, prop * 45, 0) * Vec3(0, 0.5f, 10), Vec3(1));
+      for (int prop = 0; prop < 8; ++prop)
+        addBox(block + Euler(0, prop * 45, 0) * Vec3(0, 0.5f, 10), Vec3(1));
     }
   }
 }
@@ -49,7 +50,8 @@ void PhysicsCrowd(benchmark::State& state) {
   auto goal = [&](int i) {
     const bool alone = i >= count / 2;
     const auto turn = static_cast<float>(Time::Now()) * 5;
-    const Vec3 spiral = Euler(0, static_cast<float>(i / kTeams) * 137.5f, 0) * kForward * std::sqrt(i / kTeams * 0.5f);
+    const Vec3 spiral =
+        Euler(0, static_cast<float>(i / kTeams) * 137.5f, 0) * kForward * std::sqrt(i / kTeams * 0.5f);
     if (!alone) return Euler(0, i % kTeams * 36.f + (i % 2 ? turn : -turn), 0) * kForward * 80.f + spiral;
     const Vec3 home(Repeat(i * 0.7549f, 1) - 0.5f, 0, Repeat(i * 0.5698f, 1) - 0.5f);
     return home * (kTownSize - 20) + Euler(0, turn * 4 + i, 0) * kForward * 7.f;

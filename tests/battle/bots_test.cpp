@@ -62,7 +62,9 @@ TEST_F(Bots, AnAlarmHoldsABrainUntilItIsClearedAndALeaderWithoutPathsGoesStraigh
   const auto bot = Bot({0, 0, -15});
   bot->main = true;
   bot->SetAttackDistance(2);
-  const auto follow = [&] { bot->AddAction(AIStatus::Calmness, ActionsFactory::CreateFollow(flag, bot.get(), -1)); };
+  const auto follow = [&] {
+    bot->AddAction(AIStatus::Calmness, ActionsFactory::CreateFollow(flag, bot.get(), -1));
+  };
   bot->AddAction(AIStatus::Calmness, std::make_shared<Alarm>());
   follow();
   game.Wait(1);

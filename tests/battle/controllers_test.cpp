@@ -214,8 +214,8 @@ TEST_F(Controllers, ACarSteersOnlyUnderWayAndATankOnTheSpot) {
 
 TEST_F(Controllers, ACarTiltsToTheSlopeUnderIt) {
   EnterYard();
-  const SceneObject* slope =
-      Testing::FromJson(R"({"position": [0, 20, 0], "rotation": [-15, 0, 10], "BoxCollider": {"size": [20, 1, 20]}})");
+  const SceneObject* slope = Testing::FromJson(
+      R"({"position": [0, 20, 0], "rotation": [-15, 0, 10], "BoxCollider": {"size": [20, 1, 20]}})");
   SceneObject* car = Place("Units/Car", {0, 23, 0}, R"("layer": "Unit")");
   car->AddComponent<Chauffeur>();
   game.Wait(2);

@@ -102,9 +102,9 @@ TEST_F(Models, TheEndOfAReloadPutsBackWhateverWasTakenApart) {
 
 TEST_F(Models, APointKeepsOneWeaponAndAMissingModelLeavesItThere) {
   auto* point = FromJson(R"({"ModelPoint": {}})")->GetComponent<ModelPoint>();
-  for (const auto& [prefab, found, shown] :
-       {std::tuple{"Rifle", true, WeaponClass::AssaultRifle}, {"Shotgun", true, WeaponClass::Shotgun},
-        {"Peashooter", false, WeaponClass::Shotgun}}) {
+  for (const auto& [prefab, found, shown] : {std::tuple{"Rifle", true, WeaponClass::AssaultRifle},
+                                             {"Shotgun", true, WeaponClass::Shotgun},
+                                             {"Peashooter", false, WeaponClass::Shotgun}}) {
     const auto entity = Entity(prefab, WeaponSlot::Primary);
     entity->subfolder = "Primary";
     EXPECT_EQ(point->InstantiateModel(entity.get()) != nullptr, found) << prefab;
@@ -126,11 +126,13 @@ TEST_F(Models, TheWeaponInUseIsShownAtThePointOfItsClass) {
   DataWeapons* weapons = SceneObject::Create("Profile")->AddComponent<ArmedProfile>()->weapons;
   weapons->Load(Json());
 
-  const SceneObject* unit = FromJson(R"({"WeaponModelSwitcher": {"modelsPath": "Models/Weapons"}, "children": [
+  const SceneObject* unit =
+      FromJson(R"({"WeaponModelSwitcher": {"modelsPath": "Models/Weapons"}, "children": [
     {"name": "Usual", "WeaponPoint": {}}, {"name": "Hip", "WeaponPoint": {"weaponClass": "Shotgun"}}]})");
   const auto places = [unit] {
     std::string names;
-    for (const auto* model : unit->GetComponentsInChildren<ModelWeapon>()) names += model->Owner()->Parent()->name;
+    for (const auto* model : unit->GetComponentsInChildren<ModelWeapon>())
+      names += model->Owner()->Parent()->name;
     return names;
   };
   Testing::Listener listener;
@@ -146,7 +148,8 @@ TEST_F(Models, TheWeaponInUseIsShownAtThePointOfItsClass) {
 
 TEST_F(Models, AHeroSwitcherMakesItsCastOnceAndWaitsForTheHangar) {
   Hub(Message::RequestPage, {Page::Shop});
-  const SceneObject* stand = FromJson(R"({"ModelSwitcher": {"modelsPath": "Kit/Cast/", "message": "HeroChase"}})");
+  const SceneObject* stand =
+      FromJson(R"({"ModelSwitcher": {"modelsPath": "Kit/Cast/", "message": "HeroChase"}})");
   game.Frames();
   EXPECT_FALSE(stand->Active());
   Hub(Message::RequestPage, {Page::Base});

@@ -13,7 +13,8 @@
 namespace Engine {
 
 void RegisterRender() {
-  Types::Register<Camera, KeepViewWidth, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer, Sprite>();
+  Types::Register<Camera, KeepViewWidth, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer,
+                  Sprite>();
   Scene::AddSystem(Phase::Layout, DebugGui::CloseFrame);
   Scene::AddSystem(Phase::Render, FrameRenderer::Draw);
 }

@@ -22,9 +22,8 @@ namespace Qavo::Farm {
 
 void Register() {
   Types::Register<ProfileFarm, ReferencesContainerFarm, SummaryInfoFarm>();
-  Types::Register<ReferenceFarm, ReferencePlant, ReferencePlants, ReferenceSlotsFarm,
-                  ReferenceBonusFarm, ReferenceBonusesFarm, ReferenceLootBoxesFarm, ReferenceSilo,
-                  ReferenceSilos>();
+  Types::Register<ReferenceFarm, ReferencePlant, ReferencePlants, ReferenceSlotsFarm, ReferenceBonusFarm,
+                  ReferenceBonusesFarm, ReferenceLootBoxesFarm, ReferenceSilo, ReferenceSilos>();
   Types::Register<WindowLoadingScreenFarm, WindowBackground, WindowGarden, WindowResources, WindowTopRight,
                   WindowBotLeft, WindowSun, WindowPopups>();
   Types::Register<WindowPickPlant, WindowCrops, WindowLootBoxesInfo, WindowShopFarm, WindowPurchaseConfirm,

@@ -11,8 +11,7 @@ namespace Qavo::Paint {
 void Register() {
   Types::Register<ReferenceLevelDaubry, ReferenceLevelsDaubry, ReferenceUnitDaubry, ReferenceUnitsDaubry,
                   ReferencesContainerDaubry, ProfileDaubry>();
-  Types::Register<CellDaubry, FieldDaubry, UnitDaubry, CameraSystemDaubry,
-                  GameControllerDaubry>();
+  Types::Register<CellDaubry, FieldDaubry, UnitDaubry, CameraSystemDaubry, GameControllerDaubry>();
   Types::Register<WindowMain, WindowGameModeDaubry, WindowResultDaubry, WindowSettingsDaubry,
                   WindowSkinSelection, WindowSkinUnlockedDaubry, ItemSkinDaubry, ItemDailyDaubry>();
 }
