@@ -106,16 +106,18 @@ void AIDispatcherSingle::DestroyBots() {
 }
 
 Routine AIDispatcherSingle::Bots() {
-  FillPool();
+  co_await FillPool();
   co_await TakeFromPool(static_cast<int>(maxNeutralsOnScene.current * kBatchShare));
   for (int team = 1; team <= botsCount; ++team) co_await AddCrowd(team);
   co_await TopUp();
 }
 
-void AIDispatcherSingle::FillPool() {
+Routine AIDispatcherSingle::FillPool() {
+  constexpr int kEachFrame = 250;  // all at once would stall the round's first frame
   for (int made = 0; static_cast<float>(made) < maxNeutralsCount.current; ++made) {
+    if (made > 0 && made % kEachFrame == 0) co_await NextFrame();
     ColliderInfo* unit = InstantiateBotToPool(kNeutralTeam, *dataUnits->Neutral());
-    if (!unit) return;
+    if (!unit) co_return;
     unit->Owner()->SetParent(poolParent);
     unit->Model()->SetParent(poolParent);
     pool.emplace_back(unit);

@@ -70,9 +70,10 @@ void MeshPass::Draw(const View& view) {
 }
 
 bool MeshPass::BeginImpostors(const View& view) {
-  if (boneless.size() < kCrowd || !view.orthographic) return false;
+  if (boneless.empty() || !view.orthographic) return false;
+  // Made for the first figure, not the first crowd: it takes several frames' time, which would show in play.
   if (!devices->impostors) devices->impostors = std::make_unique<Impostors>();
-  return devices->impostors->Begin(view, Lighting::Current());
+  return boneless.size() >= kCrowd && devices->impostors->Begin(view, Lighting::Current());
 }
 
 void MeshPass::QueueBoneless(const Seen& item, const View& view, bool useImpostors) {
