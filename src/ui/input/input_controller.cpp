@@ -77,7 +77,7 @@ void InputController::SendAxes() {
 Vec2 InputController::Look() {
   const auto touches = Input::Touches();
   const auto finger = std::ranges::find_if(touches, [](const Touch& touch) {
-    return touch.id != Touch::kMouse && touch.position.x >= Screen::Width() / 2;
+    return touch.id != Touch::kMouse && touch.position.x >= Screen::Size().x / 2;
   });
   const bool touching = finger != touches.end();
   const Vec2 touch = touching ? finger->delta * touchLookPerPixel : Vec2(0);

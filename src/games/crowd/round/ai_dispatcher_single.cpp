@@ -106,18 +106,16 @@ void AIDispatcherSingle::DestroyBots() {
 }
 
 Routine AIDispatcherSingle::Bots() {
-  co_await FillPool();
+  FillPool();
   co_await TakeFromPool(static_cast<int>(maxNeutralsOnScene.current * kBatchShare));
   for (int team = 1; team <= botsCount; ++team) co_await AddCrowd(team);
   co_await TopUp();
 }
 
-Routine AIDispatcherSingle::FillPool() {
-  constexpr int kEachFrame = 250;  // all at once would stall the round's first frame
+void AIDispatcherSingle::FillPool() {
   for (int made = 0; static_cast<float>(made) < maxNeutralsCount.current; ++made) {
-    if (made > 0 && made % kEachFrame == 0) co_await NextFrame();
     ColliderInfo* unit = InstantiateBotToPool(kNeutralTeam, *dataUnits->Neutral());
-    if (!unit) co_return;
+    if (!unit) return;
     unit->Owner()->SetParent(poolParent);
     unit->Model()->SetParent(poolParent);
     pool.emplace_back(unit);

@@ -58,7 +58,7 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
  private:
   void Start() override;
   Routine Bots();
-  Routine FillPool();
+  void FillPool();
   Routine AddCrowd(int team);
   int StartingFollowers(PlayerCrowd& crowd) const;
   Routine TopUp();
