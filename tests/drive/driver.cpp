@@ -69,9 +69,20 @@ void Driver::Begin() {
   Frames();
 }
 
-void Driver::Restart(double secondsAway) {
+void Driver::Restart(double secondsAway, bool killed) {
   options.clock = Clock::UtcNow() + secondsAway;
+  // A killed process leaves its files as they are at this moment: whatever its quit would write is undone.
+  namespace fs = std::filesystem;
+  const fs::path data = options.data, left = data.string() + ".left";
+  if (killed) {
+    fs::remove_all(left);
+    if (fs::exists(data)) fs::copy(data, left, fs::copy_options::recursive);
+  }
   session.reset();
+  if (killed) {
+    fs::remove_all(data);
+    if (fs::exists(left)) fs::rename(left, data);
+  }
   pressing = false;
   ++restarts;
   if (Log::FaultCount() > knownFaults) throw Failure("expected a clean quit, but a fault was reported");
@@ -133,8 +144,8 @@ void Driver::Command(const std::string& name, Words& words) {
   } else if (name == "until") {
     const Condition condition = ParseCondition(words);
     Until(condition, words.Skip("within") ? words.TakeNumber() : 30);
-  } else if (name == "restart") {
-    Restart(words.TakeNumber(0));
+  } else if (name == "restart" || name == "kill") {
+    Restart(words.TakeNumber(0), name == "kill");
   } else if (name == "clock") {
     Clock::Set(Clock::UtcNow() + words.TakeNumber());
     Frames();

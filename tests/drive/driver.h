@@ -63,7 +63,7 @@ class Driver {
   };
 
   void Begin();
-  void Restart(double secondsAway);
+  void Restart(double secondsAway, bool killed = false);
   void OpenDisplay();
   void Command(const std::string& name, Words& words);
   bool InputCommand(const std::string& name, Words& words);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/data/profile_base.h"
 #include "games/hero/data/reference_weapons.h"
 #include "games/hero/ui/gift_windows.h"
 #include "games/hero/ui/skins.h"
@@ -68,6 +69,14 @@ TEST_F(HeroWindows, TheGiftIsPaidInFullHoweverSoonItsWindowCloses) {
     game.Run("wait 1\nexpect hidden Gift/Open\nclock 300\nuntil visible Gift/Open within 2");
     EXPECT_EQ(game.Gold() - before, 75) << wait;
   }
+}
+
+TEST_F(HeroWindows, AGiftSavedWhileItsCoinsFlyIsKeptWhole) {
+  Lose();
+  const int64_t before = game.Gold();
+  game.Run("tap Gift/Open\nuntil page ChestOpen\nwait 0.4\ntap Lid\nwait 0.6");
+  Instance<ProfileBase>()->SaveImmediate();  // an autosave, with most coins still in the air
+  game.Run(fmt::format("kill\nwait 1\nexpect record resources.gold == {}", before + 75));
 }
 
 TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {

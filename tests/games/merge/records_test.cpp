@@ -105,6 +105,18 @@ TEST_F(Records, TimePaidOnTheTrackIsNotPaidAgainAfterARestart) {
   EXPECT_LT(Board()->offlineEarned, 50);
 }
 
+TEST_F(Records, AMergeSavedDuringItsBumpIsKept) {
+  Lay({3, 3});
+  const double experience = Resource("experience").value;
+  Drag(Cell(0), Cell(1));
+  Profile().SaveImmediate();  // an autosave, while the two halves still bump
+  game.Run("kill\nuntil visible Board");
+  EXPECT_EQ(LevelIn(Cell(0)), 0);
+  EXPECT_EQ(LevelIn(Cell(1)), 4);
+  EXPECT_EQ(Unit(4).ownNumber, 1);
+  EXPECT_GT(Resource("experience").value, experience);
+}
+
 TEST_F(Records, BoardRewardsKeepWithinTheLimitsAndCanBeReturned) {
   ReferenceRewardSlot cells;
   ReferenceRewardSpawn places;

@@ -43,7 +43,9 @@ TEST_F(Screens, NothingThatHappensDuringAMergeLosesAUnit) {
     Lay({1, 1, 1, 0});
     const int64_t made = Unit(2).ownNumber;
     Drag(Cell(0), Cell(1));
-    ASSERT_EQ(LevelIn(Cell(1)), 1);
+    // The records hold the merge at once; only its view still bumps.
+    ASSERT_EQ(LevelIn(Cell(1)), 2);
+    ASSERT_TRUE(Scene::FindComponent<PanelSlots>()->ViewOf(&Cell(1))->unit->Merging());
     interrupt();
     game.Wait(0.5);
     Cells levels = Levels();

@@ -54,13 +54,6 @@ void GameController::Start() {
   if (ProfileLoaded()) StartAfterProfileLoad();
 }
 
-// The gift is spent as soon as it is announced, so the coins still in the air are owed.
-void GameController::OnQuit() {
-  if (checkCoins <= 0) return;
-  CheckAddMoney({true});
-  if (auto* profile = Qavo::Instance<ProfileBase>()) profile->SaveImmediate();
-}
-
 void GameController::Reaction(Message message, const Parameters& parameters) {
   switch (message) {
     case Message::ProfileLoaded: SetAfterRespawn(false); return StartAfterProfileLoad();
@@ -94,9 +87,6 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
         SetCurrent(skin);
       }
       return;
-    case Message::AddMoney:
-      if (parameters.Get<bool>(2)) checkCoins -= std::max(1, Int(parameters));
-      return AddCoins(1, false, false);
     case Message::CheckAddMoney: return CheckAddMoney(parameters);
     case Message::TowerBuild: return ImproveTowerLevel();
     default: return;
@@ -177,9 +167,10 @@ void GameController::SpendSomeCoins(int coinsToSpend) {
   Log::Error("wanna spend {}, this is more than we have: {}", coinsToSpend, CurrentCoins());
 }
 
+// A gift is paid whole when it is announced, as its window spends it then; the coins that fly only show it.
 void GameController::CheckAddMoney(const Parameters& parameters) {
-  if (parameters.Get<bool>()) return AddCoins(std::max(std::exchange(checkCoins, 0), 0), false, false);
-  if (const int announced = TruncateToInt(parameters.Get<double>()); announced > 0) checkCoins = announced;
+  if (const int announced = TruncateToInt(parameters.Get<double>()); announced > 0)
+    AddCoins(announced, false, false);
 }
 
 Routine GameController::GiveCoins(int amount) {

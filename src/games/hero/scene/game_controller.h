@@ -73,7 +73,6 @@ class GameController : public UIBase, public virtual ISubscriber {
 
  private:
   void Start() override;
-  void OnQuit() override;
 
   void StartAfterProfileLoad();
   void ReloadData();
@@ -103,7 +102,6 @@ class GameController : public UIBase, public virtual ISubscriber {
   TowerRecord dataTower{kTowerId};
 
   Handle<DataUnitHero> current;  // the skin that is shown, worn or only tried on
-  int checkCoins = 0;            // announced by a window and not yet handed over
 };
 
 }  // namespace Qavo::Hero

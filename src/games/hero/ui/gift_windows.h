@@ -8,8 +8,8 @@
 
 namespace Qavo::Hero {
 
-// A window that gives coins. It announces them to the game controller, then hands them over one by one;
-// what has not flown when it hides is added at once.
+// A window that gives coins. It announces them, which pays them, then shows them flying one by one into the
+// header; what has not flown when it hides is shown at once.
 class WindowGivingCoins : public Window {
  protected:
   void AfterHide(const Parameters& parameters) override;

@@ -38,15 +38,24 @@ void PanelStates::Init() {
 void PanelStates::Start() {
   Watch(curPointsData, [this] { SetText(curPoints, std::to_string(curPointsData->value)); });
   Watch(bestPointsData, [this] { ShowWithBump(bestPoints, std::to_string(bestPointsData->value)); });
-  Watch(goldAmountData,
-        [this] { ShowWithBump(goldAmount, ToFormatNumber(goldAmountData->value, 3, false)); });
+  Watch(goldAmountData, &PanelStates::ShowGold);
   SetVisible(curPointsPlace, false);
   SetVisible(bestPointsPlace, true);
 }
 
+void PanelStates::ShowGold() {
+  ShowWithBump(goldAmount, ToFormatNumber(goldAmountData->value - coinsInFlight, 3, false));
+}
+
 void PanelStates::Reaction(Message message, const Parameters& parameters) {
   const Page page = parameters.Get<Page>();
-  if (message == Message::ToBattle) {
+  if (message == Message::CheckAddMoney || message == Message::AddMoney) {
+    const bool settled = message == Message::CheckAddMoney && parameters.Get<bool>();
+    coinsInFlight = settled                             ? 0
+                    : message == Message::CheckAddMoney ? std::max(TruncateToInt(parameters.Get<double>()), 0)
+                                                        : std::max(coinsInFlight - Int(parameters), 0);
+    ShowGold();
+  } else if (message == Message::ToBattle) {
     SetVisible(curPointsPlace, true);
     SetVisible(bestPointsPlace, false);
   } else if (message == Message::SetPage && page != Page::None) {

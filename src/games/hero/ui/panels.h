@@ -5,7 +5,8 @@
 
 namespace Qavo::Hero {
 
-// The header: score, best score and coins. It is no window, and decides for itself when to show.
+// The header: score, best score and coins. It is no window, and decides for itself when to show. The coins of
+// a gift are counted in as they fly, though the record holds them all from the start.
 class PanelStates : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelStates>& fields);
@@ -21,7 +22,9 @@ class PanelStates : public UIBase, public virtual ISubscriber {
 
  private:
   void Start() override;
+  void ShowGold();
 
+  int coinsInFlight = 0;
   LongRecord curPointsData{kScoreId};
   LongRecord bestPointsData{kBestScoreId};
   ResourceRecord goldAmountData{kGoldId};

@@ -1,6 +1,6 @@
 #include "games/merge/board/item_unit.h"
 
-#include "core/data/profile_base.h"
+#include "core/data/payer.h"
 #include "core/interfaces/analitycs.h"
 #include "games/merge/ui/screen_helpers.h"
 #include "ui/hub.h"
@@ -165,13 +165,18 @@ void ItemUnitMergeGames::OnDropObject(IDraggableObject& draggable) {
   } else if (const DataUnit* unit = dataSlot->DataUnit()) {
     ReferenceUnit* next = unit->Reference()->NextUnit();
     if (!next) return;
-    source.Clear();
-    StartMerge(*next);
+    Merge(source, *next);
   }
 }
 
-void ItemUnitMergeGames::StartMerge(ReferenceUnit& next) {
+// The records change at once, so that a save at any moment holds the merged unit and its reward; the bump
+// that follows only shows it. Until it ends, this view stays as it was and its cell leaves it alone.
+void ItemUnitMergeGames::Merge(DataSlot& source, ReferenceUnit& next) {
   mergingInto = &next;
+  source.Clear();
+  dataSlot->SetUnit(next.id, UnitAction::Merged);
+  firstOfItsKind = dataSlot->DataUnit() && dataSlot->DataUnit()->ownNumber == 1;
+  next.rewardOnCreate->Pay(payer);
   canvas->order = kMergingOrder;
   const auto bump = [](SceneObject* half, float direction, TweenCallback onEnd) {
     const Vec3 shift(direction * kBumpWidths * Rect::Of(half)->Width(), 0, 0);
@@ -187,20 +192,12 @@ void ItemUnitMergeGames::OnMerge() {
   if (!next || !dataSlot) return;
   canvas->order = kRestingOrder;
   const Vec3 position = Owner()->Position();
-  dataSlot->SetUnit(next->id, UnitAction::Merged);
-  const bool first = dataSlot->DataUnit()->ownNumber == 1;
-  next->rewardOnCreate->Pay(payer);
-  if (first) AnnounceFirst(*next);
+  if (firstOfItsKind) AnnounceFirst(*next);
   PlayEffect(effectMerge, position);
   PlaySound(soundMerge);
   Hub::Send(Message::MergeUnit, {rectTransform});
-}
-
-// The other half is gone already, and the profile may have had its turn to save.
-void ItemUnitMergeGames::SaveMerge() {
-  if (!mergingInto) return;
-  OnMerge();
-  if (auto* profile = Instance<IProfileCommon>()) profile->SaveImmediate();
+  // The cell now shows what it holds, which replaces this view.
+  dataSlot->Send();
 }
 
 void ItemUnitMergeGames::AnnounceFirst(ReferenceUnit& unit) {

@@ -21,8 +21,9 @@ class ItemUnitMergeGames : public UIItem, public IDraggableObject, public IDropp
   // Opens the box, if it has landed.
   void SetNormal();
   void PutIntoWay();
-  // Ends a merge into this unit that is still showing its bump. Does nothing otherwise.
+  // Ends the show of a merge into this unit, which its records hold already. Does nothing otherwise.
   void OnMerge();
+  bool Merging() const { return mergingInto; }
 
   std::string Icon() const override;
   DraggableObjectType Type() const override { return DraggableObjectType::Unit; }
@@ -53,8 +54,6 @@ class ItemUnitMergeGames : public UIItem, public IDraggableObject, public IDropp
 
  private:
   void OnDestroyed() override;
-  void OnQuit() override { SaveMerge(); }
-  void OnPaused(bool) override { SaveMerge(); }
 
   bool Is(UnitState state) const {
     return dataSlot && dataSlot->unitId == unitId && dataSlot->state == state;
@@ -70,14 +69,14 @@ class ItemUnitMergeGames : public UIItem, public IDraggableObject, public IDropp
   void OnPointerUp() { Log::Info("{} OnPointerUp!", Owner()->name); }
   void OnPointerClick() { SetNormal(); }
   void OnSetDraggable(IDraggableObject* draggable);
-  void StartMerge(ReferenceUnit& next);
-  void SaveMerge();
+  void Merge(DataSlot& source, ReferenceUnit& next);
   void AnnounceFirst(ReferenceUnit& unit);
 
   Service<IDragAndDropController> dragAndDrop;
   Handle<ParticleSystem> highlighter;
   Handle<ReferenceUnit> mergingInto;
   bool landed = false;
+  bool firstOfItsKind = false;  // the merge under way made the first unit of its kind
 };
 
 }  // namespace Qavo::Merge

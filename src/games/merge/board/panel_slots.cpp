@@ -30,7 +30,8 @@ void ItemSlotMergeGames::Initialize(const Parameters& parameters) {
 }
 
 void ItemSlotMergeGames::OnChangeItem() {
-  if (Owner()->Doomed()) return;
+  // A merge into the cell ends by showing what the cell holds then.
+  if (Owner()->Doomed() || (unit && unit->Merging())) return;
   if (unit && unit->unitId == dataSlot->unitId) {
     unit->UpdateInfo();
   } else {
