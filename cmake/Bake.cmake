@@ -1,5 +1,5 @@
 # Turns each recipe under a content folder into a standard file at the same relative path under
-# build/baked/GAME. The target `baked` makes them all.
+# build/baked/GAME, and removes from there what no recipe makes any more. The target `baked` makes them all.
 
 # KIND=EXTENSION: "X.KIND" is baked to "X.EXTENSION". Keep in step with tools/bake/bakers.cpp.
 set(QAVO_RECIPE_KINDS art=list bundle=zip maze=list model=glb sound=wav)
@@ -37,6 +37,13 @@ function(qavo_bake name folder)
       list(APPEND outputs ${output})
     endforeach()
   endforeach()
-  add_custom_target(baked_${name} DEPENDS ${outputs})
+  # Cheap enough to run in every build; a recipe that goes makes the build configure again, and so this list.
+  set(kept ${PROJECT_BINARY_DIR}/bake-inputs/${name}.outputs)
+  list(JOIN outputs "\n" lines)
+  file(CONFIGURE OUTPUT ${kept} CONTENT "${lines}\n" @ONLY)
+  add_custom_target(baked_${name}
+    COMMAND qavo-bake --keep-only ${kept} ${PROJECT_BINARY_DIR}/baked/${name}
+    DEPENDS ${outputs}
+    VERBATIM)
   add_dependencies(baked baked_${name})
 endfunction()

@@ -67,4 +67,22 @@ TEST_F(ArtBaker, NamesTheLineOfAFault) {
   }
 }
 
+// The build hands over the outputs of the recipes that it has; the files that a list names stay as well.
+TEST_F(ArtBaker, TheBuildKeepsOnlyWhatItsRecipesMake) {
+  std::ofstream(folder / "Things.art") << R"(<picture file="a" width="1" height="1"/>)";
+  ASSERT_TRUE(Testing::RunBaker(folder, "Things.art", "baked/Art/Things.list"));
+  for (const char* stale : {"baked/Gone.wav", "baked/Art/b.svg", "baked/Old/Deep/x.glb"}) {
+    fs::create_directories((folder / stale).parent_path());
+    std::ofstream(folder / stale) << "x";
+  }
+  std::ofstream(folder / "baked/Kept.wav") << "x";
+  std::ofstream(folder / "outputs") << "baked/Art/Things.list\nbaked/Kept.wav\n";
+
+  ASSERT_TRUE(Testing::RunBaker(folder, "--keep-only outputs", "baked")) << Read("errors");
+  for (const char* kept : {"baked/Art/Things.list", "baked/Art/a.svg", "baked/Kept.wav"})
+    EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+  for (const char* gone : {"baked/Gone.wav", "baked/Art/b.svg", "baked/Old"})
+    EXPECT_FALSE(fs::exists(folder / gone)) << gone;
+}
+
 }  // namespace

@@ -200,16 +200,19 @@ std::string LevelTemplate(const Maze& maze, const std::string& walls) {
 void BakeMazes(Job& job) {
   const std::filesystem::path folder = job.output.parent_path();
   std::vector<std::string> items;
+  std::string list;  // the files made, as the build keeps only those
   for (const Maze& maze : Parse(job.Read(job.recipe))) {
     const size_t index = items.size();
     const std::string walls = fmt::format("Maze_{:02}", index + 1);
-    WriteFile(folder / fmt::format("Level_{:02}.json", index + 1), LevelTemplate(maze, walls));
+    const std::string level = fmt::format("Level_{:02}.json", index + 1);
+    WriteFile(folder / level, LevelTemplate(maze, walls));
     WriteGlb(Walls(maze).model, folder / (walls + ".glb"));
     items.push_back(fmt::format(R"({{"id": "levels.{}"}})", index));
+    list += fmt::format("{}\n{}.glb\n", level, walls);
   }
   WriteFile(folder / "Catalogue.json",
             fmt::format(R"({{"class": "ReferenceLevelsDaubry", "items": [{}]}})", fmt::join(items, ", ")));
-  WriteFile(job.output, fmt::format("{} levels\n", items.size()));
+  WriteFile(job.output, list + "Catalogue.json\n");
 }
 
 }  // namespace Bake
