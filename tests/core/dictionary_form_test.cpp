@@ -1,6 +1,7 @@
 #include "core/references/quest_kinds.h"
 #include "core/references/rank.h"
 #include "core/references/reference_getter.h"
+#include "core/references/slot_farm.h"
 #include "core/test_game.h"
 
 namespace Qavo {
@@ -98,6 +99,28 @@ TEST_F(DictionaryForm, ARankMergesItsRewardsAndTakesTheStandardCost) {
   EXPECT_EQ(rewards[0]->amount, 200);
   EXPECT_EQ(rewards[0]->category, "level_up");
   EXPECT_EQ(rewards[1]->PriceType(), "reward.slot");
+}
+
+TEST_F(DictionaryForm, ASlotPricesItsSeedsByItsOwnRecordAndNamesItsGroupsAutomation) {
+  ReferenceSlotFarm slot;
+  slot.group = 2;
+  slot.automationBonusID = "authored";
+  slot.profitsBonusID = "pBonus.slot.profits.2";
+  slot.Deserealize(Json::Parse(R"({"id": "slots.bed", "price": {"amount": 10, "q": 1.5}})"));
+  const ReferencePriceGeometryProgression& price = *slot.price;
+  EXPECT_EQ(price.id, "slots.bed.price");
+  EXPECT_EQ(price.category, "buy_plants");
+  EXPECT_EQ(price.resourceId, "resources.gold");
+  EXPECT_EQ(price.dependenceReferenceType, ReferenceType::Slots);
+  EXPECT_EQ(price.dependenceReferenceId, "slots.bed");
+  EXPECT_EQ(slot.automationBonusID, "pBonus.automation.2");
+  EXPECT_EQ(slot.profitsBonusID, "pBonus.slot.profits.2");
+
+  // Only the price has a key besides a record's own.
+  const Json written = slot.Serialize();
+  EXPECT_EQ(written["price"]["id"].AsString(), "slots.bed.price");
+  for (const char* key : {"position", "group", "incomeValue", "startPrice", "automationBonusID"})
+    EXPECT_EQ(written.Find(key), nullptr) << key;
 }
 
 }  // namespace

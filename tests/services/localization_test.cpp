@@ -30,6 +30,19 @@ TEST_F(LocalizationTest, TextsAreMergedAndFallBackToEnglish) {
   EXPECT_EQ(Translate("thai"), "thai");
 }
 
+TEST_F(LocalizationTest, APickedLanguageIsKeptForTheNextRun) {
+  Add<Localization>("Localization")->SetSystemLanguage(Russian);
+  Restart();
+  auto* next = Add<Localization>("Localization");
+  EXPECT_EQ(next->CurrentLanguage(), Russian);
+  EXPECT_EQ(Translate("label_days"), "д");
+
+  // One that the game no longer offers gives way to the device's.
+  next->SetSystemLanguage(Thai);
+  Restart();
+  EXPECT_EQ(Add<Localization>("Localization")->CurrentLanguage(), English);
+}
+
 TEST_F(LocalizationTest, AMissingTranslationIsAContentFault) {
   MountFiles({{"Texts/A.json", R"({"half": ["English only"]})"}});
   const LogCapture capture;

@@ -4,6 +4,7 @@
 #include "games/merge/board/board_buttons.h"
 #include "games/merge/board/case_generator.h"
 #include "games/merge/data/board_rewards.h"
+#include "games/merge/data/local_leaderboard.h"
 #include "games/merge/data/profile.h"
 #include "games/merge/data/quests.h"
 #include "games/merge/office/office_views.h"
@@ -39,7 +40,7 @@ void Register() {
   ReferenceQuests::RegisterKind<ReferenceQuestUnit>();
 
   Types::Register<ProfileMergeGames, ReferencesContainerMergeGames, SummaryInfoMergeGames, TutorialMergeGames,
-                  CaseGenerator, DragAndDropController, InGameShopMergeGames>();
+                  CaseGenerator, DragAndDropController, InGameShopMergeGames, LocalLeaderboard>();
 
   Types::Register<PanelSlots, PanelDrag, PanelTrack, PanelSpawns, PanelGold, PanelRandomBonus, PanelTutorial,
                   ButtonFastBuyUnitMergeGames, ButtonRemoveUnitMergeGames, FeatureChecker, TutorialGate,

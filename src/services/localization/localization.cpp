@@ -7,6 +7,7 @@
 #include "engine/content/content_roots.h"
 #include "engine/content/templates.h"
 #include "engine/platform/device.h"
+#include "engine/platform/settings_store.h"
 #include "engine/widgets/text.h"
 
 namespace Qavo {
@@ -25,6 +26,9 @@ std::vector<ResourceFile> TextFiles(const std::string& folder) {
   return files;
 }
 
+// The language that the player picked, kept from one run to the next.
+constexpr std::string_view kChosenLanguage = "Language";
+
 }  // namespace
 
 void Localization::Describe(Fields<Localization>& fields) {
@@ -37,7 +41,7 @@ void Localization::OnCreated() {
   StaticBehaviour::OnCreated();
   for (const ResourceFile& file : TextFiles(textsPath))
     if (const std::optional<Json> texts = Templates::Parse(file)) ReadTexts(file.origin, *texts);
-  Init(Device::Language());
+  Init(StartLanguage());
   // Widgets take no answer to mean "keep the authored text".
   Text::SetTranslator([self = Handle(this)](const std::string& key) {
     std::string text;
@@ -99,7 +103,13 @@ std::vector<SystemLanguage> Localization::GetAvailableLanguages() const {
   return languages;
 }
 
+SystemLanguage Localization::StartLanguage() const {
+  const auto chosen = ParseEnum<SystemLanguage>(SettingsStore::GetString(kChosenLanguage));
+  return chosen && std::ranges::count(availableLanguages, *chosen) ? *chosen : Device::Language();
+}
+
 void Localization::SetSystemLanguage(SystemLanguage newLanguage) {
+  SettingsStore::SetString(kChosenLanguage, NameOf(newLanguage));
   Init(newLanguage);
   Text::RefreshTranslations();
   Event(Message::TranslateAll);

@@ -12,7 +12,8 @@ namespace Qavo {
 // Holds every text of the game. They come from all files of the resource folder `textsPath`, in the form
 //   {"label_free": ["Free", "Бесплатно"], "label_logo": "Qavo"}
 // with one text for each of `availableLanguages`, or one for all. A game's text replaces a common one of its
-// key. The language starts as the device's and is not saved; one that is not available shows English.
+// key. The language starts as the one the player last picked, or else the device's; one that is not available
+// shows English.
 class Localization : public StaticBehaviour, public ILocalization {
  public:
   // Labels are created and destroyed by the handlers of a language change.
@@ -47,6 +48,7 @@ class Localization : public StaticBehaviour, public ILocalization {
   void Start() override;
   void ReadTexts(const std::string& file, const Json& texts);
   void Init(SystemLanguage newLanguage);
+  SystemLanguage StartLanguage() const;
 
   SystemLanguage language = SystemLanguage::Russian;
   std::vector<LocalizedItem> items;

@@ -1,10 +1,15 @@
+#include "core/data/data_quest.h"
+#include "core/data/data_top.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
+#include "games/merge/data/local_leaderboard.h"
 #include "games/merge/harbour.h"
 #include "games/merge/track/flying_bonus.h"
 #include "games/merge/track/item_runner.h"
+#include "games/merge/ui/career_items.h"
 #include "games/merge/ui/window_roulette.h"
 #include "ui/hub.h"
+#include "ui/panels/time_bonus_checker.h"
 
 namespace Qavo::Merge {
 namespace {
@@ -101,6 +106,70 @@ TEST_F(Screens, EachFlyingBonusGivesWhatItOffers) {
     EXPECT_TRUE(cell->Holds(UnitState::Hidden) && cell->boxType == UnitBoxType::Gold);
   game.Run("clock 61\nwait 1.1");
   EXPECT_EQ(Unit(1).CurrentEarning(), earning);
+}
+
+TEST_F(Screens, ABoostsEffectPlaysWhileItLastsAndItsEndIsTold) {
+  DataTimeBonus& speed = *GetData<DataTimeBonus>(ReferenceType::TimeBonuses, "timeBonuses.speed");
+  const ParticleSystem* tailwind = nullptr;
+  for (const TimeBonusChecker* checker : Scene::FindComponents<TimeBonusChecker>())
+    if (checker->timeBonusId == speed.referenceId) tailwind = checker->effect.Get();
+  ASSERT_NE(tailwind, nullptr);
+  EXPECT_FALSE(tailwind->IsEmitting());
+
+  speed.Activate();
+  speed.Activate();  // a second one lengthens the first, and its end is told once all the same
+  game.Frames(1);
+  EXPECT_TRUE(tailwind->IsEmitting());
+  int told = 0;
+  const Object listener;
+  speed.OnChangedItem.Add(&listener, [&told] { ++told; });
+  game.Run("clock 298\nwait 1.1");
+  EXPECT_TRUE(tailwind->IsEmitting());
+  EXPECT_EQ(told, 0);
+  game.Run("wait 1.1");
+  EXPECT_FALSE(tailwind->IsEmitting());
+  EXPECT_GE(told, 1);
+  // Then the checker stops asking.
+  const int then = told;
+  game.Run("wait 3");
+  EXPECT_EQ(told, then);
+}
+
+TEST_F(Screens, TheRichestCaptainsClimbTheBoardAndWinTheirMedalsOneByOne) {
+  const auto* board = Scene::FindComponent<LocalLeaderboard>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->PlaceOf(0), 2000);
+  EXPECT_EQ(board->PlaceOf(1e21), 0);
+  EXPECT_GT(board->PlaceOf(1e5), board->PlaceOf(1e6));
+
+  const DataTop& top = *GetData<DataTop>(ReferenceType::Tops, "tops.earnings");
+  DataQuest& medals = *GetData<DataQuest>(ReferenceType::Quests, "quests.rating001");
+  EXPECT_EQ(medals.state, QuestState::Started);
+  // The board ranks by the gold earned in this run, or held if that is more.
+  Resource("gold").Increment(1e8);
+  game.Wait(2.5);
+  const int64_t place = board->PlaceOf(1e8);
+  ASSERT_LT(place, 250);
+  EXPECT_EQ(top.Place(), place);
+  EXPECT_EQ(medals.amount, place + 1);
+  EXPECT_EQ(medals.state, QuestState::Completed);
+
+  Hub::RequestPage(Page::Career);
+  game.Run("wait 0.5\nexpect visible Standing\ntap TabGlory\nwait 0.2");
+  const auto lit = [] {
+    int count = 0;
+    for (const ItemAwardMergeGames* award : Scene::FindComponents<ItemAwardMergeGames>())
+      count += !award->icon->sprite->name.ends_with("Off");
+    return count;
+  };
+  EXPECT_EQ(lit(), 1);
+  // Each claim moves on to the next medal, which the same place has won as well, up to the fourth.
+  for (const int shining : {2, 3, 3}) {
+    EXPECT_TRUE(medals.Collect(&Profile()));
+    EXPECT_EQ(lit(), shining);
+  }
+  EXPECT_EQ(medals.state, QuestState::Started);
+  EXPECT_FALSE(medals.Collect(&Profile()));
 }
 
 TEST_F(NewHarbour, TheTutorialWaitsWithoutPointingWhileItsTargetIsMissing) {

@@ -13,8 +13,11 @@ void ItemAwardMergeGames::Describe(Fields<ItemAwardMergeGames>& fields) {
 void ItemAwardMergeGames::Initialize(const Parameters& parameters) {
   id = parameters.Get<int>();
   auto* quest = parameters.Get<DataQuest>();
+  // A medal shines once its grade is won, whether or not its reward has been taken.
   Watch(quest, [this, quest, grade = parameters.Get<Shared<ReferenceQuestGrade>>()] {
-    SetSprite(icon, quest->state == QuestState::Completed ? grade->Icon() : grade->iconUnactive);
+    const bool won =
+        grade->level < quest->level || (grade->level == quest->level && quest->state != QuestState::Started);
+    SetSprite(icon, won ? grade->Icon() : grade->iconUnactive);
   });
 }
 
