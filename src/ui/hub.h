@@ -11,6 +11,11 @@ inline void Send(Message message, const Parameters& parameters = {}) {
   Registry::Reaction(StaticType::UI, message, parameters);
 }
 
+// The hub passes the message on to its subscribers without acting on it.
+inline void Broadcast(Message message, const Parameters& parameters = {}) {
+  Registry::Event(StaticType::UI, message, parameters);
+}
+
 // A second Page among the values is where the window goes when it closes; the rest reach its AfterShow.
 template <class... Values>
 void RequestPage(Page page, const Values&... values) {

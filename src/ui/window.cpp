@@ -2,6 +2,7 @@
 
 #include "core/events_queue.h"
 #include "engine/input/input.h"
+#include "ui/hub.h"
 #include "ui/modal.h"
 #include "ui/tweens/itween_animation.h"
 
@@ -61,12 +62,12 @@ void Window::Show(bool show, const Parameters& parameters) {
 }
 
 void Window::AfterShow(const Parameters&) {
-  if (type != WindowType::None) Registry::Event(StaticType::UI, Message::WindowOpened, {type});
+  if (type != WindowType::None) Hub::Broadcast(Message::WindowOpened, {type});
   PlaySound(soundShow);
 }
 
 void Window::AfterHide(const Parameters&) {
-  if (type != WindowType::None) Registry::Event(StaticType::UI, Message::WindowClosed, {type});
+  if (type != WindowType::None) Hub::Broadcast(Message::WindowClosed, {type});
   if (auto* queue = Instance<IEventsQueue>()) queue->SendFromQueue();
   if (firstHideComplete) PlaySound(soundHide);
 }

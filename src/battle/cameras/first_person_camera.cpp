@@ -2,6 +2,7 @@
 
 #include "battle/control/unit_controller.h"
 #include "engine/render/camera.h"
+#include "ui/hub.h"
 
 namespace Qavo {
 
@@ -58,7 +59,7 @@ void FirstPersonCamera::ToggleZoom() {
   if (!handsCamera) return;
   const bool zoomed = InZoom();
   handsCamera->cullingMask = zoomed ? LayerMask::Of({"LocalPlayer"}) : LayerMask{};
-  Registry::Event(StaticType::UI, Message::Zoom, {!zoomed});
+  Hub::Broadcast(Message::Zoom, {!zoomed});
 }
 
 void FirstPersonCamera::Kick(float power) {
@@ -114,7 +115,7 @@ void ZoomEffecter::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::Zoom) inZoom = parameters.Get<bool>();
   if (message == Message::Button && whileHeld && parameters.Get<ButtonKey>() == ButtonKey::Fire2) {
     const bool wanted = parameters.Get<ButtonMode>() != ButtonMode::Up;
-    if (wanted != inZoom) Registry::Event(StaticType::UI, Message::Zoom, {wanted});
+    if (wanted != inZoom) Hub::Broadcast(Message::Zoom, {wanted});
   }
 }
 

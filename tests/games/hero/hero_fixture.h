@@ -22,7 +22,7 @@ class HeroGame : public Drive::Driver {
   // Takes effect with the next scene.
   void BuildTower(int level) {
     TowerRecord(kTowerId)->level = level;
-    Broadcast(Message::ToHangar);
+    Hub::Broadcast(Message::ToHangar);
     Wait(0.7);
   }
 

@@ -82,7 +82,7 @@ TEST_F(HeroWindows, AGiftSavedWhileItsCoinsFlyIsKeptWhole) {
 TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {
   const auto collectOn = [this](double utc) {
     Clock::Set(utc);
-    Broadcast(Message::UpdateDaily);
+    Hub::Broadcast(Message::UpdateDaily);
     game.Run("wait 0.4\ntap Wide/Collect\nuntil page Base");
   };
   constexpr double kLastDayOfLeapYear = 1'735'646'400;
@@ -95,7 +95,7 @@ TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {
 TEST_F(HeroWindows, ASpecialHeadMultipliesCoins) {
   GameController::Instance()->UnlockAll();
   Skins()->SetCurrent(Skins()->Get("units.king"));
-  Broadcast(Message::ReturnUnit);
+  Hub::Broadcast(Message::ReturnUnit);
   const int64_t before = game.Gold();
   GameController::Instance()->GiveCoinsWithFX(10);
   game.Wait(1.5);

@@ -1,10 +1,10 @@
 #include "games/farm/data/loot_boxes.h"
 
 #include "core/extract.h"
-#include "core/registry.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/plants.h"
 #include "games/farm/data/player.h"
+#include "ui/hub.h"
 
 namespace Qavo::Farm {
 
@@ -18,7 +18,7 @@ bool DataLootBoxFarm::Buy(IPayer*, bool, PayCallback) {
   const Handle<ReferenceRewardWeight> tier = GetReward();
   const Handle<DataLootBoxFarm> tierBox = boxes->Get(tier->resourceId);
   const Handle<ReferenceRewardWeight> prize = tierBox->GetReward();
-  Registry::Event(StaticType::UI, Message::OpenBox, {Player::Plants()->Get(prize->resourceId)});
+  Hub::Broadcast(Message::OpenBox, {Player::Plants()->Get(prize->resourceId)});
   return true;
 }
 

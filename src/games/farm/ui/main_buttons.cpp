@@ -5,6 +5,7 @@
 #include "core/data/payer.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/slots.h"
+#include "ui/hub.h"
 
 namespace Qavo::Farm {
 
@@ -83,14 +84,14 @@ void WindowBotLeft::Reaction(Message message, const Parameters& parameters) {
   const GardenMode wanted =
       parameters.Get<Page>() == Page::Plant ? GardenMode::AddPlants : GardenMode::Income;
   if (std::exchange(mode, wanted) == wanted) return;
-  Registry::Event(StaticType::UI, Message::GardenModeChanged, {mode});
+  Hub::Broadcast(Message::GardenModeChanged, {mode});
   UpdateHint();
 }
 
 void WindowBotLeft::OnChangePCMMode() {
   using enum PlantCountMode;
   pcmMode = pcmMode == PCM_1 ? PCM_10 : pcmMode == PCM_10 ? PCM_Max : PCM_1;
-  Registry::Event(StaticType::UI, Message::GardenPCMModeChanged, {pcmMode});
+  Hub::Broadcast(Message::GardenPCMModeChanged, {pcmMode});
   pcmModeButtonText->text = pcmMode == PCM_1 ? "1x" : pcmMode == PCM_10 ? "10x" : Translate("stuff_max");
 }
 

@@ -14,11 +14,6 @@ T* SceneInstance() {
   return cached;
 }
 
-// Has the hub pass a message on without acting on it.
-inline void Broadcast(Message message, const Parameters& parameters = {}) {
-  Registry::Event(StaticType::UI, message, parameters);
-}
-
 // Both ends included.
 inline int RandomInt(int min, int max) { return Random::Range(min, max + 1); }
 

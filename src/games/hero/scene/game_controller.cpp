@@ -74,8 +74,8 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
     case Message::RespawnRequest:
       SetAfterRespawn(true);
       StartAfterProfileLoad();
-      Broadcast(Message::ToBattle);
-      return Broadcast(Message::RequestPage, {Page::Battle});
+      Hub::Broadcast(Message::ToBattle);
+      return Hub::Broadcast(Message::RequestPage, {Page::Battle});
     case Message::SelectItem:
       if (parameters.Get<ReferenceType>() != ReferenceType::Seasons) return;
       Log::Info("Show season preview: {}", parameters.Get<int64_t>());
@@ -239,7 +239,7 @@ void GameController::SetPlayerTrail(int number) {
 }
 
 void GameController::ShowUnit(ReferenceUnitHero* unitReference) {
-  Broadcast(Message::SkinSet, {unitReference});
+  Hub::Broadcast(Message::SkinSet, {unitReference});
 }
 
 void GameController::ShowWornSkin() {

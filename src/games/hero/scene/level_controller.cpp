@@ -79,7 +79,7 @@ void LevelController::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::ProfileLoaded) OnStart();
   if (message == Message::Respawn) {
     GenerateRespawnIsland(parameters.Get<Vec2>());
-    Broadcast(Message::SwitchCamera, {parameters.Get<Vec2>()});
+    Hub::Broadcast(Message::SwitchCamera, {parameters.Get<Vec2>()});
   }
 }
 

@@ -199,7 +199,7 @@ Routine Player::StartMovement(bool isForvard, bool isByBombEnemy) {
   for (int step = 0; step < steps; ++step) co_await PhysicsStep();
   movingForvard = false;
   body->velocity.x = 0;
-  if (!std::exchange(hasFirstMove, true)) Broadcast(Message::Movement);
+  if (!std::exchange(hasFirstMove, true)) Hub::Broadcast(Message::Movement);
 }
 
 Routine Player::StartFlying() {
@@ -321,7 +321,7 @@ void Player::Revive() {
   Owner()->SetPosition({lastJumpPosition.x, lastJumpPosition.y + 10, 0});
   for (TrailRenderer* trail : Owner()->GetComponentsInChildren<TrailRenderer>()) trail->Clear();
   levelDestroyer->SetActive(true);
-  Broadcast(Message::Respawn, {Vec2(lastJumpPosition.x, lastJumpPosition.y + 5)});
+  Hub::Broadcast(Message::Respawn, {Vec2(lastJumpPosition.x, lastJumpPosition.y + 5)});
 
   Initialize();
   ApplyBonus(WeaponHeroType::None, true);

@@ -37,7 +37,7 @@ void WindowDeathHero::Init() {
       playButton,
       [] {
         Vibrate(100);
-        Broadcast(Message::ToHangar);
+        Hub::Broadcast(Message::ToHangar);
         Time::SetScale(1);
       },
       -1);
@@ -51,7 +51,7 @@ void WindowDeathHero::Initialize() {
 
 void WindowDeathHero::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
-  Broadcast(Message::HidePanels);
+  Hub::Broadcast(Message::HidePanels);
   UpdateData();
   if (requirementChest) WhileShown(1, &WindowDeathHero::UpdateTimer);
 }

@@ -27,7 +27,7 @@ void WindowGivingCoins::AfterHide(const Parameters& parameters) {
 
 Routine WindowGivingCoins::FlyCoins(double amount) {
   for (int sent = 0; sent < TruncateToInt(amount); ++sent) {
-    Broadcast(Message::AddMoney, {1, false, true, true});
+    Hub::Broadcast(Message::AddMoney, {1, false, true, true});
     co_await Seconds(0.01);
   }
 }
@@ -127,7 +127,7 @@ void ItemDailyBonus::OnItemClick() {
   ShowTaken(true);
   SetVisible(blinckPlace, false);
   if (!Owner()->Active()) return;
-  Broadcast(Message::SoundRequest, {kGiftSound});
+  Hub::Broadcast(Message::SoundRequest, {kGiftSound});
   coinsGetEffect->Play();
 }
 

@@ -23,7 +23,7 @@ void WindowMainMenuQuorrin::Describe(Fields<WindowMainMenuQuorrin>& fields) {
 
 void WindowMainMenuQuorrin::Init() {
   Window::Init();
-  if (gameStart) gameStart->onClick.Add(this, [] { Broadcast(Message::ToBattle); });
+  if (gameStart) gameStart->onClick.Add(this, [] { Hub::Broadcast(Message::ToBattle); });
   OnPress(buildButton, [this] { dataTower->Upgrade(payer); });
 }
 
@@ -32,7 +32,7 @@ void WindowMainMenuQuorrin::Start() {
   Watch(dataGold, &WindowMainMenuQuorrin::UpdateData);
   Watch(dataTower, &WindowMainMenuQuorrin::UpdateData);
   UpdateData();
-  Broadcast(Message::UpdateDaily);
+  Hub::Broadcast(Message::UpdateDaily);
 }
 
 void WindowMainMenuQuorrin::Reaction(Message message, const Parameters& parameters) {
@@ -112,7 +112,7 @@ void WindowSeasons::Init() {
   Window::Init();
   OnPress(leftArrow, [this] { Turn(-1); });
   OnPress(rightArrow, [this] { Turn(1); });
-  OnPress(playButton, [] { Broadcast(Message::ToBattle); });
+  OnPress(playButton, [] { Hub::Broadcast(Message::ToBattle); });
 }
 
 void WindowSeasons::AfterShow(const Parameters& parameters) {

@@ -57,7 +57,7 @@ void StripWindow::OnFrame() {
 
 void StripWindow::AfterHide(const Parameters& parameters) {
   Window::AfterHide(parameters);
-  Broadcast(Message::ReturnUnit);
+  Hub::Broadcast(Message::ReturnUnit);
 }
 
 int StripWindow::IndexOf(const std::string& recordId) const {
