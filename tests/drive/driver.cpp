@@ -153,6 +153,11 @@ void Driver::Command(const std::string& name, Words& words) {
     const std::string id = words.Take();
     SetRecord(id, words.Take());
     Frames();
+  } else if (name == "size") {
+    const std::optional<Resolution> size = ParseSize(words.Take());
+    if (!size) throw BadUsage("size takes a width and a height, as in 960x540");
+    Screen::SetResolution(*size);
+    Frames(2);
   } else if (name == "ads") {
     LocalAdMediation::outcome = TakeEnum<AdOutcome>(words, "reward, skip, none or fail");
   } else if (!ReportCommand(name, words) && !InputCommand(name, words)) {

@@ -1,3 +1,5 @@
+#include "engine/platform/screen.h"
+#include "engine/widgets/rect.h"
 #include "farm_fixture.h"
 #include "games/farm/ui/item_slot.h"
 #include "games/farm/ui/window_popups.h"
@@ -126,6 +128,18 @@ TEST_F(FarmTest, APopupTakesTheFirstFreePlace) {
   game.Wait(3);
   Slot(0).OnLocalProfitsModChanged();
   EXPECT_EQ(places(), std::vector<float>{-350});
+}
+
+TEST_F(FarmTest, TheFieldFillsTheWindowThroughEveryResize) {
+  for (const char* size : {"1000x950", "600x1000", "480x320", "1800x771", "1280x960", "1920x1080"}) {
+    Play(Format("size {0}", size));
+    const Area field = Rect::Of(OnScreen("Field"))->ScreenArea();
+    const Area screen{0, 0, Screen::Size().x, Screen::Size().y};
+    EXPECT_EQ(field.Intersection(screen).Size(), screen.Size()) << size;
+    // The beds stand on the paths drawn for them.
+    EXPECT_EQ(OnScreen("WindowGarden")->LocalScale(), OnScreen("WindowBackground")->LocalScale()) << size;
+  }
+  Play("tap slot.0\n until page PickPlant");
 }
 
 TEST(FarmLayouts, EachHasItsNumberOfPictures) {

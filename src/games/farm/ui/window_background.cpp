@@ -72,6 +72,7 @@ void WindowBackground::Reaction(Message message, const Parameters& parameters) {
 }
 
 void WindowBackground::OnFrame() {
+  KeepFitted();
   Player::Farm()->UpdateNonIdleTimeStamp();
   Player::TotalTime()->Increment(Time::Delta());
 }

@@ -88,6 +88,11 @@ void WindowFarm::FitToBackground() {
   const float height = std::trunc(Player::Farm()->Reference()->backgroundSize.y - reference.y) + reference.y;
   const float scale = std::max(screen.y / (height * screen.x / reference.x), 1.f);
   Owner()->SetLocalScale({scale, scale, 1});
+  fittedTo = screen;
+}
+
+void WindowFarm::KeepFitted() {
+  if (fittedTo && *fittedTo != Screen::Size()) FitToBackground();
 }
 
 TweenId CountUp::Run(ITweenAnimation* tweens, double from, double to, float delay) {

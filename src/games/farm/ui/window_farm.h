@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/number_format.h"
 #include "games/farm/data/player.h"
 #include "ui/tweens/itween_animation.h"
@@ -49,11 +51,15 @@ class WindowFarm : public Window {
   }
   // Tells `done` whether the ad was watched, unless the window is gone by then.
   std::function<void(bool)> AdCallback(std::function<void(bool)> done);
-  // Enlarges the window until a backdrop fitted to the screen's width also fills its height.
+  // Enlarges the window until a backdrop fitted to the screen's width also fills its height, and again
+  // whenever the screen changes its size.
   void FitToBackground();
+  // Fits again if the window has been fitted and the screen has changed its size since.
+  void KeepFitted();
 
  private:
   int64_t onTopSince = INT64_MAX;  // the frame
+  std::optional<Vec2> fittedTo;    // the screen's size at the last fit
 };
 
 // A part of the main screen: there from the start, and not closed by Escape.
@@ -65,7 +71,7 @@ class WindowMainScreen : public WindowFarm {
   }
 
  private:
-  void OnFrame() override {}
+  void OnFrame() override { KeepFitted(); }
 };
 
 // A number that runs up to its value, ticking whenever its text changes. A member of its window.
