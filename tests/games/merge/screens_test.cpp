@@ -7,6 +7,7 @@
 #include "games/merge/track/flying_bonus.h"
 #include "games/merge/track/item_runner.h"
 #include "games/merge/ui/career_items.h"
+#include "games/merge/ui/window_quests.h"
 #include "games/merge/ui/window_roulette.h"
 #include "ui/hub.h"
 #include "ui/panels/time_bonus_checker.h"
@@ -237,6 +238,25 @@ TEST_F(Screens, AQuestWithoutACurrentGradeHasNoCell) {
   Profile().quests->Get("quests.dailyMerges")->level = 99;
   Hub::RequestPage(Page::Quests);
   game.Run("wait 0.4\nexpect hidden quests.dailyMerges\nexpect visible quests.dailyAds");
+}
+
+TEST_F(Screens, AQuestWhereLessIsBetterFillsItsBarAsItComesDown) {
+  auto& rating = *GetData<DataQuest>(ReferenceType::Quests, "quests.rating001");
+  auto& merges = *GetData<DataQuest>(ReferenceType::Quests, "quests.merges");
+  Hub::RequestPage(Page::Quests);
+  game.Run("wait 0.4");
+  const auto cell = [](std::string_view id) {
+    return Scene::Find(std::string(id))->GetComponent<ItemQuestMergeGames>();
+  };
+  for (const auto& [amount, shown, bar] :
+       {std::tuple{4000.0, "4000/1000", 0.25f}, {1500.0, "1500/1000", 0.6667f}}) {
+    rating.SetAmount(amount);
+    EXPECT_EQ(cell("quests.rating001")->txtProgress->text, shown);
+    EXPECT_NEAR(cell("quests.rating001")->sliderProgress->Value(), bar, 0.001);
+  }
+  merges.SetAmount(3);
+  EXPECT_EQ(cell("quests.merges")->txtProgress->text, "3/5");
+  EXPECT_NEAR(cell("quests.merges")->sliderProgress->Value(), 0.6, 0.001);
 }
 
 TEST_F(Screens, TheNameWindowAlwaysLeadsSomewhere) {

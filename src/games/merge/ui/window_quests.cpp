@@ -39,8 +39,10 @@ void ItemQuestMergeGames::UpdateItem() {
   SetSprite(icon, design.Icon());
   const double shown = design.lowerBetter ? quest->amount : std::min(quest->amount, grade->amount);
   SetText(txtProgress, fmt::format("{}/{}", ToText(shown), ToText(grade->amount)));
+  // Where less is better, the bar fills as the amount comes down to the target.
+  const double share = design.lowerBetter ? grade->amount / quest->amount : quest->amount / grade->amount;
   if (sliderProgress)
-    sliderProgress->SetValue(grade->amount > 0 ? static_cast<float>(quest->amount / grade->amount) : 1);
+    sliderProgress->SetValue(std::isfinite(share) ? std::clamp(static_cast<float>(share), 0.f, 1.f) : 1);
 
   if (priceViewVerticalItem) {
     priceViewVerticalItem->UpdateItem(grade->reward.get());
