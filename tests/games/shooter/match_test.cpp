@@ -195,6 +195,17 @@ TEST_F(MatchTest, AFingerFiresOnlyOnTheFireButton) {
   }
 }
 
+TEST_F(MatchTest, AFreeCursorFiresOnlyByAPressThatBeganInTheWorld) {
+  Fight("Squad");
+  game.Run("keydown \"Left Alt\"\nwait 0.1");
+  for (const auto& [from, to, fires] : {std::tuple{"Stick", "0.6,0.5", false}, {"0.6,0.5", "Stick", true}}) {
+    const std::string before = Find<Ammunition>()->shells->text;
+    game.Run(fmt::format("drag {} {} 0.5\nwait 0.3", from, to));
+    EXPECT_EQ(Find<Ammunition>()->shells->text != before, fires) << from;
+  }
+  game.Run("keyup \"Left Alt\"");
+}
+
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
   auto* feed = Add<PanelBattleChat>([](PanelBattleChat&) {});
   const auto lines = [&] { return feed->Owner()->GetComponentsInChildren<ItemBattleChat>(); };
