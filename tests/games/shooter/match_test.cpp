@@ -1,3 +1,4 @@
+#include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_master.h"
@@ -204,6 +205,32 @@ TEST_F(MatchTest, AFreeCursorFiresOnlyByAPressThatBeganInTheWorld) {
     EXPECT_EQ(Find<Ammunition>()->shells->text != before, fires) << from;
   }
   game.Run("keyup \"Left Alt\"");
+}
+
+TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
+  Fight("Squad");
+  const Text& clock = *Scene::Find("Info/Clock/Time")->GetComponent<Text>();
+  const auto places = [] {
+    std::vector<Vec3> all;
+    for (const Combatant* unit : Master().Combatants()) all.push_back(unit->Owner()->Position());
+    return all;
+  };
+  game.Run("wait 1.5\nkey Escape\nuntil page ExitMenu");
+  const std::string stopped = clock.text;
+  const auto where = places();
+  const float health = Master().Player()->hitPoints->HitPoints()->current;
+  // The settings and the exit question are parts of the menu.
+  game.Run("wait 4\ntap ToSettings\nuntil page Settings\nwait 4\nkey Escape\nuntil page ExitMenu");
+  game.Run("tap ToBase\nuntil page ApplyExit\nwait 4\ntap WindowApplyExit/Cancel\nuntil page ExitMenu");
+  EXPECT_EQ(clock.text, stopped);
+  EXPECT_EQ(places(), where);
+  EXPECT_EQ(Master().Player()->hitPoints->HitPoints()->current, health);
+
+  game.Run("key Escape\nuntil page Battle\nwait 2");
+  EXPECT_NE(clock.text, stopped);
+  game.Run("key Escape\nuntil page ExitMenu\ntap ToBase\nuntil page ApplyExit\ntap WindowApplyExit/Apply");
+  game.Run("until page Base\nwait 2");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
