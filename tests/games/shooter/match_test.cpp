@@ -84,9 +84,9 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
   game.Run("expect text Feed Recruit<b>");
 
   HuntUntil(false, [] { return !Master().Player()->IsAlive(); });
-  game.Run(
-      "wait 0.6\ntap WindowResult/Respawn\nuntil hidden "
-      "WindowResult within 1");
+  // A match without teams has no table to head.
+  game.Run("wait 0.6\nexpect visible WindowResult/FreeHeading\nexpect hidden WindowResult/Heading");
+  game.Run("tap WindowResult/Respawn\nuntil hidden WindowResult within 1");
   game.Run("expect text Hud/Health 100%\nkey Tab 0.2");
   EXPECT_GE(Counted(Stat::Deaths), 1);
   EXPECT_EQ(Credits(), 1'000'000);
@@ -158,7 +158,8 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   // Tab's release leaves a death's table up.
   Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
   Hub::Send(Message::Result, {false, ResultContext::TabPressed});
-  game.Run("expect visible WindowResult/Respawn");
+  game.Run("expect visible WindowResult/Respawn\nwait 0.6\nexpect visible WindowResult/Heading");
+  game.Run("expect hidden WindowResult/FreeHeading");
 }
 
 TEST_F(MatchTest, TwoFingersWalkAndLook) {
