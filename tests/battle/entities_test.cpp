@@ -136,7 +136,7 @@ TEST_F(EntitiesTest, AFragRaisesAtMostOneBattleRank) {
   EXPECT_EQ(rank->GetData(), 2);
 }
 
-TEST_F(EntitiesTest, TeamRulesNameTheKillerFirstAndScoreNoUnknownOne) {
+TEST_F(EntitiesTest, TeamRulesNameTheKillerFirstAndScoreForAnyKnownKiller) {
   auto* rules = Add<GameRules>();
   INetPlayer* victim = MakeUnit(Vec3(0), false, 0)->GetComponent<INetPlayer>();
   INetPlayer* killer = MakeUnit({5, 0, 0}, false, 1)->GetComponent<INetPlayer>();
@@ -146,7 +146,7 @@ TEST_F(EntitiesTest, TeamRulesNameTheKillerFirstAndScoreNoUnknownOne) {
   rules->OnPlayerDeath(victim, nullptr);
   EXPECT_TRUE(rules->Teams().empty());
   rules->OnPlayerDeath(victim, killer);
-  rules->OnPlayerDeath(victim, killer);
+  rules->OnPlayerDeath(nullptr, killer);
   EXPECT_EQ(hub.Of(Message::SetTeamScore), (Texts{"1 1", "1 2"}));
   EXPECT_TRUE(hub.Of(Message::BattleMessageRequest).front().starts_with("Killer Victim label_kill"));
 }

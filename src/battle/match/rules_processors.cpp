@@ -133,7 +133,8 @@ void TeamDeathmatchProcessor::OnPlayerLoaded(INetPlayer* player) {
 
 void TeamDeathmatchProcessor::OnPlayerDeath(INetPlayer* player, INetPlayer* performer) {
   GameRulesBase::OnPlayerDeath(player, performer);
-  if (player && performer) IncrementScore(performer->TeamID());
+  // The killer's team scores even when the victim is unknown.
+  if (performer) IncrementScore(performer->TeamID());
 }
 
 void TeamDeathmatchProcessor::IncrementScore(int id) {

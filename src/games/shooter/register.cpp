@@ -43,13 +43,13 @@ void Register() {
                   WindowGlobalMap, WindowLoading>();
   // The match.
   Types::Register<Crosshair, PanelCrosshair, PanelDamage, PlayerParameter, Ammunition, BattleInfo,
-                  PanelControls, PanelWaiting, TeamMatchOnly, MatchKeys, TouchStick, WindowBattleStack,
-                  ItemStackElement, WindowSlots, PanelWeapons, ItemWeaponBattle, PanelBattleChat,
-                  ItemBattleChat, WindowIndicators, Damage, LoginContext, HitPointsContext,
-                  InteractiveButtonContext, InteractiveTimer, InteractiveItemController, ButtonContext,
-                  ItemContextEnabler, WindowResult, ItemTeamPlayer, ItemResult, WindowBattleMenu,
-                  WindowAnnoncement, WindowBattleAchievements, WindowBattleRankSystem, ItemFrag,
-                  WindowBattleInformation, WindowCamera, PanelPlayers>();
+                  PanelControls, PanelWaiting, TeamMatchOnly, FreeForAllOnly, MatchKeys, MatchPause,
+                  TouchStick, WindowBattleStack, ItemStackElement, WindowSlots, PanelWeapons,
+                  ItemWeaponBattle, PanelBattleChat, ItemBattleChat, WindowIndicators, Damage, LoginContext,
+                  HitPointsContext, InteractiveButtonContext, InteractiveTimer, InteractiveItemController,
+                  ButtonContext, ItemContextEnabler, WindowResult, ItemTeamPlayer, ItemResult,
+                  WindowBattleMenu, WindowAnnoncement, WindowBattleAchievements, WindowBattleRankSystem,
+                  ItemFrag, WindowBattleInformation, WindowCamera, PanelPlayers>();
 }
 
 }  // namespace Qavo::Shooter

@@ -9,16 +9,7 @@
 
 namespace Qavo {
 
-namespace {
-
-// The left button is being worked by a finger, or by a free cursor on a widget.
-bool IsPointing() {
-  return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
-    return touch.id != Touch::kMouse || Pointer::IsOverUI(touch.position);
-  });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void InputController::Describe(Fields<InputController>& fields) {
   fields.Optional("debug", &InputController::debug)
@@ -46,11 +37,23 @@ void InputController::Send(ButtonKey key, ButtonMode mode) {
   Event(Message::Button, {key, mode});
 }
 
+bool InputController::IsPointing() {
+  const auto touches = Input::Touches();
+  const auto mouse = std::ranges::find(touches, Touch::kMouse, &Touch::id);
+  // A press belongs to where it began, so a drag from a widget into the world is no shot.
+  if (mouse == touches.end())
+    mousePress = MousePress::None;
+  else if (mousePress == MousePress::None || mouse->phase == TouchPhase::Began)
+    mousePress = Pointer::IsOverUI(mouse->position) ? MousePress::OnWidget : MousePress::InWorld;
+  return mousePress == MousePress::OnWidget || std::ssize(touches) > (mouse == touches.end() ? 0 : 1);
+}
+
 void InputController::SendButtons() {
+  const bool pointing = IsPointing();
   // A copy: a key may open a menu that replaces the list.
   for (const ButtonKey key : std::vector(buttonsEnums)) {
     if (Application::IsMobile() && (key == ButtonKey::Fire1 || key == ButtonKey::Fire2)) continue;
-    if (key == ButtonKey::Fire1 && IsPointing()) continue;
+    if (key == ButtonKey::Fire1 && pointing) continue;
     const std::string name = NameOf(key);
     if (Input::ButtonDown(name)) Send(key, ButtonMode::Down);
     if (Input::ButtonHeld(name)) Send(key, ButtonMode::Press);

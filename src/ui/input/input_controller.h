@@ -55,11 +55,15 @@ class InputController : public StaticBehaviour, public IInput {
   void Start() override;
   void OnFrame() override;
   void Send(ButtonKey key, ButtonMode mode);
+  // Whether the left button is being worked by a finger, or by a free cursor that was pressed on a widget.
+  bool IsPointing();
   void SendButtons();
   void SendAxes();
   void SendAiming();
   Vec2 Look();
 
+  enum class MousePress { None, OnWidget, InWorld };
+  MousePress mousePress = MousePress::None;
   std::deque<Vec2> mouseLookSmoothBuffer;  // oldest first
   Vec2 currentMouseLook{0};
   int64_t lastMouseLookFrame = -1;

@@ -59,7 +59,9 @@ void TweenAnimationBase::AppendInterval(const TweenId& sequenceID, float time) {
   sequence->steps.push_back(interval);
 }
 
-void TweenAnimationBase::OnFrame() { timeline.Advance(std::max(0.f, Time::Delta() * globalTimeScale)); }
+void TweenAnimationBase::OnFrame() {
+  timeline.Advance(std::max(0.f, Time::UnscaledDelta() * globalTimeScale));
+}
 
 void TweenAnimation::Tween(SceneObject* object, TweenCallback onEndCallback, TweenParameter parameter,
                            Vec3 start, Vec3 target, float time, float delay, TweenMode mode, int cycles) {
@@ -104,7 +106,7 @@ void TweenAnimation::Running::Step() {
   }
   if (leg == Leg::Delay) {
     if (elapsed < delay) {
-      elapsed += Time::Delta();
+      elapsed += Time::UnscaledDelta();
       return;
     }
     elapsed = 0;
@@ -118,7 +120,7 @@ void TweenAnimation::Running::Step() {
 }
 
 bool TweenAnimation::Running::Move(Vec3 from, Vec3 to) {
-  elapsed += Time::Delta();
+  elapsed += Time::UnscaledDelta();
   const bool arrived = elapsed >= time;
   WriteParameter(*object, parameter, arrived ? to : TweenValues::Blend(from, to, elapsed / time));
   if (arrived) elapsed = 0;

@@ -7,7 +7,8 @@
 
 namespace Qavo {
 
-// Plays tweens with ids and sequences of them. The simple tweens are left to the classes below.
+// Plays tweens with ids and sequences of them. The simple tweens are left to the classes below. They run on
+// unscaled time, so that the menus of a paused game still answer.
 class TweenAnimationBase : public StaticBehaviour, public ITweenAnimation {
  public:
   StaticType ServiceKey() const override { return StaticType::TweenAnimation; }

@@ -1,3 +1,4 @@
+#include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_master.h"
@@ -83,9 +84,9 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
   game.Run("expect text Feed Recruit<b>");
 
   HuntUntil(false, [] { return !Master().Player()->IsAlive(); });
-  game.Run(
-      "wait 0.6\ntap WindowResult/Respawn\nuntil hidden "
-      "WindowResult within 1");
+  // A match without teams has no table to head.
+  game.Run("wait 0.6\nexpect visible WindowResult/FreeHeading\nexpect hidden WindowResult/Heading");
+  game.Run("tap WindowResult/Respawn\nuntil hidden WindowResult within 1");
   game.Run("expect text Hud/Health 100%\nkey Tab 0.2");
   EXPECT_GE(Counted(Stat::Deaths), 1);
   EXPECT_EQ(Credits(), 1'000'000);
@@ -157,7 +158,8 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   // Tab's release leaves a death's table up.
   Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
   Hub::Send(Message::Result, {false, ResultContext::TabPressed});
-  game.Run("expect visible WindowResult/Respawn");
+  game.Run("expect visible WindowResult/Respawn\nwait 0.6\nexpect visible WindowResult/Heading");
+  game.Run("expect hidden WindowResult/FreeHeading");
 }
 
 TEST_F(MatchTest, TwoFingersWalkAndLook) {
@@ -193,6 +195,43 @@ TEST_F(MatchTest, AFingerFiresOnlyOnTheFireButton) {
     game.Wait(0.3);
     EXPECT_EQ(Find<Ammunition>()->shells->text, shells);
   }
+}
+
+TEST_F(MatchTest, AFreeCursorFiresOnlyByAPressThatBeganInTheWorld) {
+  Fight("Squad");
+  game.Run("keydown \"Left Alt\"\nwait 0.1");
+  for (const auto& [from, to, fires] : {std::tuple{"Stick", "0.6,0.5", false}, {"0.6,0.5", "Stick", true}}) {
+    const std::string before = Find<Ammunition>()->shells->text;
+    game.Run(fmt::format("drag {} {} 0.5\nwait 0.3", from, to));
+    EXPECT_EQ(Find<Ammunition>()->shells->text != before, fires) << from;
+  }
+  game.Run("keyup \"Left Alt\"");
+}
+
+TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
+  Fight("Squad");
+  const Text& clock = *Scene::Find("Info/Clock/Time")->GetComponent<Text>();
+  const auto places = [] {
+    std::vector<Vec3> all;
+    for (const Combatant* unit : Master().Combatants()) all.push_back(unit->Owner()->Position());
+    return all;
+  };
+  game.Run("wait 1.5\nkey Escape\nuntil page ExitMenu");
+  const std::string stopped = clock.text;
+  const auto where = places();
+  const float health = Master().Player()->hitPoints->HitPoints()->current;
+  // The settings and the exit question are parts of the menu.
+  game.Run("wait 4\ntap ToSettings\nuntil page Settings\nwait 4\nkey Escape\nuntil page ExitMenu");
+  game.Run("tap ToBase\nuntil page ApplyExit\nwait 4\ntap WindowApplyExit/Cancel\nuntil page ExitMenu");
+  EXPECT_EQ(clock.text, stopped);
+  EXPECT_EQ(places(), where);
+  EXPECT_EQ(Master().Player()->hitPoints->HitPoints()->current, health);
+
+  game.Run("key Escape\nuntil page Battle\nwait 2");
+  EXPECT_NE(clock.text, stopped);
+  game.Run("key Escape\nuntil page ExitMenu\ntap ToBase\nuntil page ApplyExit\ntap WindowApplyExit/Apply");
+  game.Run("until page Base\nwait 2");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {

@@ -38,7 +38,8 @@ bool Combatant::MayFight() const {
   // In a menu the fire button is the player's pointer. The hub misses the pages that Escape leads to.
   const auto* state = IsMine() ? Instance<IGameStateHandler>() : nullptr;
   const bool inMenu = IsMine() && (state ? state->CurrentPage() : Hub::CurrentPage()) != Page::Battle;
-  return master && master->CurrentPhase() == GamePhase::Game && IsAlive() && !inMenu;
+  // Nobody fights while game time stands still.
+  return master && master->CurrentPhase() == GamePhase::Game && IsAlive() && !inMenu && Time::Scale() > 0;
 }
 
 void Combatant::OnFrame() {

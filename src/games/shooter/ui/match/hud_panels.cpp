@@ -204,7 +204,7 @@ void PanelWaiting::Reaction(Message message, const Parameters& parameters) {
 
 void TeamMatchOnly::Start() {
   const auto* rules = Instance<GameRules>();
-  Owner()->SetActive(rules && rules->CurrentRules() == Rules::TeamDeathmatch);
+  Owner()->SetActive((rules && rules->CurrentRules() == Rules::TeamDeathmatch) == inTeams);
 }
 
 }  // namespace Qavo::Shooter

@@ -153,7 +153,17 @@ class PanelWaiting : public HubPanel {
 
 // Hides its object unless the match is one of teams.
 class TeamMatchOnly : public Component {
+ protected:
+  bool inTeams = true;
+
+ private:
   void Start() override;
+};
+
+// Hides its object in a match of teams.
+class FreeForAllOnly : public TeamMatchOnly {
+ public:
+  FreeForAllOnly() { inTeams = false; }
 };
 
 }  // namespace Qavo::Shooter

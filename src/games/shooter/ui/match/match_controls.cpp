@@ -7,6 +7,7 @@
 #include "battle/match/game_rules.h"
 #include "core/text_format.h"
 #include "engine/input/input.h"
+#include "ui/game_state_handler.h"
 #include "ui/input/input_controller.h"
 
 namespace Qavo::Shooter {
@@ -41,6 +42,16 @@ void MatchKeys::OnFrame() {
   for (int index = 0; index < static_cast<int>(stackSize); ++index)
     if (Input::KeyDown(std::to_string(index + 1))) Hub::Send(Message::SetWeapon, {index});
   if (stackSize > 1 && Input::KeyDown("Q")) Hub::Send(Message::WeaponDropped);
+}
+
+void MatchPause::OnFrame() {
+  // The hub misses the pages that Escape leads to.
+  const auto* state = Instance<IGameStateHandler>();
+  Pause(state && std::ranges::find(pages, state->CurrentPage()) != pages.end());
+}
+
+void MatchPause::Pause(bool on) {
+  if (std::exchange(paused, on) != on) Time::SetScale(on ? 0 : 1);
 }
 
 void TouchStick::OnDrag(const PointerEvent& event) {

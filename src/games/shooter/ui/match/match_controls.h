@@ -18,6 +18,21 @@ class MatchKeys : public HubPanel {
   size_t stackSize = 0;
 };
 
+// Stops game time while the player is in one of the match's menus, for the other soldiers wait for them.
+class MatchPause : public UIBase {
+ public:
+  static void Describe(Fields<MatchPause>& fields) { fields.Required("pages", &MatchPause::pages); }
+
+  std::vector<Page> pages;
+
+ private:
+  void OnFrame() override;
+  void OnDisabled() override { Pause(false); }
+  void Pause(bool on);
+
+  bool paused = false;
+};
+
 // An on-screen stick: while it is held, the input service's subscribers hear it as the movement keys.
 class TouchStick : public UIBase, public IPressHandler, public IDragHandler {
  public:
