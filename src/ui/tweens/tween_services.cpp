@@ -59,8 +59,10 @@ void TweenAnimationBase::AppendInterval(const TweenId& sequenceID, float time) {
   sequence->steps.push_back(interval);
 }
 
+float TweenAnimationBase::Delta() { return whilePaused ? Time::UnscaledDelta() : Time::Delta(); }
+
 void TweenAnimationBase::OnFrame() {
-  timeline.Advance(std::max(0.f, Time::UnscaledDelta() * globalTimeScale));
+  timeline.Advance(std::max(0.f, TweenAnimationBase::Delta() * globalTimeScale));
 }
 
 void TweenAnimation::Tween(SceneObject* object, TweenCallback onEndCallback, TweenParameter parameter,
@@ -106,7 +108,7 @@ void TweenAnimation::Running::Step() {
   }
   if (leg == Leg::Delay) {
     if (elapsed < delay) {
-      elapsed += Time::UnscaledDelta();
+      elapsed += TweenAnimationBase::Delta();
       return;
     }
     elapsed = 0;
@@ -120,7 +122,7 @@ void TweenAnimation::Running::Step() {
 }
 
 bool TweenAnimation::Running::Move(Vec3 from, Vec3 to) {
-  elapsed += Time::UnscaledDelta();
+  elapsed += TweenAnimationBase::Delta();
   const bool arrived = elapsed >= time;
   WriteParameter(*object, parameter, arrived ? to : TweenValues::Blend(from, to, elapsed / time));
   if (arrived) elapsed = 0;

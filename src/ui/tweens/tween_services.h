@@ -7,11 +7,17 @@
 
 namespace Qavo {
 
-// Plays tweens with ids and sequences of them. The simple tweens are left to the classes below. They run on
-// unscaled time, so that the menus of a paused game still answer.
+// Plays tweens with ids and sequences of them. The simple tweens are left to the classes below. Tweens run on
+// the game's scaled time, so they stand still while time does (a console's "slomo 0" included).
 class TweenAnimationBase : public StaticBehaviour, public ITweenAnimation {
  public:
   StaticType ServiceKey() const override { return StaticType::TweenAnimation; }
+
+  // A game that stops its time to show a pause menu lets every tween run on the wall clock meanwhile, so that
+  // the menu's buttons, which act when their press effect ends, still answer.
+  static void RunWhilePaused(bool on) { whilePaused = on; }
+  // The seconds that tweens move in this frame.
+  static float Delta();
 
   void Tween(SceneObject*, TweenCallback, TweenParameter, Vec3, Vec3, float, float, TweenMode, int) override {
   }
@@ -46,6 +52,7 @@ class TweenAnimationBase : public StaticBehaviour, public ITweenAnimation {
 
   Timeline timeline;
   float globalTimeScale = 1;
+  static inline bool whilePaused = false;
 };
 
 // The service behind TweenExtensions.

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "ui/game_state_handler.h"
 #include "ui/input/input_controller.h"
+#include "ui/tweens/tween_services.h"
 
 namespace Qavo::Shooter {
 
@@ -51,7 +52,9 @@ void MatchPause::OnFrame() {
 }
 
 void MatchPause::Pause(bool on) {
-  if (std::exchange(paused, on) != on) Time::SetScale(on ? 0 : 1);
+  if (std::exchange(paused, on) == on) return;
+  Time::SetScale(on ? 0 : 1);
+  TweenAnimationBase::RunWhilePaused(on);
 }
 
 void TouchStick::OnDrag(const PointerEvent& event) {
