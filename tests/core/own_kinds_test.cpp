@@ -87,5 +87,18 @@ TEST_F(OwnKinds, FaultsInDesignDataAreReportedAndTheRestLoads) {
   EXPECT_TRUE(profile.blocks->Contains("a"));
 }
 
+TEST_F(OwnKinds, AnIdThatNamesNoRecordIsAFaultWithTheNearestThatDoes) {
+  const Testing::LogCapture faults;
+  BootWith(R"([{"id": "blocks.stone", "price": {"class": "ReferencePriceGeometryProgression",
+    "resourceId": "resources.glod", "dependenceReferenceType": "Cubes", "dependenceReferenceId": "blocks.ston"}},
+    {"id": "blocks.sand", "price": {"resourceType": "Units", "resourceId": "units.sand"}}])");
+  EXPECT_TRUE(faults.Has(
+      R"(blocks.stone.price.resourceId: "resources.glod" is not a known record of 'Resources'; the nearest is "resources.gold")"));
+  EXPECT_TRUE(faults.Has(
+      R"(blocks.stone.price.dependenceReferenceId: "blocks.ston" is not a known record of 'Cubes'; the nearest is "blocks.stone")"));
+  EXPECT_TRUE(faults.Has(
+      R"(blocks.sand.price.resourceId: "units.sand" names a record of 'Units', and there is no such collection)"));
+}
+
 }  // namespace
 }  // namespace Qavo

@@ -130,6 +130,9 @@ int CheckContent(const std::string& game) {
   const int files = Resources::CheckFiles([&game](const ResourceSource& source) {
     return source.Name() == Content::FolderOf(game) || source.Name() == Content::BakedFolderOf(game);
   });
+  // The design data is whole only once every collection is in, which is when its records are checked.
+  if (const SceneObject* references = Resources::LoadTemplate("SystemInstantiator/ReferencesContainer"))
+    Instantiate(references);
   Scene::Reset();
   fmt::print("{}\n", Json::Object({{"files", files}, {"faults", Log::FaultCount()}}).Dump());
   return kHeld;

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "core/references/named_records.h"
 #include "core/registry.h"
 #include "core/text_format.h"
 #include "engine/base/log.h"
@@ -121,6 +122,11 @@ void ReferencePrice::Deserealize(const Json& dictionary) {
   category = Extract<std::string>(dictionary, "category");
   discountId = Extract<std::string>(dictionary, "discountId");
   discount = nullptr;
+}
+
+void ReferencePrice::Derive() {
+  NamedRecords::Note(resourceType, resourceId, id + ".resourceId");
+  NamedRecords::Note(ReferenceType::PermatentBonuses, discountId, id + ".discountId");
 }
 
 void DerivePrice(const Shared<ReferencePrice>& price, const std::string& id, std::string_view category) {

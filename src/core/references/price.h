@@ -45,6 +45,7 @@ class ReferencePrice : public ReferenceIcon, public IPrice {
   virtual std::string PriceType() const = 0;
 
   ReferenceType Type() const override { return ReferenceType::Prices; }
+  void Derive() override;
   const std::string& Id() const override { return id; }
   std::string TextRight() const override;
   const std::string& TextLeft() const override { return textLeft; }

@@ -7,6 +7,7 @@
 #include "core/interfaces/ads.h"
 #include "core/number_format.h"
 #include "core/references/dictionary_form.h"
+#include "core/references/named_records.h"
 #include "core/registry.h"
 #include "core/text_format.h"
 #include "engine/content/fields.h"
@@ -29,6 +30,11 @@ void ReferencePriceDependence::Describe(Fields<ReferencePriceDependence>& fields
   fields.Base<ReferencePrice>()
       .Optional("dependenceReferenceType", &ReferencePriceDependence::dependenceReferenceType)
       .Optional("dependenceReferenceId", &ReferencePriceDependence::dependenceReferenceId);
+}
+
+void ReferencePriceDependence::Derive() {
+  ReferencePriceResource::Derive();
+  NamedRecords::Note(dependenceReferenceType, dependenceReferenceId, id + ".dependenceReferenceId");
 }
 
 int64_t ReferencePriceDependence::Dependence(IPayer* payer) const {

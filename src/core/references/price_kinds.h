@@ -19,6 +19,7 @@ class ReferencePriceResource : public ReferencePrice {
 class ReferencePriceDependence : public ReferencePriceResource {
  public:
   static void Describe(Fields<ReferencePriceDependence>& fields);
+  void Derive() override;
   Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 

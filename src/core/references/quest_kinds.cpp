@@ -5,6 +5,7 @@
 #include "core/data/data_values.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "core/references/named_records.h"
 #include "core/references/rank_system.h"
 #include "engine/content/fields.h"
 
@@ -12,6 +13,11 @@ namespace Qavo {
 
 void ReferenceQuestAds::Describe(Fields<ReferenceQuestAds>& fields) {
   fields.Base<ReferenceQuest>().Optional("resourceId", &ReferenceQuestAds::resourceId);
+}
+
+void ReferenceQuestAds::Derive() {
+  ReferenceQuest::Derive();
+  NamedRecords::Note(ReferenceType::Resources, resourceId, id + ".resourceId");
 }
 
 void ReferenceQuestAds::Init(IPayer* payer) {
@@ -31,6 +37,11 @@ void ReferenceQuestAds::Check() {
 
 void ReferenceQuestLong::Describe(Fields<ReferenceQuestLong>& fields) {
   fields.Base<ReferenceQuest>().Required("longId", &ReferenceQuestLong::longId);
+}
+
+void ReferenceQuestLong::Derive() {
+  ReferenceQuest::Derive();
+  NamedRecords::Note(ReferenceType::Longs, longId, id + ".longId");
 }
 
 void ReferenceQuestLong::Init(IPayer* payer) {
@@ -70,6 +81,11 @@ void ReferenceQuestRank::Check() {
 
 void ReferenceQuestRating::Describe(Fields<ReferenceQuestRating>& fields) {
   fields.Base<ReferenceQuest>().Optional("topId", &ReferenceQuestRating::topId);
+}
+
+void ReferenceQuestRating::Derive() {
+  ReferenceQuest::Derive();
+  NamedRecords::Note(ReferenceType::Tops, topId, id + ".topId");
 }
 
 void ReferenceQuestRating::Init(IPayer* payer) {

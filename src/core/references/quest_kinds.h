@@ -11,6 +11,7 @@ class DataTop;
 class ReferenceQuestAds : public ReferenceQuest {
  public:
   static void Describe(Fields<ReferenceQuestAds>& fields);
+  void Derive() override;
 
   std::string QuestType() const override { return "quest.ads"; }
   std::string Name() const override { return NameWithTarget(); }
@@ -27,6 +28,7 @@ class ReferenceQuestAds : public ReferenceQuest {
 class ReferenceQuestLong : public ReferenceQuest {
  public:
   static void Describe(Fields<ReferenceQuestLong>& fields);
+  void Derive() override;
 
   std::string QuestType() const override { return "quest.long"; }
   void Init(IPayer* payer) override;
@@ -53,6 +55,7 @@ class ReferenceQuestRank : public ReferenceQuest {
 class ReferenceQuestRating : public ReferenceQuest {
  public:
   static void Describe(Fields<ReferenceQuestRating>& fields);
+  void Derive() override;
 
   std::string QuestType() const override { return "quest.rating"; }
   std::string Name() const override { return NameWithTarget(); }

@@ -1,5 +1,6 @@
 #include "core/references/references_container.h"
 
+#include "core/references/named_records.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 
@@ -12,7 +13,8 @@ void ReferencesContainerBase::Describe(Fields<ReferencesContainerBase>& fields) 
 void ReferencesContainerBase::OnCreated() {
   std::erase(collections, nullptr);  // their files failed to load, which has been reported
   for (const auto& collection : collections) {
-    collection->Derive();
+    NamedRecords::Collect(std::string(collection->AssetPath()) + ".json",
+                          [&collection] { collection->Derive(); });
     if (collection->type == ReferenceType::None || FindReferences(collection->type) != collection.get()) {
       Log::Fault("{}: a collection needs a type of its own, not '{}'", Description(), collection->type);
     }
@@ -20,6 +22,7 @@ void ReferencesContainerBase::OnCreated() {
       Log::Fault("{}: two records of '{}' share an id", Description(), collection->type);
     }
   }
+  NamedRecords::Check([this](ReferenceType type) { return FindReferences(type); });
   StaticBehaviour::OnCreated();
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
 #include "core/references/dictionary_form.h"
+#include "core/references/named_records.h"
 #include "core/text_format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -97,7 +98,10 @@ void ReferenceRewardCounter::Describe(Fields<ReferenceRewardCounter>& fields) {
       .Required("dataCounterId", &ReferenceRewardCounter::dataCounterId);
 }
 
-void ReferenceRewardCounter::Derive() { DerivePrices(*rewards, id + ".rewards", "reward_counter"); }
+void ReferenceRewardCounter::Derive() {
+  NamedRecords::Note(ReferenceType::Longs, dataCounterId, id + ".dataCounterId");
+  DerivePrices(*rewards, id + ".rewards", "reward_counter");
+}
 
 Json ReferenceRewardCounter::Serialize() const {
   Json dictionary = Reference::Serialize();

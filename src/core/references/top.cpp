@@ -5,6 +5,7 @@
 #include "core/data/payer.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "core/references/named_records.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {
@@ -34,6 +35,7 @@ void ReferenceRewardPlace::OnPayComplete(IPayer* payer, bool result, int64_t cou
 }
 
 void ReferenceRewardPlace::Derive() {
+  ReferenceRewardUniversal::Derive();
   maxPlace = std::max(maxPlace, place);
   DerivePrice(priceAds, id + ".priceAds", category);
 }
@@ -77,6 +79,11 @@ void ReferenceTop::Describe(Fields<ReferenceTop>& fields) {
       .Optional("entered", &ReferenceTop::entered)
       .Optional("updateOnChange", &ReferenceTop::updateOnChange)
       .Optional("rewardsId", &ReferenceTop::rewardsId);
+}
+
+void ReferenceTop::Derive() {
+  NamedRecords::Note(scoreReferenceType, scoreReferenceId, id + ".scoreReferenceId");
+  NamedRecords::Note(ReferenceType::RewardsPlace, rewardsId, id + ".rewardsId", true);
 }
 
 ReferenceRewardsPlace* ReferenceTop::Rewards() const {

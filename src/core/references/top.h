@@ -45,6 +45,7 @@ class ReferenceRewardsPlaceContainer
 class ReferenceTop : public ReferenceBase {
  public:
   static void Describe(Fields<ReferenceTop>& fields);
+  void Derive() override;
 
   ReferenceRewardsPlace* Rewards() const;
   Qavo::Data* DataScore() const;

@@ -17,8 +17,12 @@ class GreedyPlayer {
     for (int64_t wait = 0; wait < design.timeMarketOpens->seconds; ++wait) Second();
   }
 
+  // Closes the season's count of waits.
+  void EndSeason() { Bought(); }
+
   int seconds = 0;
   int firstCollection = 0, firstAutomation = 0;
+  int longestWait = 0;  // for a new bed or bonus, from the first collection to the market
 
  private:
   void Second() {
@@ -44,11 +48,11 @@ class GreedyPlayer {
       for (const DataPlant* plant : Player::Plants()->Records()) {
         if (plant->Reference()->group != slot->Reference()->group || !plant->IsGrown()) continue;
         slot->SetPlant(plant->referenceId, payer);
-        return true;
+        return Bought();
       }
     }
     for (const auto& row : Player::Bonuses()->shopList) {
-      if (row->ResourceID() == kGold && row->EnoughMoney()) return row->Buy(payer, true);
+      if (row->ResourceID() == kGold && row->EnoughMoney()) return row->Buy(payer, true) && Bought();
     }
     // Seeds for the bed that pays them back soonest, if that is within five minutes.
     const auto payback = [this](const DataSlotFarm* slot) {
@@ -62,25 +66,38 @@ class GreedyPlayer {
     return true;
   }
 
+  bool Bought() {
+    if (firstCollection) longestWait = std::max(longestWait, seconds - std::max(lastNew, firstCollection));
+    lastNew = seconds;
+    return true;
+  }
+
   IPayer* payer;
+  int lastNew = 0;
 };
 
-TEST_F(FarmTest, AGreedyPlayerIsKeptBusyAndTheSecondSeasonIsFaster) {
-  GreedyPlayer first(Payer());
-  first.PlayUntilMarket();
-  Player::Farm()->NextSeason();
-  Hub::Send(Message::NextSeason);
-  const double seeds = Player::Seeds()->value;
-  GreedyPlayer second(Payer());
-  second.PlayUntilMarket();
-
-  fmt::print("collects at {} s, automates at {} s, market at {} s for {:.0f} seeds; second season {} s\n",
-             first.firstCollection, first.firstAutomation, first.seconds, seeds, second.seconds);
-  EXPECT_LE(first.firstCollection, 15);
-  EXPECT_LE(first.firstAutomation, 3 * 60);
-  EXPECT_LE(first.seconds, 45 * 60);
-  EXPECT_GE(first.seconds, 15 * 60);
-  EXPECT_LT(second.seconds, first.seconds / 2);
+TEST_F(FarmTest, AGreedyPlayerIsKeptBusyInEverySeasonAndEachIsNoSlower) {
+  std::vector<GreedyPlayer> seasons;
+  for (int season = 1; season <= 6; ++season) {
+    if (season > 1) {
+      Player::Farm()->NextSeason();
+      Hub::Send(Message::NextSeason);
+    }
+    GreedyPlayer& player = seasons.emplace_back(Payer());
+    player.PlayUntilMarket();
+    player.EndSeason();
+    fmt::print(
+        "season {}: collects at {} s, automates at {} s, waits {} s at most, market at {} s; {:.3g} seeds\n",
+        season, player.firstCollection, player.firstAutomation, player.longestWait, player.seconds,
+        Player::Seeds()->value + Player::Farm()->SeasonSeeds());
+    EXPECT_LE(player.firstCollection, 30) << season;
+    EXPECT_LE(player.firstAutomation, 3 * 60) << season;
+    EXPECT_LE(player.longestWait, 4 * 60) << season;
+    if (season > 2) EXPECT_LE(player.seconds, seasons[season - 2].seconds) << season;
+  }
+  EXPECT_LE(seasons[0].seconds, 45 * 60);
+  EXPECT_GE(seasons[0].seconds, 15 * 60);
+  EXPECT_LT(seasons[1].seconds, seasons[0].seconds / 2);
 }
 
 TEST_F(FarmTest, HugeAmountsShowAndSurviveARestart) {

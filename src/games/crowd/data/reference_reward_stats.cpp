@@ -66,7 +66,10 @@ void ReferenceRewardStats::OnPayComplete(IPayer* payer, bool result, int count) 
   for (int i = 0; result && i < count; ++i) Pay(payer);
 }
 
-void ReferenceRewardStats::Derive() { DerivePrice(priceAds, id + ".priceAds", category); }
+void ReferenceRewardStats::Derive() {
+  ReferenceRewardUniversal::Derive();
+  DerivePrice(priceAds, id + ".priceAds", category);
+}
 
 Json ReferenceRewardStats::Serialize() const {
   Json dictionary = ReferenceRewardUniversal::Serialize();

@@ -4,6 +4,7 @@
 #include "core/extract.h"
 #include "core/number_format.h"
 #include "core/references/lookup.h"
+#include "core/references/named_records.h"
 #include "core/text_format.h"
 #include "games/merge/data/data_unit.h"
 
@@ -24,6 +25,11 @@ void ReferenceQuestMerge::CountMerge() {
 
 void ReferenceQuestUnit::Describe(Fields<ReferenceQuestUnit>& fields) {
   fields.Base<ReferenceQuest>().Required("unitId", &ReferenceQuestUnit::unitId);
+}
+
+void ReferenceQuestUnit::Derive() {
+  ReferenceQuest::Derive();
+  NamedRecords::Note(ReferenceType::Units, unitId, id + ".unitId");
 }
 
 std::string ReferenceQuestUnit::Name() const {

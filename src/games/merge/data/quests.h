@@ -19,6 +19,7 @@ class ReferenceQuestMerge : public ReferenceQuest {
 class ReferenceQuestUnit : public ReferenceQuest {
  public:
   static void Describe(Fields<ReferenceQuestUnit>& fields);
+  void Derive() override;
 
   std::string QuestType() const override { return "quest.unit"; }
   // With the target as {0} and the unit's level as {1}.

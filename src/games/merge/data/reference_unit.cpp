@@ -157,6 +157,9 @@ void ReferenceUnit::DerivePrices() {
   requirement->id = id + ".requirement";
   requirementGoldPrice->id = id + ".requirementGoldPrice";
   requirementAdsPriceUnit->id = id + ".requirementAdsPriceUnit";
+  for (const Shared<ReferencePrice>& nested : std::initializer_list<Shared<ReferencePrice>>{
+           price, priceAds, priceLevelUpAds, priceInGems, priceLevelUpInGems, rewardOnCreate})
+    nested->Derive();
 }
 
 Json ReferenceUnit::Serialize() const {
