@@ -46,7 +46,7 @@ Driver::Driver(const Game& game, Options chosen) : options(std::move(chosen)), i
   temporaryData = options.data.empty();
   if (temporaryData) options.data = MakeTemporaryFolder();
   Screen::SetResolution(options.size.value_or(info.WindowSize()));
-  Device::OverrideLanguage(SystemLanguage::English);
+  Device::OverrideLanguage(options.language);
   Application::SetAddressOpener([](const std::string& address) { Log::Info("Would open {}", address); });
   LocalAdMediation::outcome = AdOutcome::Reward;
 }

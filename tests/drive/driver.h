@@ -8,6 +8,7 @@
 #include "drive/failure.h"
 #include "drive/hub_watcher.h"
 #include "drive/words.h"
+#include "engine/platform/system_language.h"
 
 namespace Qavo::Drive {
 
@@ -19,6 +20,7 @@ struct Options {
   double clock = 1'750'000'000;
   bool window = false;
   bool verbose = false;
+  SystemLanguage language = SystemLanguage::English;  // what the device says it speaks
 };
 
 // Plays a real game in virtual time, a script line at a time; see docs/play-scripts.md.

@@ -8,6 +8,9 @@
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widgets.h"
 
 namespace Qavo::Drive {
@@ -57,6 +60,25 @@ bool LooksUntranslated(const std::string& text) {
          (oneWord && text.find('_') != text.npos && std::islower(text[0] & 127));
 }
 
+// The size of a text's letters at the reference resolution, where the canvas's units are pixels. Labels drawn
+// in the world are left out: their size changes with the camera.
+std::optional<float> ReferenceTextSize(const SceneObject& object) {
+  const Text* text = object.GetComponent<Text>();
+  if (!text || text->PlainText().empty() || object.GetComponentInParents<WorldCanvas>()) return std::nullopt;
+  return text->size * text->Arranged().Scale();
+}
+
+// The smaller side of a control at the reference resolution.
+std::optional<float> ReferenceTapSide(const VisibleWidget& widget) {
+  const SceneObject& object = *widget.object;
+  const Rect* rect = object.GetComponent<Rect>();
+  const Canvas* canvas = object.GetComponentInParents<Canvas>();
+  if (!widget.tappable || !rect || !canvas || object.GetComponentInParents<WorldCanvas>())
+    return std::nullopt;
+  const Area whole = rect->ScreenArea();
+  return std::min(whole.w, whole.h) / canvas->ScaleFactor();
+}
+
 }  // namespace
 
 bool Driver::ReportCommand(const std::string& name, Words& words) {
@@ -84,10 +106,22 @@ void Driver::Shot(const std::string& name) {
   std::filesystem::create_directories(options.out);
   const std::string file = options.out + '/' + name + ".png";
   if (!FrameRenderer::Capture().SavePng(file)) throw Failure("cannot write " + file);
+  constexpr float kSmallestText = 29.5f;  // pixels at the reference resolution
+  constexpr float kSmallestControl = 95.5f;
   for (const VisibleWidget& widget : VisibleWidgets()) {
-    if (!widget.overflows && !LooksUntranslated(widget.text)) continue;
-    fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text,
-               widget.overflows ? "does not fit" : "looks untranslated", PathOf(*widget.object));
+    const std::optional<float> size = ReferenceTextSize(*widget.object);
+    std::string fault;
+    if (widget.overflows)
+      fault = "does not fit";
+    else if (LooksUntranslated(widget.text))
+      fault = "looks untranslated";
+    else if (size && *size < kSmallestText)
+      fault = fmt::format("is only {:.0f} px high", *size);
+    else if (const auto side = ReferenceTapSide(widget); side && *side < kSmallestControl)
+      fault = fmt::format("is a control only {:.0f} px across", *side);
+    if (fault.empty()) continue;
+    fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text, fault,
+               PathOf(*widget.object));
   }
 }
 

@@ -21,6 +21,7 @@ struct CommandLine {
   std::string script;
   std::string size;
   std::string resume;
+  std::string language;
   bool check = false;
   Options options;
 };
@@ -107,6 +108,7 @@ class Script {
                                    options.out,  "--seed",     std::to_string(options.seed),
                                    "--resume",   state.Dump()};
     if (options.size) words.insert(words.end(), {"--size", command.size});
+    if (!command.language.empty()) words.insert(words.end(), {"--lang", command.language});
     if (options.window) words.emplace_back("--window");
     if (options.verbose) words.emplace_back("--verbose");
 
@@ -150,6 +152,7 @@ int main(int count, char** arguments) {
   parser.add_option("--size", command.size, "The screen's size, as in 960x540");
   parser.add_option("--seed", command.options.seed, "Seeds the game and the monkey");
   parser.add_option("--clock", command.options.clock, "UTC seconds at the start");
+  parser.add_option("--lang", command.language, "The device's language, as in Russian; English by default");
   parser.add_flag("--window", command.options.window, "Show the run in a window");
   parser.add_flag("--verbose", command.options.verbose, "Print the whole log, not only faults");
   parser.add_flag("--check", command.check, "Load every file of the game's content instead of playing");
@@ -163,6 +166,13 @@ int main(int count, char** arguments) {
   try {
     command.options.size = ParseSize(command.size);
     if (!command.options.size && !command.size.empty()) throw BadUsage("--size takes a size such as 960x540");
+    if (!command.language.empty()) {
+      std::string name = command.language;
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      const std::optional<SystemLanguage> language = ParseEnum<SystemLanguage>(name);
+      if (!language) throw BadUsage("--lang takes a language's name, as in Russian");
+      command.options.language = *language;
+    }
     if (command.check == !command.script.empty()) throw BadUsage("give either a script or --check");
     const int status = command.check ? CheckContent(command.game) : Script(command).Run();
     return status == kHeld && Log::FaultCount() > 0 ? kFailed : status;

@@ -20,6 +20,9 @@ class Windows : public CrowdGame {
 
 TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
   WinARound();
+  game.Run(
+      "expect text Summary/Place \"Place 1\"\nexpect text Summary/Gold \"9\"\nexpect text Summary/Stars "
+      "\"150\"");
   EXPECT_EQ(Counters::Get("longs.wins"), 1);
   EXPECT_EQ(Counters::Get("longs.recruits.tournament"), 7);
   game.Run("ads fail\ntap WindowResult/Double\nuntil message ShowWarning\nwait 0.3");

@@ -62,6 +62,9 @@ void WindowResult::Describe(Fields<WindowResult>& fields) {
       .Required("buttonDoubleReward", &WindowResult::buttonDoubleReward)
       .Required("buttonSingleReward", &WindowResult::buttonSingleReward)
       .Optional("getRewardText", &WindowResult::getRewardText)
+      .Optional("placeText", &WindowResult::placeText)
+      .Optional("goldText", &WindowResult::goldText)
+      .Optional("starsText", &WindowResult::starsText)
       .Optional("winSound", &WindowResult::winSound)
       .Optional("loseSound", &WindowResult::loseSound)
       .Optional("dataWinDailyId", &WindowResult::dataWinDailyId)
@@ -87,6 +90,9 @@ void WindowResult::AfterShow(const Parameters& parameters) {
     members.Add(UIItemType::ItemTopRating, playersTopPlacer, {crowd});
     if (!crowd->isMine) continue;
     report = crowd->Report();
+    SetText(placeText, Translate("label_place", crowd->Position()));
+    SetText(goldText, AmountOf(report.reward.get(), payer));
+    SetText(starsText, AmountOf(report.rewardPlace, payer));
     Celebrate(crowd->Position());
   }
 }

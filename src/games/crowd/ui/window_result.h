@@ -35,6 +35,7 @@ class WindowResult : public Window {
   Handle<SceneObject> playersTopPlacer;
   Handle<Button> buttonDoubleReward, buttonSingleReward;
   Handle<Text> getRewardText;
+  Handle<Text> placeText, goldText, starsText;  // the player's own outcome
   int winSound = -1, loseSound = -1;
   std::string dataWinDailyId = "longs.wins.daily";
   std::string dataWinsId = "longs.wins";

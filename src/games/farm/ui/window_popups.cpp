@@ -25,6 +25,7 @@ void WindowPopups::Describe(Fields<WindowPopups>& fields) {
       .Required("levelUpNotice", &WindowPopups::levelUpNotice)
       .Required("textLevelUp", &WindowPopups::textLevelUp)
       .Required("valueLevelUp", &WindowPopups::valueLevelUp)
+      .Optional("numberLevelUp", &WindowPopups::numberLevelUp)
       .Optional("noticeTime", &WindowPopups::noticeTime)
       .Optional("soundPopup", &WindowPopups::soundPopup)
       .Optional("soundLevelUp", &WindowPopups::soundLevelUp);
@@ -63,6 +64,7 @@ void WindowPopups::ShowLevelUp() {
   const auto& rewards = Player::Rank()->Rewards()->items;
   textLevelUp->text = LevelName();
   valueLevelUp->text = rewards.empty() ? "" : "+" + ToText(rewards.front()->amount);
+  if (numberLevelUp) numberLevelUp->text = std::to_string(Player::Rank()->Level());
   PlaySound(soundLevelUp);
   levelUpNotice->SetActive(onScreen);
   hidingNotice.Stop();

@@ -30,7 +30,8 @@ class WindowPopups : public WindowMainScreen {
 
   Handle<SceneObject> levelUpNotice;
   Handle<Text> textLevelUp, valueLevelUp;
-  float noticeTime = 3;  // seconds
+  Handle<Text> numberLevelUp;  // the level reached
+  float noticeTime = 3;        // seconds
   int soundPopup = -1, soundLevelUp = -1;
 
  private:

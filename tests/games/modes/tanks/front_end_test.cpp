@@ -19,5 +19,12 @@ TEST(Tanks, LoadingLeadsToBaseAndAFrameLaterToLogin) {
   EXPECT_FALSE(GetDatas(ReferenceType::Weapons));
 }
 
+// A device set to Russian opens the game in Russian, and the tour can be shot in it.
+TEST(Tanks, SpeaksTheDevicesLanguage) {
+  Drive::Driver game({"tanks", &Register}, {.language = SystemLanguage::Russian});
+  game.Run("until page Login\nwait 0.5\nexpect text WindowLogin/Enter \"На парад\"\ntap WindowLogin/Enter");
+  game.Run("until page Base\nwait 0.5\nexpect text Profile \"Рядовой\"");
+}
+
 }  // namespace
 }  // namespace Qavo::Tanks

@@ -363,7 +363,8 @@ void WindowApplyOperation::Describe(Fields<WindowApplyOperation>& fields) {
   fields.Base<Window>()
       .Optional("captionTitle", &WindowApplyOperation::captionTitle)
       .Optional("captionText", &WindowApplyOperation::captionText)
-      .Optional("picture", &WindowApplyOperation::picture);
+      .Optional("picture", &WindowApplyOperation::picture)
+      .Optional("itemTitle", &WindowApplyOperation::itemTitle);
 }
 
 void WindowApplyOperation::Show(bool show, const Parameters& parameters) {
@@ -382,6 +383,7 @@ void WindowApplyOperation::Reaction(Message message, const Parameters& parameter
   SetText(captionTitle, parameters.Get<std::string>(0));
   SetText(captionText, parameters.Get<std::string>(1));
   SetSprite(picture, ShopIconOf(*entity));
+  SetKey(itemTitle, entity->Title());
   Log::Info("[WindowApplyOperation] new request come to {} with operation {}", entity->Name(), operationType);
   Show(true);
 }

@@ -110,6 +110,7 @@ class WindowApplyOperation : public Window {
 
   Handle<Text> captionTitle, captionText;
   Handle<Image> picture;
+  Handle<Text> itemTitle;  // the name of the weapon in question
 
  private:
   void Answer(bool applied);
