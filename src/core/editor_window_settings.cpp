@@ -36,12 +36,6 @@ std::map<std::string, int> EditorWindowSettings::Sizes() const {
   return sizes;
 }
 
-std::map<std::string, FieldSettings> EditorWindowSettings::SettingsByField() const {
-  std::map<std::string, FieldSettings> byField;
-  for (const FieldSettings& column : settings) byField[column.field] = column;
-  return byField;
-}
-
 const std::map<FileType, FileSettings*>& EditorWindowSettings::Dictionaries(const std::string& folder) {
   if (dictionaries) return *dictionaries;
   dictionaries.emplace();

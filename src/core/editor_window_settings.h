@@ -31,7 +31,6 @@ class EditorWindowSettings : public SharedObject {
 
   // By field name.
   std::map<std::string, int> Sizes() const;
-  std::map<std::string, FieldSettings> SettingsByField() const;
 
   // The files by kind, loaded from `folder` at the first call and again after Refresh.
   const std::map<FileType, FileSettings*>& Dictionaries(const std::string& folder);

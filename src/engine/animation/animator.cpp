@@ -64,16 +64,6 @@ std::string_view Animator::StateName(int layer) const {
   return controller->layers[layer].states[current ? current->state : 0].name;
 }
 
-float Animator::StateLaps(int layer) const {
-  const Playback* current = Current(layer);
-  return current ? current->laps : 0;
-}
-
-void Animator::SetLayerWeight(int layer, float weight) {
-  Prepare();
-  if (layer >= 0 && layer < std::ssize(runs)) runs[layer].weight = std::clamp(weight, 0.0f, 1.0f);
-}
-
 Shared<AnimationClip> Animator::FindClip(std::string_view name) const {
   return controller ? controller->FindClip(name) : nullptr;
 }

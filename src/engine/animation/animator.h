@@ -43,7 +43,6 @@ class Animator : public AnimationPlayer {
 
   // A trigger stays set until a transition uses it.
   void SetTrigger(std::string_view name) { Set(name, 1); }
-  void ResetTrigger(std::string_view name) { Set(name, 0); }
 
   // Both start the state from its beginning, in the first layer that has it.
   bool Play(std::string_view state) { return CrossFade(state, 0); }
@@ -51,9 +50,6 @@ class Animator : public AnimationPlayer {
 
   // Of the state that the layer is in or is fading to.
   std::string_view StateName(int layer = 0) const;
-  float StateLaps(int layer = 0) const;  // 1 at the end of its clip, and counting on
-
-  void SetLayerWeight(int layer, float weight);
 
   // Null when no state plays a clip of that name.
   Shared<AnimationClip> FindClip(std::string_view name) const;

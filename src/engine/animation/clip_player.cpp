@@ -65,12 +65,6 @@ bool ClipPlayer::SetSpeed(std::string_view name, float factor) {
   return state != nullptr;
 }
 
-bool ClipPlayer::SetTime(std::string_view name, float seconds) {
-  State* state = StateOf(name);
-  if (state) state->time = seconds;
-  return state != nullptr;
-}
-
 bool ClipPlayer::IsPlaying(std::string_view name) const {
   return std::ranges::any_of(states, [&](const State& state) {
     return state.clip->name == name && state.target > 0 && !state.Ended();

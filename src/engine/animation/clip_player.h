@@ -31,7 +31,6 @@ class ClipPlayer : public AnimationPlayer {
 
   bool SetLayer(std::string_view name, int layer);
   bool SetSpeed(std::string_view name, float factor);
-  bool SetTime(std::string_view name, float seconds);
 
   // False once it has reached its end or is fading out.
   bool IsPlaying(std::string_view name) const;

@@ -100,8 +100,6 @@ Vec3 Slerp(Vec3 a, Vec3 b, float t) {
   return glm::angleAxis(std::atan2(sine, cosine) * Clamp01(t), axis) * from * Lerp(lengthA, lengthB, t);
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
 float MoveTowards(float from, float to, float step) {
   return std::abs(to - from) <= step ? to : from + (to > from ? step : -step);
 }

@@ -99,7 +99,6 @@ Vec3 Slerp(Vec3 a, Vec3 b, float t);
 inline float InverseLerp(float a, float b, float value) {
   return a == b ? 0 : Clamp01((value - a) / (b - a));
 }
-float LerpAngle(float a, float b, float t);
 
 float MoveTowards(float from, float to, float step);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step);

@@ -36,7 +36,6 @@ void Random::Seed(uint64_t seed) {
 
 int Random::Range(int min, int max) { return primary.Range(min, max); }
 float Random::Range(float min, float max) { return primary.Range(min, max); }
-Vec2 Random::InsideUnitCircle() { return InsideUnitBall<Vec2>(); }
 Vec3 Random::InsideUnitSphere() { return InsideUnitBall<Vec3>(); }
 RandomGenerator& Random::System() { return secondary; }
 

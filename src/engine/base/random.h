@@ -33,7 +33,6 @@ int Range(int min, int max);
 float Range(float min, float max);
 // In [0, 1].
 inline float Fraction() { return Range(0.f, 1.f); }
-Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 
 // A second, independent stream.

@@ -28,10 +28,6 @@ void Time::SetScale(float scale) {
   if (!std::isnan(scale)) Detail::time.scale = std::clamp(scale, 0.f, 100.f);
 }
 
-void Time::SetPhysicsDelta(float seconds) {
-  if (seconds >= 1e-3f) Detail::time.physicsDelta = seconds;
-}
-
 float Time::PhysicsBlend() {
   return std::clamp(static_cast<float>(Detail::time.physicsLag) / PhysicsDelta(), 0.f, 1.f);
 }
@@ -42,11 +38,9 @@ double Clock::UtcNow() {
 }
 
 void Clock::Set(double utcSeconds) { virtualStart = utcSeconds - Time::UnscaledNow(); }
-void Clock::UseSystem() { virtualStart.reset(); }
 void Clock::Rebase() {
   if (virtualStart) virtualStart = UtcNow();
 }
-Clock::Date Clock::UtcDate(double utcSeconds) { return ToDate(utcSeconds, &gmtime_r); }
 Clock::Date Clock::LocalDate() { return ToDate(UtcNow(), virtualStart ? &gmtime_r : &localtime_r); }
 
 }  // namespace Engine

@@ -37,7 +37,6 @@ inline float Scale() { return Detail::time.scale; }
 void SetScale(float scale);
 
 inline float PhysicsDelta() { return Detail::time.physicsDelta; }
-void SetPhysicsDelta(float seconds);
 // How far this frame lies between the last physics step and the next, in 0..1.
 float PhysicsBlend();
 
@@ -60,11 +59,9 @@ struct Date {
 double UtcNow();
 // Makes the clock virtual: from here on it moves with the frames' unscaled time, in the UTC zone.
 void Set(double utcSeconds);
-void UseSystem();
 // Keeps a virtual clock where it is while game time goes back to 0.
 void Rebase();
 
-Date UtcDate(double utcSeconds);
 Date LocalDate();
 
 }  // namespace Clock

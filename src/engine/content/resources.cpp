@@ -87,14 +87,6 @@ void Resources::Mount(Shared<ResourceSource> source, std::string_view folder) {
   Templates::Forget();
 }
 
-void Resources::Unmount(const ResourceSource* source) {
-  Store& store = TheStore();
-  std::erase_if(store.mounts, [&](const Mounted& mount) { return mount.source.get() == source; });
-  store.index.clear();
-  for (const Mounted& mount : store.mounts) Index(mount);
-  Templates::Forget();
-}
-
 void Resources::UnmountAll() {
   TheStore().mounts.clear();
   TheStore().index.clear();
@@ -123,15 +115,6 @@ std::optional<ResourceFile> Resources::Read(std::string_view path, std::string_v
 std::optional<Json> Resources::ReadJson(std::string_view path) {
   const auto file = Read(path, ".json");
   return file ? Templates::Parse(*file) : std::nullopt;
-}
-
-std::vector<Json> Resources::ReadEveryJson(std::string_view path) {
-  std::vector<Json> all;
-  for (const Location& location : LocationsOf(path)) {
-    const auto file = location.extension == ".json" ? ReadAt(path, location) : std::nullopt;
-    if (auto json = file ? Templates::Parse(*file) : std::nullopt) all.insert(all.begin(), std::move(*json));
-  }
-  return all;
 }
 
 bool Resources::Exists(std::string_view path, std::string_view extension) {

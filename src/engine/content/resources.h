@@ -42,7 +42,6 @@ namespace Resources {
 
 // Sources mounted earlier hide the files of later ones. With a `folder`, its files appear under that.
 void Mount(Shared<ResourceSource> source, std::string_view folder = "");
-void Unmount(const ResourceSource* source);
 void UnmountAll();
 // Drops every loaded asset and template from the cache.
 void Forget();
@@ -53,8 +52,6 @@ std::optional<ResourceFile> Read(std::string_view path, std::span<const std::str
                                  int skip = 0);
 std::optional<ResourceFile> Read(std::string_view path, std::string_view extension);
 std::optional<Json> ReadJson(std::string_view path);
-// The file `path`.json of every source that has it, the hidden ones first, for data that is merged.
-std::vector<Json> ReadEveryJson(std::string_view path);
 bool Exists(std::string_view path, std::string_view extension);
 // The paths in a folder and the folders below it, sorted; only files of that extension, if given.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = "");

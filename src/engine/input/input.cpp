@@ -236,7 +236,6 @@ std::span<const Touch> Touches() { return state.touches.Touches(); }
 void SetMultiTouch(bool enabled) { state.touches.multiTouch = enabled; }
 
 Vec2 MousePosition() { return state.mousePosition; }
-Vec2 MouseMotion() { return state.mouseMotion; }
 Vec2 Wheel() { return state.wheel; }
 const std::string& TypedText() { return state.typedText; }
 
@@ -253,7 +252,6 @@ void SetCursorVisible(bool visible) {
 }
 
 CursorLock GetCursorLock() { return state.cursorLock; }
-bool IsCursorVisible() { return state.cursorVisible; }
 
 std::span<const InputEvent> Events() { return state.events; }
 void Inject(InputEvent event) { state.injected.push_back(std::move(event)); }

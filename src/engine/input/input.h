@@ -58,9 +58,8 @@ std::span<const Touch> Touches();
 // When off, only the first finger counts. On by default.
 void SetMultiTouch(bool enabled);
 
-Vec2 MousePosition();  // screen pixels from the bottom left, held or not
-Vec2 MouseMotion();  // relative motion of this frame in pixels, y up; keeps coming while the cursor is locked
-Vec2 Wheel();        // notches of this frame; y is positive away from the player
+Vec2 MousePosition();            // screen pixels from the bottom left, held or not
+Vec2 Wheel();                    // notches of this frame; y is positive away from the player
 const std::string& TypedText();  // UTF-8 typed in this frame
 
 // Set while a text field has the focus: named buttons and axes then ignore the keyboard, so typing "w" walks
@@ -71,7 +70,6 @@ bool IsTyping();
 void SetCursorLock(CursorLock lock);
 CursorLock GetCursorLock();
 void SetCursorVisible(bool visible);
-bool IsCursorVisible();
 
 // This frame's events in order, for code that keeps its own state (the debug GUI).
 std::span<const InputEvent> Events();

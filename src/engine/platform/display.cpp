@@ -141,8 +141,6 @@ Vec2 Display::WindowToScreen(Vec2 point) {
   return {point.x * pixelsPerPoint, screenSize.height - point.y * pixelsPerPoint};
 }
 
-float Display::PixelsPerPoint() { return pixelsPerPoint; }
-
 std::string Display::GraphicsDeviceName() {
   return IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
 }
@@ -164,12 +162,6 @@ Area Screen::SafeArea() {
 
 void Screen::SetSafeInsets(float left, float bottom, float right, float top) {
   safeInsets = {left, bottom, right, top};
-}
-
-float Screen::Dpi() {
-  float dpi = 0;
-  if (window && !offscreen) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
-  return dpi > 0 ? dpi : 96;
 }
 
 std::vector<Resolution> Screen::Resolutions() {

@@ -40,7 +40,6 @@ void SetVsync(bool on);
 
 // From the coordinates of window events (points, top left) to Screen's (pixels, bottom left).
 Vec2 WindowToScreen(Vec2 point);
-float PixelsPerPoint();
 
 std::string GraphicsDeviceName();  // empty while closed
 SDL_Window* NativeWindow();        // null while closed

@@ -23,9 +23,6 @@ Vec2 Size();
 // The part that no notch or rounded corner covers.
 Area SafeArea();
 
-// Pixels per inch; 96 when the display does not say.
-float Dpi();
-
 // What the display offers, smallest first, without repeats. Never empty.
 std::vector<Resolution> Resolutions();
 

@@ -37,10 +37,6 @@ void ObjectPool::Return(SceneObject* object) {
   object->SetParent(Owner(), Keep::Local);
 }
 
-void ObjectPool::Reserve(const SceneObject* source, int count) {
-  for (int i = 0; source && i < count; ++i) Return(Add(source, Instantiate(source, Owner())).object);
-}
-
 ObjectPool::Entry& ObjectPool::Add(const SceneObject* source, SceneObject* object) {
   object->name = source->name;
   return entries.emplace_back(Entry{source, object, false});

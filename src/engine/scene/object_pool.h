@@ -14,8 +14,6 @@ class ObjectPool : public Component {
                      SceneObject* parent = nullptr);
   // Takes back an object that Spawn gave out; any other is destroyed.
   void Return(SceneObject* object);
-  // Makes spare copies ahead of need.
-  void Reserve(const SceneObject* source, int count);
 
  private:
   struct Entry {

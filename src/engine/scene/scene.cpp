@@ -169,11 +169,6 @@ void Destroy(Component* component, float delay) {
   if (component) Lifecycle::Doom(*component, delay);
 }
 
-void DestroyChildren(SceneObject* parent) {
-  if (!parent) return;
-  for (SceneObject* child : parent->Children()) Destroy(child);
-}
-
 void DestroyNow(SceneObject* object) {
   if (object) Lifecycle::DestroyNow({object});
 }
@@ -246,10 +241,6 @@ const std::vector<SceneObject*>& Scene::Roots() { return Lifecycle::Roots(false)
 
 SceneObject* Scene::Find(std::string_view path) {
   return FirstActive(Roots(), [&](const SceneObject& object) { return PathEndsWith(object, path); });
-}
-
-SceneObject* Scene::FindWithTag(std::string_view tag) {
-  return FirstActive(Roots(), [&](const SceneObject& object) { return object.tag == tag; });
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) {

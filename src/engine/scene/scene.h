@@ -26,7 +26,6 @@ T* Instantiate(const SceneObject* source, SceneObject* parent = nullptr) {
 // At the end of the frame in which `delay` seconds of game time have passed. Null is ignored.
 void Destroy(SceneObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
-void DestroyChildren(SceneObject* parent);
 // Runs the hooks and empties the handles at once. Code of the object that is still running may finish.
 void DestroyNow(SceneObject* object);
 void DestroyNow(Component* component);
@@ -78,7 +77,6 @@ void Reset();
 const std::vector<SceneObject*>& Roots();
 // The first active object of that name, or whose path ends so; one that begins with '/' is a whole path.
 SceneObject* Find(std::string_view path);
-SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
 template <class T>

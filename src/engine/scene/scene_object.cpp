@@ -185,7 +185,6 @@ void SceneObject::Refresh() const {
     parent->hasFreshChild = true;
   }
   stale = false;
-  ++poseVersion;
 }
 
 }  // namespace Engine

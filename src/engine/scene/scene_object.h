@@ -42,8 +42,6 @@ class SceneObject final : public Object, public InSlabs {
   // It and all its ancestors are active.
   bool Active() const { return active; }
   void SetActive(bool on);
-  // Part of a loaded template: outside the scene, never active, only there to be read and copied.
-  bool IsTemplate() const { return dormant; }
   // Destroy has been asked for it, or is under way.
   bool Doomed() const { return doomed; }
   // Survives scene loads. If its parent does not, it becomes a root.
@@ -98,11 +96,6 @@ class SceneObject final : public Object, public InSlabs {
   void SetPosition(Vec3 position);
   void SetRotation(const Quat& rotation);
   void SetWorldEuler(Vec3 degrees) { SetRotation(Euler(degrees)); }
-  // Differs from an earlier reading when the world pose may have changed since.
-  uint32_t PoseVersion() const {
-    WorldMatrix();
-    return poseVersion;
-  }
 
   // About its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(localRotation * Euler(degrees))); }
@@ -155,10 +148,6 @@ class SceneObject final : public Object, public InSlabs {
   std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
     return All<T>(Reach::Children, inactive);
   }
-  template <class T>
-  std::vector<T*> GetComponentsInParents(Inactive inactive = Inactive::Include) const {
-    return All<T>(Reach::Parents, inactive);
-  }
 
  private:
   friend struct Lifecycle;
@@ -198,7 +187,6 @@ class SceneObject final : public Object, public InSlabs {
   bool persistent = false;
   bool doomed = false;
   bool dying = false;  // its destroy hooks have begun
-  mutable uint32_t poseVersion = 0;
   mutable Mat4 world;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;

@@ -18,7 +18,6 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void SetHorizontalPosition(float position) { SetPosition(0, position); }
   void SetVerticalPosition(float position) { SetPosition(1, position); }
 
-  bool IsDragging() const { return dragging; }
   bool CatchesPointer() const override { return true; }
 
   Handle<Rect> content;

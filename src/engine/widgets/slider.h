@@ -20,7 +20,6 @@ class Slider : public Control, public IDragHandler {
   float NormalizedValue() const;
   void SetNormalizedValue(float share);
 
-  float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void SetRange(float min, float max);
 

@@ -15,15 +15,6 @@ void ToggleGroup::Describe(Fields<ToggleGroup>& fields) {
   fields.Optional("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
-Toggle* ToggleGroup::ActiveToggle() const {
-  for (Toggle* toggle : toggles) {
-    if (toggle && toggle->IsOn()) return toggle;
-  }
-  return nullptr;
-}
-
-void ToggleGroup::SetAllOff() { SwitchOffAllBut(nullptr); }
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept) {
   // Over a copy, since a listener may change who belongs.
   for (Toggle* toggle : std::vector(toggles)) {

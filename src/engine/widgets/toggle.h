@@ -13,9 +13,6 @@ class ToggleGroup : public Component {
  public:
   static void Describe(Fields<ToggleGroup>& fields);
 
-  Toggle* ActiveToggle() const;
-  void SetAllOff();
-
   bool allowSwitchOff = false;  // whether a tap on the one that is on turns it off
 
  private:

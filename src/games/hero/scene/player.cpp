@@ -19,18 +19,6 @@ namespace {
 constexpr float kRefillStep = 0.05f;
 constexpr float kFastestSpin = 1440;
 
-float BonusDuration(WeaponHeroType type) {
-  const BonusDurations& durations = GameData::Instance()->bonusDurations;
-  switch (type) {
-    case WeaponHeroType::Shield: return durations.shieldDuration;
-    case WeaponHeroType::Bow: return durations.bowDuration;
-    case WeaponHeroType::Sword: return durations.swordDuration;
-    case WeaponHeroType::Axe: return durations.axeDuration;
-    case WeaponHeroType::Bomb: return durations.bombDuration;
-    default: Log::Error("TYPE WAS NOT RECOGNISED"); return 0;
-  }
-}
-
 void Puff(ParticleSystem* particles) {
   if (particles) particles->Emit(particles->burst);
 }
@@ -345,13 +333,7 @@ void Player::ApplyBonus(WeaponHeroType bonusType, bool fromStart) {
   if (fromStart) lastSelectedWeapon.Set(static_cast<int64_t>(bonusType));
 }
 
-void Player::ApplyTimedBonus(WeaponHeroType bonusType) {
-  ActivateBonus(bonusType);
-  bonusEquipper = After(BonusDuration(bonusType), [this] { ActivateBonus(WeaponHeroType::None); });
-}
-
 void Player::ActivateBonus(WeaponHeroType type) {
-  bonusEquipper.Stop();
   currentBonus = type;
   tapBonusCounter = 0;
   swordObject->SetActive(type == WeaponHeroType::Sword);

@@ -42,8 +42,6 @@ class Player : public Component, public virtual ISubscriber, public IContactList
   // Weapons. One that is taken `fromStart` is remembered for the next run.
   void ApplyBonus(WeaponHeroType bonusType, bool fromStart);
   void OnBonusCollidedEnemy(Enemy& enemy);
-  // Holds a weapon for its time in BonusDurations only.
-  void ApplyTimedBonus(WeaponHeroType bonusType);
 
   // Looks, by a skin's gallery id.
   void SetTrail(int number);
@@ -109,7 +107,7 @@ class Player : public Component, public virtual ISubscriber, public IContactList
   Shared<ReferencePlayerHero> tuning = std::make_shared<ReferencePlayerHero>();
   LongRecord lastSelectedWeapon{kLastWeaponId};
 
-  RoutineHandle jumping, flying, movement, powerBarUpdater, undieTimer, bonusEquipper;
+  RoutineHandle jumping, flying, movement, powerBarUpdater, undieTimer;
   Vec3 lastJumpPosition;
   float previousVelocityY = 0;  // given back when the flight ends
   int timeToUndie = 0;
