@@ -30,6 +30,7 @@ class ParticleSystem : public EffectRenderer {
 
   void Emit(int count);
 
+  bool IsEmitting() const { return emitting && !paused; }
   bool IsPlaying() const { return !paused && (emitting || !particles.empty()); }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
 
