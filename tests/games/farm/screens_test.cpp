@@ -1,4 +1,5 @@
 #include "engine/platform/screen.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "farm_fixture.h"
 #include "games/farm/ui/item_slot.h"
@@ -140,6 +141,27 @@ TEST_F(FarmTest, TheFieldFillsTheWindowThroughEveryResize) {
     EXPECT_EQ(OnScreen("WindowGarden")->LocalScale(), OnScreen("WindowBackground")->LocalScale()) << size;
   }
   Play("tap slot.0\n until page PickPlant");
+}
+
+TEST(FarmLoading, LeavesNoPartOfAnyWindowBare) {
+  Drive::Driver game({"farm", &Register}, {.size = Resolution{1000, 950}});
+  game.Run("until page PrivatePolicy");
+  for (const char* size : {"1000x950", "600x1000", "1800x771", "1280x960"}) {
+    game.Run(Format("size {0}", size));
+    const SceneObject* window = Instance<IUI>()->Root()->FindDeep("WindowLoading");
+    ASSERT_NE(window, nullptr);
+    std::vector<Area> pictures;
+    for (const Image* image : window->GetComponentsInChildren<Image>())
+      pictures.push_back(image->GetRect().ScreenArea());
+    // A grid of points, each of which some picture covers.
+    for (float x = 0.5f; x < Screen::Size().x; x += Screen::Size().x / 16)
+      for (float y = 0.5f; y < Screen::Size().y; y += Screen::Size().y / 16)
+        EXPECT_TRUE(std::ranges::any_of(pictures,
+                                        [&](const Area& area) {
+                                          return area.Contains({x, y});
+                                        }))
+            << size << " at " << x << "," << y;
+  }
 }
 
 TEST(FarmLayouts, EachHasItsNumberOfPictures) {
