@@ -60,12 +60,25 @@ bool LooksUntranslated(const std::string& text) {
          (oneWord && text.find('_') != text.npos && std::islower(text[0] & 127));
 }
 
-// The size of a text's letters at the reference resolution, where the canvas's units are pixels. Labels drawn
-// in the world are left out: their size changes with the camera.
+// Screen pixels per pixel of the reference resolution, which the outermost canvas's units are.
+float ReferenceScale(const SceneObject& object) {
+  const Canvas* outermost = nullptr;
+  for (const SceneObject* above = &object; above; above = above->Parent())
+    if (const Canvas* canvas = above->GetComponent<Canvas>()) outermost = canvas;
+  return outermost ? outermost->ScaleFactor() : 1;
+}
+
+// The size of a text's letters at the reference resolution, with every scale on the way to the screen. Labels
+// drawn in the world are left out: their size changes with the camera.
 std::optional<float> ReferenceTextSize(const SceneObject& object) {
   const Text* text = object.GetComponent<Text>();
-  if (!text || text->PlainText().empty() || object.GetComponentInParents<WorldCanvas>()) return std::nullopt;
-  return text->size * text->Arranged().Scale();
+  const Rect* rect = object.GetComponent<Rect>();
+  if (!text || !rect || text->PlainText().empty() || object.GetComponentInParents<WorldCanvas>())
+    return std::nullopt;
+  const Vec2 units = rect->Size();
+  const Area pixels = rect->ScreenArea();
+  if (units.y <= 0 || pixels.h <= 0) return std::nullopt;
+  return text->size * text->Arranged().Scale() * pixels.h / units.y / ReferenceScale(object);
 }
 
 // The smaller side of a control at the reference resolution.
