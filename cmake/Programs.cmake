@@ -13,6 +13,9 @@ endfunction()
 
 qavo_game_program(qavo src/app/main.cpp qavo_app)
 qavo_game_program(qavo-drive tests/drive/main.cpp "qavo_driver;qavo_battle")
+# Built for another processor, the driver and the tests start programs under the emulator that runs them.
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+set_source_files_properties(tests/drive/main.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 install(TARGETS qavo)
 install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
 

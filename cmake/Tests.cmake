@@ -10,7 +10,6 @@ qavo_sources(sources tests/support)
 add_library(test_support STATIC EXCLUDE_FROM_ALL ${sources})
 target_link_libraries(test_support PUBLIC test_prelude)
 target_precompile_headers(test_support REUSE_FROM test_prelude)
-list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 set_source_files_properties(tests/support/baker.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 
 function(qavo_tests name)

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
 #include "battle/register.h"
 #include "drive/driver.h"
@@ -112,10 +113,20 @@ class Script {
     if (options.window) words.emplace_back("--window");
     if (options.verbose) words.emplace_back("--verbose");
 
+    // A build for another processor runs under an emulator, which has to start the next process as well.
+    std::string program = "/proc/self/exe";
+    if (const std::string emulator = QAVO_EMULATOR; !emulator.empty()) {
+      std::vector<std::string> emulated;
+      for (Words each(emulator); !each.Empty();) emulated.push_back(each.Take());
+      words.front() = std::filesystem::read_symlink(program).string();
+      words.insert(words.begin(), emulated.begin(), emulated.end());
+      program = words.front();
+    }
+
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    execv("/proc/self/exe", arguments.data());
+    execvp(program.c_str(), arguments.data());
     throw Failure("cannot start a new process");
   }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Engine {
@@ -42,7 +43,7 @@ std::optional<Bitmap> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RW
 Pixel Premultiply(const Color& color, Blend blend) {
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
   const auto scaled = [alpha](float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * alpha * 255));
   };
   return {scaled(color.r), scaled(color.g), scaled(color.b),
           blend == Blend::Additive ? uint8_t{0} : scaled(1)};

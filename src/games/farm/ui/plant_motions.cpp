@@ -200,8 +200,8 @@ class Choreography {
 
   void Run() const {
     const float time = 3 * beat + 20 * GetRndF(beat), pause = 3 + GetRndF(3);
-    const auto reach = static_cast<float>(GetRnd(400, true) / 2 + 200);
-    const float side = FaceOwnSide(), way = -side * power * reach;
+    const int reach = GetRnd(400, true) / 2 + 200;
+    const float side = FaceOwnSide(), way = -side * power * static_cast<float>(reach);
     Loop({Then(Slide(body, way, time), Face(-side)), Slide(body, 0, time),
           Then(Slide(body, 0, pause), Face(side))});
     Loop({Slide(shadow, way, time), Slide(shadow, 0, time), Slide(shadow, 0, pause)});

@@ -104,7 +104,7 @@ void WindowCrops::UpdatePurchases() {
 
 // Columns of three, with the rarities side by side and a wider gap between them.
 void WindowCrops::CreateCards() {
-  const auto size = static_cast<float>(itemSize), half = static_cast<float>(itemSize / 2);
+  const auto size = static_cast<float>(itemSize), half = size / 2;
   const Vec2 pitch = itemSpacing + size;
   float left = 0;
   for (int rarity = 0; rarity < ReferencePlants::kRarities; ++rarity) {
@@ -115,13 +115,15 @@ void WindowCrops::CreateCards() {
       if (!card) continue;
       Rect& rect = *card->GetRect();
       rect.SetAnchors({0, rect.AnchorMin().y}, {0, rect.AnchorMax().y});
-      rect.SetAnchoredPosition(Vec2(left + half, 250) + pitch * Vec2(placed / kRows, -(placed % kRows)));
+      const int column = placed / kRows, row = placed % kRows;
+      rect.SetAnchoredPosition(Vec2(left + half, 250) + pitch * Vec2(column, -row));
       ++placed;
     }
     Text& caption = *types.at(rarity);
     caption.GetRect().SetAnchoredPosition({left, caption.GetRect().AnchoredPosition().y});
     caption.color = Player::Plants()->Reference()->plantRaritiesColors[rarity];
-    left += pitch.x * static_cast<float>((placed + kRows - 1) / kRows) + 2 * itemSpacing.x;
+    const int columns = (placed + kRows - 1) / kRows;
+    left += pitch.x * static_cast<float>(columns) + 2 * itemSpacing.x;
   }
   itemsParent->SetSizeDelta({left, itemsParent->SizeDelta().y});
 }
