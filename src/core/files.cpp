@@ -88,7 +88,8 @@ FileSettings* Files::Find(FileType type) { return FindLast(settings, &FileSettin
 
 FileSettings* Files::Listed(ReferenceType type) {
   FileSettings* entry = Find(type);
-  if (!entry) Log::Error("File ref type '{0}' does not exist!", type);
+  // A collection without a file is never saved: that is the content's fault, not the player's.
+  if (!entry) Log::Fault("File ref type '{0}' does not exist!", type);
   return entry;
 }
 
@@ -134,7 +135,7 @@ bool Files::Exists(FileType type) { return IsOnDisk(debug ? Listed(type) : Find(
 
 const Json& Files::GetFromFile(ReferenceType type) {
   FileSettings* entry = Find(type);
-  if (!entry) Log::Error("File ref type '{0}' does not exist! Add it to Files prefab!", type);
+  if (!entry) Log::Fault("File ref type '{0}' does not exist! Add it to Files prefab!", type);
   return Read(entry);
 }
 

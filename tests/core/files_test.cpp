@@ -53,8 +53,12 @@ TEST_F(FilesTest, MissingFilesAndEntriesAreReported) {
   EXPECT_TRUE(log.lines.empty());
   EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
   EXPECT_TRUE(log.Has("longs.json' is not found!"));
+  // A collection without a file would never be saved, so it is a fault of the content.
   EXPECT_FALSE(files->PutIntoFile(Quests, one));
-  EXPECT_TRUE(log.Has("File ref type 'Quests' does not exist!"));
+  EXPECT_TRUE(log.Has("Fault: File ref type 'Quests' does not exist!"));
+  EXPECT_TRUE(files->GetFromFile(Quests).IsNull());
+  EXPECT_TRUE(log.Has("Fault: File ref type 'Quests' does not exist! Add it to Files prefab!"));
+  log.lines.clear();
 
   files->PutIntoFile(Longs, one);
   files->Clear();

@@ -19,6 +19,7 @@ namespace Screen {
 int Width();   // at least 1
 int Height();  // at least 1
 Vec2 Size();
+inline bool IsLandscape() { return Width() > Height(); }
 
 // The part that no notch or rounded corner covers.
 Area SafeArea();

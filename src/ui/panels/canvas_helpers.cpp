@@ -4,12 +4,6 @@
 #include "engine/platform/screen.h"
 
 namespace Qavo {
-namespace {
-
-bool ScreenIsWide() { return Screen::Width() > Screen::Height(); }
-
-}  // namespace
-
 void CanvasMonoHelper::Describe(Fields<CanvasMonoHelper>& fields) {
   fields.Base<UIBase>()
       .Optional("canvasScaler", &CanvasMonoHelper::canvasScaler)
@@ -17,7 +11,7 @@ void CanvasMonoHelper::Describe(Fields<CanvasMonoHelper>& fields) {
 }
 
 void CanvasMonoHelper::Start() {
-  horizontal = ScreenIsWide();
+  horizontal = Screen::IsLandscape();
   startSizeDelta = rectTransform->SizeDelta();
   ApplySafeArea();
 }
@@ -31,7 +25,7 @@ void CanvasMonoHelper::ApplySafeArea() {
 }
 
 void CanvasMonoHelper::OnFrame() {
-  if (!canvasScaler || ScreenIsWide() == horizontal) return;
+  if (!canvasScaler || Screen::IsLandscape() == horizontal) return;
   std::swap(referenceResolution.x, referenceResolution.y);
   ApplySafeArea();
   horizontal = !horizontal;
@@ -51,7 +45,7 @@ void CanvasHelper::OnCreated() {
   if (helpers.empty()) {
     lastResolution = Screen::Size();
     lastSafeArea = Screen::SafeArea();
-    isLandscape = ScreenIsWide();
+    isLandscape = Screen::IsLandscape();
   }
   helpers.push_back(this);
 }
@@ -62,7 +56,7 @@ void CanvasHelper::OnFrame() {
     for (CanvasHelper* helper : helpers) helper->ApplySafeArea();
   }
   if (std::exchange(lastResolution, Screen::Size()) == Screen::Size()) return;
-  const bool turned = std::exchange(isLandscape, ScreenIsWide()) != ScreenIsWide();
+  const bool turned = std::exchange(isLandscape, Screen::IsLandscape()) != Screen::IsLandscape();
   if (!Application::IsMobile()) {
     onResolutionChange();
   } else if (turned) {

@@ -12,6 +12,11 @@ constexpr int kBestRating = 5;
 
 }  // namespace
 
+bool HasRated(std::string_view ratedId) {
+  const auto* rated = GetData<DataBool>(ReferenceType::Bools, ratedId);
+  return !rated || rated->value;
+}
+
 void WindowRateUs::Describe(Fields<WindowRateUs>& fields) {
   fields.Base<Window>()
       .Required("rateStars", &WindowRateUs::rateStars)
@@ -70,8 +75,7 @@ void RateUsHelperBase::Describe(Fields<RateUsHelperBase>& fields) {
 }
 
 void RateUsHelperBase::Init(IPayer* payer) {
-  const auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsKey);
-  if (!rated || rated->value || !refRateUsTime || !refRateUsTime->Check(payer)) return;
+  if (HasRated(rateUsKey) || !refRateUsTime || !refRateUsTime->Check(payer)) return;
   Hub::QueuePage(Page::RateUs);
   refRateUsTime->Update(payer);
 }

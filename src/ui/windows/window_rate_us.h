@@ -6,6 +6,11 @@ namespace Qavo {
 
 class RequirementTimeResource;
 
+inline constexpr char kRatedId[] = "bools.rateUs";
+
+// Whether the player has rated the game. A game without the flag never asks, as if rated.
+bool HasRated(std::string_view ratedId = kRatedId);
+
 // Asks for one to five stars, and pauses the game meanwhile. Five stars lead to the store.
 class WindowRateUs : public Window {
  public:
@@ -20,7 +25,7 @@ class WindowRateUs : public Window {
   std::vector<Handle<Image>> rateStars;
   Handle<Button> okButton, cancelButton;
   int soundOnButtonClick = kClickSound;
-  std::string rateUsId = "bools.rateUs";
+  std::string rateUsId = kRatedId;
   std::string playGoogleUrl, iTunesUrl;  // the store page on Android, and elsewhere
 
  protected:
@@ -36,7 +41,7 @@ struct RateUsHelperBase {
   // Unless the player has rated, or was asked too lately, queues the page for when the next window hides.
   virtual void Init(IPayer* payer);
 
-  std::string rateUsKey = "bools.rateUs";
+  std::string rateUsKey = kRatedId;
   Shared<RequirementTimeResource> refRateUsTime;  // the wait between two requests
 };
 

@@ -49,8 +49,7 @@ void WindowSettings::UpdateData() {
   SetText(appVersionText, Translate("c_version") + ": " + (build ? build->Version() : ""));
   SetText(userNickNameText, SavedText(dataUserNameStringId));
   SetText(userIDText, Translate("c_id") + ": " + SavedText(dataUserIdRefId));
-  if (const auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsId))
-    SetVisible(rateUsButton, !rated->value);
+  SetVisible(rateUsButton, !HasRated(rateUsId));
 }
 
 void WindowSettings::UpdateToggleStrings() {

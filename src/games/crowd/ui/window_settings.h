@@ -2,6 +2,7 @@
 
 #include "engine/widgets/toggle.h"
 #include "ui/window.h"
+#include "ui/windows/window_rate_us.h"
 
 namespace Qavo::Crowd {
 
@@ -20,7 +21,7 @@ class WindowSettings : public Window {
   Handle<Text> userNickNameText, appVersionText, userIDText;
   std::string dataUserNameStringId = "strings.login";
   std::string dataUserIdRefId = "strings.playerId";
-  std::string rateUsId = "bools.rateUs";
+  std::string rateUsId = kRatedId;
 
  private:
   void AfterShow(const Parameters& parameters) override;

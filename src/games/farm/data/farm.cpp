@@ -14,6 +14,7 @@
 #include "games/farm/data/silos.h"
 #include "games/farm/data/slots.h"
 #include "ui/hub.h"
+#include "ui/windows/window_rate_us.h"
 
 namespace Qavo::Farm {
 namespace {
@@ -168,8 +169,7 @@ void DataFarm::UpdateOpenedSlots() {
   openedSlots = Player::Slots()->FilledCount();
   if (openedSlots == kSlotsForMarketTimer) design.timeMarketOpens->Update(payer);
 
-  const auto* rated = GetData<DataBool>(ReferenceType::Bools, "bools.rateUs");
-  if (openedSlots < kSlotsForRating || design.timeRateUs->Left() > 0 || !rated || rated->value) return;
+  if (openedSlots < kSlotsForRating || design.timeRateUs->Left() > 0 || HasRated()) return;
   Hub::RequestPage(Page::RateUs, Hub::CurrentPage());
   design.timeRateUs->Update(payer);
 }

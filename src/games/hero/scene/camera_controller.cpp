@@ -91,8 +91,8 @@ void CameraController::SolveOrientation() {
   res = Screen::Size();
   if (currentState == GameState::SkinShop || ShowingContent()) return;
   if (currentState == GameState::Battle && hasFirstMove) {
-    currentSize = IsLandscape() ? sizeLandscape : sizePortrait;
-    maxHeightDelta = IsLandscape() ? 2.2f : 4;
+    currentSize = Screen::IsLandscape() ? sizeLandscape : sizePortrait;
+    maxHeightDelta = Screen::IsLandscape() ? 2.2f : 4;
     distanceDelta = Lead(currentSize, tuning.distancePercent);
     heightDeltaTop = Lead(camera->orthographicSize, tuning.heightPercentTop);
     // A revived hero is still falling; from his island the land below can be seen.
@@ -121,7 +121,7 @@ void CameraController::Follow() {
   const float error = hero->body->Position().x + distanceDelta - body->Position().x;
   if (error <= 0 && glm::distance(hero->Owner()->Position(), Owner()->Position()) <= std::abs(distanceDelta))
     return;
-  cameraSpeed = error * (IsLandscape() ? 2 : 4);
+  cameraSpeed = error * (Screen::IsLandscape() ? 2 : 4);
   if (cameraSpeed == 0) return;
 
   const float height = HeightError();
@@ -141,7 +141,7 @@ void CameraController::OnCharacterGalleryOpened() {
   previousCameraSize = camera->orthographicSize;
   // The middle of his hop, wherever in it he is just now.
   const Vec2 hero(HeroPosition().x, Player::Instance()->standingHeight + 1.35f);
-  GlideTo(hero - Vec2(0, IsLandscape() ? 2 : 1), kGallerySize, 0.5f);
+  GlideTo(hero - Vec2(0, Screen::IsLandscape() ? 2 : 1), kGallerySize, 0.5f);
 }
 
 void CameraController::OnCharacterGalleryClosed() {
@@ -226,7 +226,7 @@ Routine CameraController::Preview(bool isPattern) {
   const float speed = tuning.showingNewPatternMovementSpeed;
   const float target = shownSection->Position().x - (isPattern ? 0 : 2);
   const float home = cameraPreviousPosition.x;
-  const float aimedSize = currentSize * (isPattern ? 2 : 2.f / 3) * (IsLandscape() ? 1 : 3);
+  const float aimedSize = currentSize * (isPattern ? 2 : 2.f / 3) * (Screen::IsLandscape() ? 1 : 3);
   const float ticks = (target - home) / speed;
   const float farSize = currentSize + (aimedSize - currentSize) * kTick / speed * ticks;
   co_await Glide({target, cameraPreviousPosition.y}, farSize, ticks * kTick);

@@ -1,7 +1,6 @@
 #include "games/hero/scene/common.h"
 
 #include "core/interfaces/vibration.h"
-#include "engine/platform/screen.h"
 #include "engine/render/particle_system.h"
 
 namespace Qavo::Hero {
@@ -24,8 +23,6 @@ void VibratePulses(std::initializer_list<float> lengths) {
   for (const float length : lengths) pattern.push_back({length, 4});
   if (auto* vibration = Instance<IVibrationSystem>()) vibration->Vibrate(pattern);
 }
-
-bool IsLandscape() { return Screen::Width() > Screen::Height(); }
 
 float PlayEffect(const Template& effect, Vec3 position) {
   SceneObject* copy = Instantiate(effect, position, {});

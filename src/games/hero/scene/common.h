@@ -25,8 +25,6 @@ void Vibrate(int milliseconds);
 // Pulses of these lengths in milliseconds, back to back.
 void VibratePulses(std::initializer_list<float> lengths);
 
-bool IsLandscape();
-
 // Plays the particle systems of a new copy of `effect`, which goes when the longest is over. Answers that
 // time.
 float PlayEffect(const Template& effect, Vec3 position);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include "core/number_format.h"
 #include "core/text_format.h"
+#include "engine/platform/screen.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/games_service.h"
 #include "games/hero/scene/sound_controller.h"
@@ -158,8 +159,8 @@ void WindowsDailyBonus::OnFrame() {
 }
 
 void WindowsDailyBonus::FitOrientation() {
-  horizontalViewPort->SetActive(IsLandscape());
-  verticalViewPort->SetActive(!IsLandscape());
+  horizontalViewPort->SetActive(Screen::IsLandscape());
+  verticalViewPort->SetActive(!Screen::IsLandscape());
 }
 
 void WindowsDailyBonus::AfterShow(const Parameters& parameters) {

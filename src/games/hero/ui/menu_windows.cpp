@@ -67,7 +67,7 @@ void WindowSettingsQuorrin::Describe(Fields<WindowSettingsQuorrin>& fields) {
       .Optional("achievmentButton", &W::achievmentButton)
       .Optional("rateUsButton", &W::rateUsButton)
       .Optional("closeButton", &W::closeButton)
-      .Optional("rateUsDataId", &W::rateUsData);
+      .Optional("rateUsDataId", &W::rateUsDataId);
 }
 
 void WindowSettingsQuorrin::Init() {
@@ -82,7 +82,7 @@ void WindowSettingsQuorrin::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
   if (const Page returnTo = parameters.Get<Page>(1); returnTo != Page::None) savedPageToClose = returnTo;
   if (savedPageToClose != Page::None) pageOnClose = savedPageToClose;
-  SetVisible(rateUsButton, rateUsData && !rateUsData->value);
+  SetVisible(rateUsButton, !HasRated(rateUsDataId));
   Hub::Send(Message::PauseGame, {true, true});
 }
 

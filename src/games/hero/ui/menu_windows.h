@@ -49,7 +49,7 @@ class WindowSettingsQuorrin : public Window {
  private:
   void AfterShow(const Parameters& parameters) override;
 
-  BoolRecord rateUsData{"bools.rateUs"};
+  std::string rateUsDataId = kRatedId;
   Page savedPageToClose = Page::None;
 };
 

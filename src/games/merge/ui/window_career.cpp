@@ -126,8 +126,8 @@ void WindowCareerMergeGame::UpdateGloryTab() {
 void WindowCareerMergeGame::UpdateSettingsTab() {
   if (const auto* build = Instance<IDevelopmentInfo>()) SetText(txtAppVersion, " " + build->Version());
   SetText(txtContactsUserName, " " + StringValue(dataUserIdRefId));
-  const auto* rated = GetData<DataBool>(ReferenceType::Bools, dataStringsRateUsId);
-  for (SceneObject* offer : {buttonRateUs, ctrFeedbackButtons}) SetVisible(offer, !rated || !rated->value);
+  for (SceneObject* offer : {buttonRateUs, ctrFeedbackButtons})
+    SetVisible(offer, !HasRated(dataStringsRateUsId));
 }
 
 void WindowAchievmentMergeGame::Describe(Fields<WindowAchievmentMergeGame>& fields) {

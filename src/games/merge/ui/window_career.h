@@ -3,6 +3,7 @@
 #include "engine/widgets/toggle.h"
 #include "ui/items/ui_item.h"
 #include "ui/window.h"
+#include "ui/windows/window_rate_us.h"
 
 namespace Qavo::Merge {
 
@@ -30,7 +31,7 @@ class WindowCareerMergeGame : public Window {
   std::string dataUserNameStringId = "strings.login";
   std::string dataUserIdRefId = "strings.playerId";
   std::string dataQuestRewardsId = "quests.rating001";
-  std::string dataStringsRateUsId = "bools.rateUs";
+  std::string dataStringsRateUsId = kRatedId;
   int soundOnButtonClick = kClickSound;
 
  private:

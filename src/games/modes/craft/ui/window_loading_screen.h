@@ -1,16 +1,10 @@
 #pragma once
 
-#include "ui/window.h"
+#include "ui/windows/window_loading_screen.h"
 
 namespace Qavo::Craft {
 
-// Goes straight to the build: this game sends no statistics, so it asks for no consent.
-class WindowLoadingScreen : public Window {
- public:
-  void Reaction(Message message, const Parameters& parameters = {}) override {
-    Window::Reaction(message, parameters);
-    if (message == Message::ProfileLoaded) Event(Message::RequestPage, {Page::Base});
-  }
-};
+// Goes straight to the build: this game sends no statistics, so it keeps no consent flag to ask for.
+class WindowLoadingScreen : public Qavo::WindowLoadingScreen {};
 
 }  // namespace Qavo::Craft

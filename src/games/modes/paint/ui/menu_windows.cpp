@@ -1,6 +1,7 @@
 #include "games/modes/paint/ui/menu_windows.h"
 
 #include "core/data/data_values.h"
+#include "ui/windows/window_rate_us.h"
 
 namespace Qavo::Paint {
 namespace {
@@ -67,8 +68,7 @@ void WindowSettingsDaubry::Init() {
 
 void WindowSettingsDaubry::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
-  const auto* rated = GetData<DataBool>(ReferenceType::Bools, "bools.rateUs");
-  if (!rated || !rated->value) return;
+  if (!HasRated()) return;
   bgrRect->SetSizeDelta({bgrRect->SizeDelta().x, kRatedSettingsHeight});
   SetVisible(btnRateUs, false);
 }
