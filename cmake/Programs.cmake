@@ -13,6 +13,10 @@ endfunction()
 
 qavo_game_program(qavo src/app/main.cpp qavo_app)
 qavo_game_program(qavo-drive tests/drive/main.cpp "qavo_driver;qavo_battle")
+# The games' own players for scripts.
+if("crowd" IN_LIST QAVO_BUILT_GAMES)
+  target_sources(qavo-drive PRIVATE tests/games/crowd/pilots.cpp)
+endif()
 install(TARGETS qavo)
 install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
 
