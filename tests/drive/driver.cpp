@@ -42,7 +42,8 @@ bool IsVisible(const std::string& target) {
 
 }  // namespace
 
-Driver::Driver(const Game& game, Options chosen) : options(std::move(chosen)), info(LoadGame(game)) {
+Driver::Driver(const Game& game, Options chosen)
+    : options(std::move(chosen)), game(game.name), info(LoadGame(game)) {
   temporaryData = options.data.empty();
   if (temporaryData) options.data = MakeTemporaryFolder();
   Screen::SetResolution(options.size.value_or(info.WindowSize()));
@@ -52,6 +53,7 @@ Driver::Driver(const Game& game, Options chosen) : options(std::move(chosen)), i
 }
 
 Driver::~Driver() {
+  pilot.reset();
   session.reset();
   Display::Close();
   std::error_code ignored;
@@ -78,6 +80,7 @@ void Driver::Restart(double secondsAway, bool killed) {
     fs::remove_all(left);
     if (fs::exists(data)) fs::copy(data, left, fs::copy_options::recursive);
   }
+  pilot.reset();
   session.reset();
   if (killed) {
     fs::remove_all(data);
@@ -144,6 +147,11 @@ void Driver::Command(const std::string& name, Words& words) {
   } else if (name == "until") {
     const Condition condition = ParseCondition(words);
     Until(condition, words.Skip("within") ? words.TakeNumber() : 30);
+  } else if (name == "pilot") {
+    const std::string mode = words.Take();
+    pilot.reset();
+    if (mode != "off" && !(pilot = MakePilot(game, mode)))
+      throw BadUsage(fmt::format("{} has no pilot \"{}\"", game, mode));
   } else if (name == "restart" || name == "kill") {
     Restart(words.TakeNumber(0), name == "kill");
   } else if (name == "clock") {
@@ -267,6 +275,7 @@ void Driver::Until(const Condition& condition, double seconds) {
 void Driver::Frames(int count) {
   Begin();
   for (int i = 0; i < count; ++i) {
+    if (pilot) pilot->Steer();
     Scene::Step(kFrame, options.window);
     if (options.window) Display::Swap();
   }

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "drive/failure.h"
 #include "drive/hub_watcher.h"
+#include "drive/pilots.h"
 #include "drive/words.h"
 #include "engine/platform/system_language.h"
 
@@ -77,8 +78,10 @@ class Driver {
   Json Stats() const;
   Json Measure(double seconds);
 
+  std::string game;
   GameInfo info;
   HubWatcher watcher;
+  std::unique_ptr<Pilot> pilot;  // steering before each frame, if a script asked for it
   std::optional<Session> session;
   std::vector<Json> answers;
   bool temporaryData = false;

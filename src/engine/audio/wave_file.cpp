@@ -3,12 +3,45 @@
 #include <SDL_audio.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
 
+namespace {
+
+uint32_t Little(std::string_view bytes, size_t at, int width) {
+  uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// The layout that Encode writes: 16-bit samples, the format chunk, then the data. Sounds of some megabytes
+// are read while a game runs, so these are copied once, and nothing else is converted.
+std::optional<WaveFile> DecodePlain(std::string_view bytes) {
+  constexpr size_t kHeader = 44;
+  if constexpr (std::endian::native != std::endian::little) return std::nullopt;
+  if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 8) != "WAVEfmt " ||
+      Little(bytes, 16, 4) != 16 || Little(bytes, 20, 2) != 1 || Little(bytes, 34, 2) != 16 ||
+      bytes.substr(36, 4) != "data") {
+    return std::nullopt;
+  }
+  const uint32_t channels = Little(bytes, 22, 2), size = Little(bytes, 40, 4);
+  if ((channels != 1 && channels != 2) || size > bytes.size() - kHeader || size % (2 * channels) != 0)
+    return std::nullopt;
+  WaveFile wave{static_cast<int>(Little(bytes, 24, 4)), static_cast<int>(channels), {}};
+  wave.samples.resize(size / sizeof(int16_t));
+  std::memcpy(wave.samples.data(), bytes.data() + kHeader, size);
+  return wave;
+}
+
+}  // namespace
+
 WaveFile WaveFile::Decode(std::string_view bytes) {
+  if (std::optional<WaveFile> plain = DecodePlain(bytes)) return std::move(*plain);
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;

@@ -21,12 +21,20 @@ class Folder : public ResourceSource {
     return files;
   }
 
+  // In one piece where the size is known, as a sound of some megabytes is read while a game runs.
   std::optional<std::string> Read(const std::string& file) const override {
-    const std::ifstream stream(root + '/' + file, std::ios::binary);
+    std::ifstream stream(root + '/' + file, std::ios::binary);
     if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(root + '/' + file, unknown);
+    if (unknown) {
+      std::ostringstream bytes;
+      bytes << stream.rdbuf();
+      return std::move(bytes).str();
+    }
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
   }
 
   std::string Name() const override { return root; }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 2;
+constexpr float kReadAheadAfter = 1;  // seconds after the start
 
 // In unscaled time, so that music also changes on pages that stop the game.
 Routine Fade(Handle<AudioSource> source, float target, float seconds) {
@@ -78,6 +79,19 @@ void MusicController::OnProfileLoaded() {
   data->OnChangedItem.AddOnce(
       this, &MusicController::ApplySwitch);  // ProfileLoaded comes from both the profile and the hub
   ApplySwitch();
+  if (!std::exchange(readingAhead, true)) StartStaticCoroutine(this, ReadAhead());
+}
+
+// A track is a file of some megabytes, so each is read a frame at a time soon after the start, and no change
+// of page that changes the music waits for one.
+Routine MusicController::ReadAhead() {
+  co_await RealSeconds(kReadAheadAfter);
+  for (const MusicSetting& setting : settings) {
+    for (const int id : setting.sounds) {
+      if (auto* catalogue = Instance<ISounds>()) catalogue->GetClip(id);
+      co_await EndOfFrame();
+    }
+  }
 }
 
 void MusicController::ApplySwitch() {

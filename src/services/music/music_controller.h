@@ -53,9 +53,11 @@ class MusicController : public ProfileService, public IMusic {
 
  private:
   void ApplySwitch();
+  Routine ReadAhead();
 
   const MusicSetting* current = nullptr;
   Handle<DataBool> data;
+  bool readingAhead = false;
 };
 
 // Plays "fast" while a timed boost runs, and "slow" otherwise.

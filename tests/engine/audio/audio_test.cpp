@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wave_file.h"
 #include "engine/content/content_roots.h"
 #include "support/ears.h"
 
@@ -14,6 +15,26 @@ AudioSource* ToneSource() {
   for (int i = 0; i < 22050; ++i)
     source->clip->wave.samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.0628319)));
   return source;
+}
+
+// Our own files are read as they lie; any other kind is converted to 16 bits.
+TEST(Audio, WaveFilesDecodeTo16BitSamples) {
+  const WaveFile stereo{22050, 2, {0, -1, 32767, -32768, 1200, -7}};
+  const WaveFile read = WaveFile::Decode(stereo.Encode());
+  EXPECT_EQ(read.rate, 22050);
+  EXPECT_EQ(read.channels, 2);
+  EXPECT_EQ(read.samples, stereo.samples);
+
+  std::string bytes = WaveFile{8000, 1, {0}}.Encode().substr(0, 36);
+  bytes.replace(28, 6, std::string("\x40\x1f\0\0\1\0\x08\0", 8).substr(0, 6));  // a byte a second and frame
+  bytes.replace(34, 2, std::string("\x08\0", 2));                               // 8 bits a sample
+  bytes += std::string("data\x03\0\0\0\x80\xff\x00", 11);
+  const WaveFile narrow = WaveFile::Decode(bytes);
+  ASSERT_EQ(narrow.samples.size(), 3u);
+  EXPECT_EQ(narrow.samples[0], 0);
+  EXPECT_GT(narrow.samples[1], 32000);
+  EXPECT_LT(narrow.samples[2], -32000);
+  EXPECT_THROW(WaveFile::Decode("RIFF"), std::runtime_error);
 }
 
 TEST(Audio, PlayingFollowsTheEnginesUnscaledClock) {

@@ -21,9 +21,13 @@ inline PlayerCrowd* OwnCrowd() {
 }
 
 // Plays with the mouse as a beginner would: after the nearest walker, or a much smaller crowd that is close
-// by.
+// by. A careful one also keeps clear of the crowds that could take it, and a rival one heads for the largest
+// crowd.
 class Autopilot {
  public:
+  enum class Mode { Beginner, Careful, Rival };
+
+  explicit Autopilot(Mode mode = Mode::Beginner) : mode(mode) {}
   ~Autopilot() { LetGo(); }
 
   // Before each frame.
@@ -36,7 +40,8 @@ class Autopilot {
       return Input::Inject(InputEvent::KeyDown("MouseLeft"));
     }
     const Vec3 here = own->Owner()->Position();
-    const std::vector<Vec3> path = NavMesh::FindPath(here, Goal(*own));
+    std::vector<Vec3> path = NavMesh::FindPath(here, Goal(*own));
+    if (path.size() < 2) path = NavMesh::FindPath(here, Prey(*own));
     if (path.size() < 2) return;
     const Vec3 onScreen = Instance<IMainCamera>()->Transform()->ToLocalDirection(path[1] - here);
     Input::Inject(InputEvent::MouseMove(middle + Normalized(Vec2(onScreen.x, onScreen.z)) * kPull));
@@ -50,7 +55,25 @@ class Autopilot {
   static constexpr int kReactionFrames = 15;
   static constexpr float kPull = 30;  // pixels
 
-  static Vec3 Goal(const PlayerCrowd& own) {
+  static constexpr float kWary = 20;  // how near a larger crowd may come
+
+  Vec3 Goal(const PlayerCrowd& own) const {
+    const Vec3 here = own.Owner()->Position();
+    const PlayerCrowd* largest = nullptr;
+    for (const PlayerCrowd* rival : Manager().GetPlayers()) {
+      if (rival == &own || rival->isDead) continue;
+      const float distance = glm::distance(here, rival->Owner()->Position());
+      if (!largest || rival->Count() > largest->Count()) largest = rival;
+      if (mode == Mode::Careful && rival->Count() >= own.Count() && distance < kWary) {
+        const Vec3 away = here - rival->Owner()->Position();
+        return here + Normalized(Vec3(away.x, 0, away.z)) * kWary;
+      }
+    }
+    if (mode == Mode::Rival && largest) return largest->Owner()->Position();
+    return Prey(own);
+  }
+
+  static Vec3 Prey(const PlayerCrowd& own) {
     const Vec3 here = own.Owner()->Position();
     for (const PlayerCrowd* rival : Manager().GetPlayers()) {
       const Vec3 there = rival->Owner()->Position();
@@ -61,6 +84,7 @@ class Autopilot {
     return found ? nearest[0]->Owner()->Position() : Vec3(0);
   }
 
+  Mode mode;
   bool pressing = false;
 };
 

@@ -1,0 +1,26 @@
+// The crowd game's players for scripts.
+
+#include "drive/pilots.h"
+#include "games/crowd/autopilot.h"
+
+namespace Qavo::Crowd {
+namespace {
+
+class CrowdPilot : public Drive::Pilot {
+ public:
+  explicit CrowdPilot(Autopilot::Mode mode) : autopilot(mode) {}
+  void Steer() override { autopilot.Steer(); }
+
+ private:
+  Autopilot autopilot;
+};
+
+Drive::PilotMaker Maker(Autopilot::Mode mode) {
+  return [mode] { return std::make_unique<CrowdPilot>(mode); };
+}
+
+const Drive::PilotRegistration kCareful("crowd", "careful", Maker(Autopilot::Mode::Careful));
+const Drive::PilotRegistration kRival("crowd", "rival", Maker(Autopilot::Mode::Rival));
+
+}  // namespace
+}  // namespace Qavo::Crowd
