@@ -254,9 +254,13 @@ TEST_F(Widgets, ADropdownOpensOverWhatFollowsAndOnTheScreen) {
 TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
   Show(R"({"name": "F", "extends": "UI/Kit/InputField", "with": {"limit": 4, "masked": true}})");
   std::string ended;
+  int announced = 0;
   The<InputField>("F").onEndEdit.Add(canvas, [&](const std::string& text) { ended += text; });
+  Control::AnyClicked().Add(canvas, [&] { ++announced; });
   Do(InputEvent::Text("unheard"));
   Tap(Middle("F"));
+  Tap(Middle("F"));
+  EXPECT_EQ(announced, 1);  // the tap that starts editing, not the one that moves the caret
   Do(InputEvent::Text("Жук\tи!!"));
   Key("Left");
   Key("Backspace");

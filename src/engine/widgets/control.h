@@ -12,7 +12,8 @@ class Control : public Widget, public IPressHandler, public IHoverHandler {
  public:
   static void Describe(Fields<Control>& fields);
 
-  // Fires when a button, toggle or drop-down is clicked, before that control's own event.
+  // Fires when a button, toggle or drop-down is clicked, before that control's own event, and when a text
+  // field starts editing.
   static Signal<Control*>& AnyClicked();
 
   // Also false under a CanvasGroup that is not interactable.

@@ -74,7 +74,11 @@ void InputField::OnFocusChanged(bool focused) {
 void InputField::OnPointerDown(const PointerEvent& event) {
   const bool wasEditing = HasFocus();
   Control::OnPointerDown(event);
-  if (!wasEditing) return;
+  if (!wasEditing) {
+    // Starting to type answers like any other control: with a click.
+    if (HasFocus()) AcceptClick();
+    return;
+  }
   const TextLayout& layout = label->Arranged();
   const float x = label->GetRect().ToLocal(event.position).x;
   caretIndex = 0;
