@@ -8,6 +8,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
 
 namespace Qavo::Drive {
@@ -57,6 +59,17 @@ bool LooksUntranslated(const std::string& text) {
          (oneWord && text.find('_') != text.npos && std::islower(text[0] & 127));
 }
 
+// How much of a control the screen's edge hides. Rows of a scroll view come and go by design.
+float CutByScreen(const SceneObject& object) {
+  for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+    if (above->GetComponent<ScrollView>()) return 0;
+  const Rect* rect = object.GetComponent<Rect>();
+  if (!rect) return 0;
+  const Area whole = rect->ScreenArea();
+  const Area shown = whole.Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+  return whole.Empty() ? 0 : 1 - (shown.Empty() ? 0 : shown.w * shown.h) / (whole.w * whole.h);
+}
+
 }  // namespace
 
 bool Driver::ReportCommand(const std::string& name, Words& words) {
@@ -85,9 +98,13 @@ void Driver::Shot(const std::string& name) {
   const std::string file = options.out + '/' + name + ".png";
   if (!FrameRenderer::Capture().SavePng(file)) throw Failure("cannot write " + file);
   for (const VisibleWidget& widget : VisibleWidgets()) {
-    if (!widget.overflows && !LooksUntranslated(widget.text)) continue;
-    fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text,
-               widget.overflows ? "does not fit" : "looks untranslated", PathOf(*widget.object));
+    if (widget.overflows || LooksUntranslated(widget.text))
+      fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text,
+                 widget.overflows ? "does not fit" : "looks untranslated", PathOf(*widget.object));
+    const float cut = widget.tappable ? CutByScreen(*widget.object) : 0;
+    if (cut > 0.01f)
+      fmt::print(stderr, "warning: {}.png: {:.0f}% of {} is off screen\n", name, cut * 100,
+                 PathOf(*widget.object));
   }
 }
 
