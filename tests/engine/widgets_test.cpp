@@ -191,9 +191,10 @@ TEST_F(Widgets, PointerEventsComeInOrder) {
 TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   Show(
       R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "extends": "UI/Kit/ButtonGreen"}]})");
-  int clicks = 0, announced = 0;
+  int clicks = 0, announced = 0, refused = 0;
   The<Button>("Go").onClick.Add(canvas, [&] { ++clicks; });
   Control::AnyClicked().Add(canvas, [&] { ++announced; });
+  Control::AnyRefused().Add(canvas, [&] { ++refused; });
   Tap(Middle("Go"));
   Drag(Middle("Go"), Middle("Go") + Vec2(60, 0));
   EXPECT_EQ(clicks, 2);
@@ -206,6 +207,7 @@ TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   Tap(Middle("Go"));
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(announced, 2);
+  EXPECT_EQ(refused, 1) << "only the greyed-out button shakes the press off";
 }
 
 TEST_F(Widgets, AGroupKeepsOneToggleOnAndTellsOfRealChanges) {

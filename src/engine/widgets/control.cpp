@@ -35,6 +35,11 @@ Signal<Control*>& Control::AnyClicked() {
   return signal;
 }
 
+Signal<Control*>& Control::AnyRefused() {
+  static Signal<Control*> signal;
+  return signal;
+}
+
 bool Control::IsInteractable() const {
   for (const SceneObject* object = Owner(); object; object = object->Parent()) {
     const CanvasGroup* group = object->GetComponent<CanvasGroup>();
@@ -62,6 +67,7 @@ bool Control::AcceptClick() {
 void Control::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) {
     shakeLeft = interactable || !greyWhenDisabled ? 0 : kShakeSeconds;
+    if (shakeLeft > 0 && pressScale != 1 && !silent) AnyRefused()(this);
     return;
   }
   pressed = hovered = true;
