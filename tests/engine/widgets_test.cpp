@@ -205,9 +205,10 @@ TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   The<CanvasGroup>("Group").interactable = true;
   The<Button>("Go").interactable = false;
   Tap(Middle("Go"));
+  Drag(Middle("Go"), {10, 10});
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(announced, 2);
-  EXPECT_EQ(refused, 1) << "only the greyed-out button shakes the press off";
+  EXPECT_EQ(refused, 1) << "only a tap on the greyed-out button, not a drag from it";
 }
 
 TEST_F(Widgets, AGroupKeepsOneToggleOnAndTellsOfRealChanges) {

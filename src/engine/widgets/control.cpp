@@ -59,7 +59,11 @@ void Control::MoveFocus(Control* to) {
 }
 
 bool Control::AcceptClick() {
-  if (!ActiveAndEnabled() || !IsInteractable()) return false;
+  if (!ActiveAndEnabled()) return false;
+  if (!IsInteractable()) {
+    if (!interactable && greyWhenDisabled && pressScale != 1 && !silent) AnyRefused()(this);
+    return false;
+  }
   if (!silent) AnyClicked()(this);
   return true;
 }
@@ -67,7 +71,6 @@ bool Control::AcceptClick() {
 void Control::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) {
     shakeLeft = interactable || !greyWhenDisabled ? 0 : kShakeSeconds;
-    if (shakeLeft > 0 && pressScale != 1 && !silent) AnyRefused()(this);
     return;
   }
   pressed = hovered = true;
