@@ -61,12 +61,11 @@ bool LooksUntranslated(const std::string& text) {
          (oneWord && text.find('_') != text.npos && std::islower(text[0] & 127));
 }
 
-// Screen pixels per pixel of the reference resolution, which the outermost canvas's units are.
+// Screen pixels per pixel of the reference resolution, which the outermost canvas's units are. Any canvas
+// answers for its outermost one.
 float ReferenceScale(const SceneObject& object) {
-  const Canvas* outermost = nullptr;
-  for (const SceneObject* above = &object; above; above = above->Parent())
-    if (const Canvas* canvas = above->GetComponent<Canvas>()) outermost = canvas;
-  return outermost ? outermost->ScaleFactor() : 1;
+  const Canvas* canvas = object.GetComponentInParents<Canvas>();
+  return canvas ? canvas->ScaleFactor() : 1;
 }
 
 // The size of a text's letters at the reference resolution, with every scale on the way to the screen. Labels
@@ -86,11 +85,11 @@ std::optional<float> ReferenceTextSize(const SceneObject& object) {
 std::optional<float> ReferenceTapSide(const VisibleWidget& widget) {
   const SceneObject& object = *widget.object;
   const Rect* rect = object.GetComponent<Rect>();
-  const Canvas* canvas = object.GetComponentInParents<Canvas>();
-  if (!widget.tappable || !rect || !canvas || object.GetComponentInParents<WorldCanvas>())
+  if (!widget.tappable || !rect || !object.GetComponentInParents<Canvas>() ||
+      object.GetComponentInParents<WorldCanvas>())
     return std::nullopt;
   const Area whole = rect->ScreenArea();
-  return std::min(whole.w, whole.h) / canvas->ScaleFactor();
+  return std::min(whole.w, whole.h) / ReferenceScale(object);
 }
 
 // How much of a control the screen's edge hides. Rows of a scroll view come and go by design.

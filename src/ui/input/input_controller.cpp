@@ -9,8 +9,6 @@
 
 namespace Qavo {
 
-namespace {}  // namespace
-
 void InputController::Describe(Fields<InputController>& fields) {
   fields.Optional("debug", &InputController::debug)
       .Optional("buttonsEnums", &InputController::buttonsEnums)

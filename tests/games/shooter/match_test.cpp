@@ -216,6 +216,7 @@ TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
     for (const Combatant* unit : Master().Combatants()) all.push_back(unit->Owner()->Position());
     return all;
   };
+  Time::SetScale(0.75f);  // a console's slow motion, which the match takes up again after the menu
   game.Run("wait 1.5\nkey Escape\nuntil page ExitMenu");
   const std::string stopped = clock.text;
   const auto where = places();
@@ -229,6 +230,8 @@ TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
 
   game.Run("key Escape\nuntil page Battle\nwait 2");
   EXPECT_NE(clock.text, stopped);
+  EXPECT_EQ(Time::Scale(), 0.75f);
+  Time::SetScale(1);
   game.Run("key Escape\nuntil page ExitMenu\ntap ToBase\nuntil page ApplyExit\ntap WindowApplyExit/Apply");
   game.Run("until page Base\nwait 2");
   EXPECT_EQ(Time::Scale(), 1);

@@ -53,7 +53,9 @@ void MatchPause::OnFrame() {
 
 void MatchPause::Pause(bool on) {
   if (std::exchange(paused, on) == on) return;
-  Time::SetScale(on ? 0 : 1);
+  // Going back gives the match the pace it had, a console's slow motion included.
+  if (on) scaleBefore = Time::Scale();
+  Time::SetScale(on ? 0 : scaleBefore);
   TweenAnimationBase::RunWhilePaused(on);
 }
 

@@ -31,6 +31,7 @@ class MatchPause : public UIBase {
   void Pause(bool on);
 
   bool paused = false;
+  float scaleBefore = 1;  // game time's pace when the menu opened
 };
 
 // An on-screen stick: while it is held, the input service's subscribers hear it as the movement keys.
