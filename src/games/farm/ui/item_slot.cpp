@@ -44,6 +44,7 @@ void ItemSlot::Describe(Fields<ItemSlot>& fields) {
       .Optional("soundCartHarvest", &ItemSlot::soundCartHarvest)
       .Optional("soundAddPlants", &ItemSlot::soundAddPlants)
       .Optional("soundFirstPlant", &ItemSlot::soundFirstPlant)
+      .Optional("harvestHint", &ItemSlot::harvestHint)
       .Optional("soundRefused", &ItemSlot::soundRefused)
       .Optional("soundNotReady", &ItemSlot::soundNotReady);
 }
@@ -199,6 +200,7 @@ void ItemSlot::Collect(bool pressed) {
   dataSlot->CollectReadyIncome();
   PlaySound(dataSlot->Plant()->Reference()->soundHarvest);
   CollectAnimation();
+  SetVisible(harvestHint.Get(), false);  // before the coin is copied to fly away
   Hub::Send(Message::IncomeCollected, {coin, this});
 }
 
@@ -318,6 +320,7 @@ void ItemSlot::CoinAnimation() {
   morvex->Kill(coinAnimationID);
   coin->GetRect().SetAnchoredPosition({coin->GetRect().AnchoredPosition().x, coinYPosition});
   object->SetActive(true);
+  SetVisible(harvestHint.Get(), Player::GoldTotal()->value <= 0);
   const TweenId up = morvex->DOLocalMoveY(object, coinYPosition + 20, 0.2f);
   const TweenId down = morvex->DOLocalMoveY(object, coinYPosition, 0.2f);
   morvex->SetEase(up, Ease::OutQuart);

@@ -36,6 +36,7 @@ class ItemSlot : public UIItem,
   Handle<SceneObject> readyGO, lockedGO;  // within emptyGO: whether a tap would plant it
   Handle<SceneObject> automationGO;
   Handle<SceneObject> harvestParent;
+  Handle<SceneObject> harvestHint;  // within the coin: it points there until the farm's first collection
   Handle<SlotAnimations> animations;
   // A held finger buys again after holdModeMax seconds. Each repeat removes that share of the way to
   // holdModeMin.

@@ -2,6 +2,7 @@
 
 #include "games/modes/craft/field_controller.h"
 #include "games/modes/craft/fixed_camera.h"
+#include "games/modes/craft/ui/build_hint.h"
 #include "games/modes/craft/ui/panel_cubes.h"
 #include "games/modes/craft/ui/window_loading_screen.h"
 
@@ -9,7 +10,7 @@ namespace Qavo::Craft {
 
 void Register() {
   Types::Register<ReferenceCube, ReferenceCubes, ReferencesContainerCraft, ProfileCraft>();
-  Types::Register<FieldController, FixedCamera, PanelCubes, ItemCube, WindowLoadingScreen>();
+  Types::Register<FieldController, FixedCamera, PanelCubes, ItemCube, WindowLoadingScreen, BuildHint>();
 }
 
 }  // namespace Qavo::Craft
