@@ -14,11 +14,14 @@ void PlaySound(int id) {
 
 void ClickSound::OnCreated() {
   Control::AnyClicked().Add(this, [this] { playedBeforeTap = Audio::SoundsPlayed(); });
+  Control::AnyRefused().Add(this, [this] { playedBeforeRefusal = Audio::SoundsPlayed(); });
 }
 
 void ClickSound::OnLateFrame() {
   if (playedBeforeTap == Audio::SoundsPlayed()) PlaySound(sound);
+  if (playedBeforeRefusal == Audio::SoundsPlayed()) PlaySound(refusedSound);
   playedBeforeTap.reset();
+  playedBeforeRefusal.reset();
 }
 
 }  // namespace Qavo

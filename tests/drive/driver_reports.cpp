@@ -10,6 +10,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widgets.h"
 
@@ -91,6 +92,17 @@ std::optional<float> ReferenceTapSide(const VisibleWidget& widget) {
   return std::min(whole.w, whole.h) / ReferenceScale(object);
 }
 
+// How much of a control the screen's edge hides. Rows of a scroll view come and go by design.
+float CutByScreen(const SceneObject& object) {
+  for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+    if (above->GetComponent<ScrollView>()) return 0;
+  const Rect* rect = object.GetComponent<Rect>();
+  if (!rect) return 0;
+  const Area whole = rect->ScreenArea();
+  const Area shown = whole.Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+  return whole.Empty() ? 0 : 1 - (shown.Empty() ? 0 : shown.w * shown.h) / (whole.w * whole.h);
+}
+
 }  // namespace
 
 bool Driver::ReportCommand(const std::string& name, Words& words) {
@@ -131,9 +143,13 @@ void Driver::Shot(const std::string& name) {
       fault = fmt::format("is only {:.0f} px high", *size);
     else if (const auto side = ReferenceTapSide(widget); side && *side < kSmallestControl)
       fault = fmt::format("is a control only {:.0f} px across", *side);
-    if (fault.empty()) continue;
-    fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text, fault,
-               PathOf(*widget.object));
+    if (!fault.empty())
+      fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text, fault,
+                 PathOf(*widget.object));
+    const float cut = widget.tappable ? CutByScreen(*widget.object) : 0;
+    if (cut > 0.01f)
+      fmt::print(stderr, "warning: {}.png: {:.0f}% of {} is off screen\n", name, cut * 100,
+                 PathOf(*widget.object));
   }
 }
 

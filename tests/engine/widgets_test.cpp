@@ -191,9 +191,10 @@ TEST_F(Widgets, PointerEventsComeInOrder) {
 TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   Show(
       R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "extends": "UI/Kit/ButtonGreen"}]})");
-  int clicks = 0, announced = 0;
+  int clicks = 0, announced = 0, refused = 0;
   The<Button>("Go").onClick.Add(canvas, [&] { ++clicks; });
   Control::AnyClicked().Add(canvas, [&] { ++announced; });
+  Control::AnyRefused().Add(canvas, [&] { ++refused; });
   Tap(Middle("Go"));
   Drag(Middle("Go"), Middle("Go") + Vec2(60, 0));
   EXPECT_EQ(clicks, 2);
@@ -204,8 +205,10 @@ TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   The<CanvasGroup>("Group").interactable = true;
   The<Button>("Go").interactable = false;
   Tap(Middle("Go"));
+  Drag(Middle("Go"), {10, 10});
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(announced, 2);
+  EXPECT_EQ(refused, 1) << "only a tap on the greyed-out button, not a drag from it";
 }
 
 TEST_F(Widgets, AGroupKeepsOneToggleOnAndTellsOfRealChanges) {

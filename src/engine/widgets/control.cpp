@@ -35,6 +35,11 @@ Signal<Control*>& Control::AnyClicked() {
   return signal;
 }
 
+Signal<Control*>& Control::AnyRefused() {
+  static Signal<Control*> signal;
+  return signal;
+}
+
 bool Control::IsInteractable() const {
   for (const SceneObject* object = Owner(); object; object = object->Parent()) {
     const CanvasGroup* group = object->GetComponent<CanvasGroup>();
@@ -54,7 +59,11 @@ void Control::MoveFocus(Control* to) {
 }
 
 bool Control::AcceptClick() {
-  if (!ActiveAndEnabled() || !IsInteractable()) return false;
+  if (!ActiveAndEnabled()) return false;
+  if (!IsInteractable()) {
+    if (!interactable && greyWhenDisabled && pressScale != 1 && !silent) AnyRefused()(this);
+    return false;
+  }
   if (!silent) AnyClicked()(this);
   return true;
 }

@@ -15,6 +15,8 @@ class Control : public Widget, public IPressHandler, public IHoverHandler {
   // Fires when a button, toggle or drop-down is clicked, before that control's own event, and when a text
   // field starts editing.
   static Signal<Control*>& AnyClicked();
+  // Fires when a tap on a greyed-out control, which shakes it off, ends without a drag.
+  static Signal<Control*>& AnyRefused();
 
   // Also false under a CanvasGroup that is not interactable.
   bool IsInteractable() const;
@@ -31,7 +33,7 @@ class Control : public Widget, public IPressHandler, public IHoverHandler {
   bool interactable = true;
   bool greyWhenDisabled = true;
   float pressScale = 0.92f;  // 1 for no motion
-  bool silent = false;       // leaves AnyClicked out
+  bool silent = false;       // leaves AnyClicked and AnyRefused out
 
  protected:
   void OnFrame() override;
@@ -42,7 +44,7 @@ class Control : public Widget, public IPressHandler, public IHoverHandler {
   void OnPointerExit(const PointerEvent&) override { hovered = false; }
   virtual void OnFocusChanged(bool /*focused*/) {}
 
-  // Announces a click; false when the control cannot take one.
+  // Announces a click, or a refusal; false when the control cannot take one.
   bool AcceptClick();
 
  private:

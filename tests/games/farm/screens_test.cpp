@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
@@ -92,6 +93,24 @@ TEST_F(FarmTest, SowingBuysByTheChosenCountAndEndsWithItsPage) {
   EXPECT_EQ(Slot(0).seedsCount, 25 + 4) << "the press, and repeats after 0.5, 0.76 and 0.93 seconds";
   Play("tap WindowTopRight/Shop\n tap WindowShop/Close\n wait 0.2\n tap slot.0");
   EXPECT_EQ(Slot(0).seedsCount, 29);
+}
+
+TEST_F(FarmTest, APressThatDoesNothingIsStillHeard) {
+  Carrots();
+  Play("wait 1");
+  const auto heard = [&](std::string_view lines) {
+    const int before = Audio::SoundsPlayed();
+    Play(lines);
+    return Audio::SoundsPlayed() - before;
+  };
+  EXPECT_EQ(heard("wait 0.3"), 0);
+  EXPECT_EQ(heard("tap slot.0\n wait 0.3"), 1) << "a growing bed";
+  EXPECT_EQ(heard("tap slot.1\n wait 0.3"), 1) << "a locked bed";
+  EXPECT_EQ(heard("tap Mode\n wait 0.3"), 1);
+  EXPECT_EQ(heard("tap slot.0\n wait 0.3"), 1) << "seeds that cost too much";
+  EXPECT_EQ(Slot(0).seedsCount, 1);
+  EXPECT_FALSE(Slot(1).IsFilled());
+  EXPECT_EQ(Player::Gold()->value, 0);
 }
 
 TEST_F(FarmTest, ASwipeCollectsEveryBedItCrosses) {

@@ -43,7 +43,9 @@ void ItemSlot::Describe(Fields<ItemSlot>& fields) {
       .Optional("holdModeSpeed", &ItemSlot::holdModeSpeed)
       .Optional("soundCartHarvest", &ItemSlot::soundCartHarvest)
       .Optional("soundAddPlants", &ItemSlot::soundAddPlants)
-      .Optional("soundFirstPlant", &ItemSlot::soundFirstPlant);
+      .Optional("soundFirstPlant", &ItemSlot::soundFirstPlant)
+      .Optional("soundRefused", &ItemSlot::soundRefused)
+      .Optional("soundNotReady", &ItemSlot::soundNotReady);
 }
 
 void ItemSlot::Init() {
@@ -121,7 +123,7 @@ void ItemSlot::OnFrame() {
 }
 
 void ItemSlot::OnPointerDown(const PointerEvent&) {
-  Tap();
+  Tap(true);
   holdMode = mode == GardenMode::AddPlants;
 }
 
@@ -149,7 +151,7 @@ void ItemSlot::RepeatWhileHeld() {
   holdModeValue.Refresh();
 }
 
-void ItemSlot::Tap() {
+void ItemSlot::Tap(bool pressed) {
   if (!holdMode &&
       currentIntervalBetweenClicks < (harvestMode ? kIntervalBetweenHarvests : kIntervalBetweenClicks))
     return;
@@ -159,23 +161,41 @@ void ItemSlot::Tap() {
   if (!dataSlot->IsFilled()) {
     if (dataSlot->state == SlotState::Enabled && mode == GardenMode::Income)
       Hub::RequestPage(Page::PickPlant, dataSlot);
+    else if (pressed)
+      Refuse();
     return;
   }
-  if (mode == GardenMode::AddPlants) BuySeeds();
-  if (mode == GardenMode::Income) Collect();
+  if (mode == GardenMode::AddPlants) BuySeeds(pressed);
+  if (mode == GardenMode::Income) Collect(pressed);
   UpdateLabels();
 }
 
-void ItemSlot::BuySeeds() {
-  if (!dataSlot->Reference()->price->Check(payer, pcmValue)) return;
+// The bed shakes its head.
+void ItemSlot::Refuse() {
+  PlaySound(soundRefused);
+  SceneObject* shaken = dataSlot->IsFilled() ? normalGO.Get() : emptyGO.Get();
+  const Vec3 at = shaken->LocalPosition();
+  TweenExtensions::TweenPosition(shaken, {}, at, at + Vec3(12, 0, 0), 0.045f, TweenMode::PingPong, 2);
+}
+
+void ItemSlot::BuySeeds(bool pressed) {
+  if (!dataSlot->Reference()->price->Check(payer, pcmValue)) {
+    if (pressed) Refuse();
+    return;
+  }
   PlaySound(soundAddPlants);
   dataSlot->AddSeeds(pcmValue, payer);
   UpdatePlantCount();
   TweenExtensions::TweenScale(animations->plantsParent, {}, 1.08f, 0.06f);
 }
 
-void ItemSlot::Collect() {
-  if (dataSlot->IncomeReady() <= 0) return;
+void ItemSlot::Collect(bool pressed) {
+  if (dataSlot->IncomeReady() <= 0) {
+    if (!pressed) return;
+    PlaySound(soundNotReady);
+    TweenExtensions::TweenScale(animations->plantsParent, {}, 1.05f, 0.06f);
+    return;
+  }
   dataSlot->CollectReadyIncome();
   PlaySound(dataSlot->Plant()->Reference()->soundHarvest);
   CollectAnimation();

@@ -43,6 +43,9 @@ class ItemSlot : public UIItem,
   float holdModeMin = 0.1f;
   float holdModeSpeed = 0.6f;
   int soundCartHarvest = -1, soundAddPlants = -1, soundFirstPlant = -1;
+  // What a press answers with when it does nothing: a bed that is locked or whose seeds cost too much, and a
+  // bed that is still growing.
+  int soundRefused = -1, soundNotReady = -1;
 
  private:
   void OnEnabled() override;
@@ -55,9 +58,11 @@ class ItemSlot : public UIItem,
 
   void EndHold();
   void RepeatWhileHeld();
-  void Tap();
-  void BuySeeds();
-  void Collect();
+  // Only a press, not a swipe or a held finger, is answered when it does nothing.
+  void Tap(bool pressed = false);
+  void BuySeeds(bool pressed);
+  void Collect(bool pressed);
+  void Refuse();
   void Harvest();
   void SetHarvestMode(bool on);
 

@@ -28,6 +28,7 @@ void UnitDaubry::Describe(Fields<UnitDaubry>& fields) {
       .Optional("cellEffectId", &UnitDaubry::cellEffectId)
       .Optional("victoryEffectId", &UnitDaubry::victoryEffectId)
       .Optional("cellSoundId", &UnitDaubry::cellSoundId)
+      .Optional("wallSoundId", &UnitDaubry::wallSoundId)
       .Optional("animator", &UnitDaubry::animator);
 }
 
@@ -74,7 +75,7 @@ void UnitDaubry::CheckInput(Vec2 swipe) {
 void UnitDaubry::Move(std::string_view direction) {
   if (IsWalking() || !field) return;
   CellPath path = field->GetPath(currentCell, direction);
-  if (path.empty()) return;
+  if (path.empty()) return HitWall();
   const Vec3 way = path.back()->Owner()->Position() - Owner()->Position();
   modelRoot->SetWorldEuler({0, AngleSigned(kForward, {way.x, 0, way.z}, kUp), 0});
   walk = StartRoutine(MovePath(std::move(path)));
@@ -114,10 +115,18 @@ void UnitDaubry::FinalMove(CellDaubry* target) {
 }
 
 void UnitDaubry::Bump() {
+  wallQuietUntil = Time::Now() + 0.4;
   if (vibrationSystem) vibrationSystem->Vibrate(50);
   if (!model) return;
   const Vec3 scale = model->LocalScale();
   TweenExtensions::TweenScale(model, {}, scale, scale + Vec3(0.2f, 0, -0.2f), 0.05f, TweenMode::PingPong);
+}
+
+// No move and no count: only the answer to the swipe.
+void UnitDaubry::HitWall() {
+  if (Time::Now() < wallQuietUntil) return;
+  PlaySound(wallSoundId);
+  Bump();
 }
 
 void UnitDaubry::PlayEffectsCompete() {

@@ -18,7 +18,7 @@ class UnitDaubry : public OrvaneBase {
 
   // A swipe with equal sides counts as vertical.
   void CheckInput(Vec2 swipe);
-  // Ignored while it is walking, and towards a wall.
+  // Ignored while it is walking. Towards a wall it only squashes and bumps, once in a short while.
   void Move(std::string_view direction);
   bool IsWalking() const { return walk.Running(); }
   void PlayEffectsCompete();
@@ -27,7 +27,7 @@ class UnitDaubry : public OrvaneBase {
   Handle<FieldDaubry> field;
   float speed = 10;  // world units a second
   Handle<SceneObject> modelRoot, model;
-  int cellEffectId = -1, victoryEffectId = -1, cellSoundId = -1;
+  int cellEffectId = -1, victoryEffectId = -1, cellSoundId = -1, wallSoundId = -1;
   Handle<Animator> animator;
   bool inputEnabled = false;
 
@@ -40,8 +40,10 @@ class UnitDaubry : public OrvaneBase {
   Routine Step(Handle<CellDaubry> target);
   void FinalMove(CellDaubry* target);
   void Bump();
+  void HitWall();
 
   RoutineHandle walk;
+  double wallQuietUntil = 0;  // so that a finger held against a wall bumps once, not every frame
 };
 
 }  // namespace Qavo::Paint

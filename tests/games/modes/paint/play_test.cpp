@@ -2,6 +2,7 @@
 #include <set>
 
 #include "drive/driver.h"
+#include "engine/audio/audio.h"
 #include "games/modes/paint/data/skins.h"
 #include "games/modes/paint/game_controller.h"
 #include "games/modes/paint/register.h"
@@ -119,6 +120,23 @@ TEST_F(PaintTest, SwipesAreReadOneAtATimeAndALevelEndsOnce) {
   EXPECT_EQ(unit.Owner()->Position(), start + Vec3(-1, 0, 0)) << "it stops on the last key cell";
   Controller().currentLevel->EndGame();
   EXPECT_EQ(LevelProgress()->current, 1);
+}
+
+TEST_F(PaintTest, ASwipeAtAWallIsNoMoveButIsHeardOnceAWhile) {
+  Play();
+  UnitDaubry& unit = *Controller().currentUnit;
+  const Vec3 start = unit.Owner()->Position();
+  const int before = Audio::SoundsPlayed();
+  for (int frame = 0; frame < 10; ++frame) {
+    unit.CheckInput({-6, 1});
+    game.Frames();
+  }
+  EXPECT_EQ(Audio::SoundsPlayed(), before + 1);
+  game.Wait(0.5);
+  unit.Move("left");
+  EXPECT_EQ(Audio::SoundsPlayed(), before + 2);
+  EXPECT_EQ(unit.Owner()->Position(), start);
+  EXPECT_EQ(MoveCounter()->value, 0);
 }
 
 TEST_F(PaintTest, TheLastLevelShowsItsTimeAndLeavesNothingToSkip) {
