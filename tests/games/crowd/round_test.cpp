@@ -130,6 +130,16 @@ TEST_F(Round, BotsThatArriveLeaveThePlayersCountersAlone) {
   EXPECT_EQ(Counters::Get("longs.recruits.session"), 6);
 }
 
+TEST_F(Round, NoTwoCrowdsOfARoundShareAName) {
+  const std::vector<std::string> names{"Ant", "Bee", "Cod", "Doe", "Eel", "Fox"};
+  Dispatcher().nicks = names;
+  StartQuietRound(6);
+  std::vector<std::string> worn;
+  for (const PlayerCrowd* crowd : Manager().GetPlayers())
+    if (!crowd->isMine) worn.push_back(crowd->nick);
+  EXPECT_THAT(worn, testing::UnorderedElementsAreArray(names));
+}
+
 TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   StartQuietRound(0);
   PlayerCrowd& own = *OwnCrowd();

@@ -129,7 +129,7 @@ Routine AIDispatcherSingle::AddCrowd(int team) {
   const ColliderInfo* leader = InstantiateBot(team, skin ? *skin : *neutral);
   if (!leader) co_return;
   const Handle<PlayerCrowd> crowd = PlayerCrowd::Of(*leader);
-  crowd->nick = RandomElement(nicks);
+  crowd->nick = FreeNick();
   co_await NextFrame();
 
   for (int left = crowd ? StartingFollowers(*crowd) : 0; left > 0 && crowd && !crowd->isDead; --left) {
@@ -138,6 +138,18 @@ Routine AIDispatcherSingle::AddCrowd(int team) {
       unit->Owner()->SetPosition(point->Position());
     co_await NextFrame();
   }
+}
+
+// One that no crowd of the round wears, the fallen included, as they all stand in its result; any once they
+// are all taken.
+std::string AIDispatcherSingle::FreeNick() const {
+  const std::vector<PlayerCrowd*> crowds = Scene::FindComponents<PlayerCrowd>(Inactive::Include);
+  std::vector<std::string> free;
+  for (const std::string& nick : nicks) {
+    if (std::ranges::none_of(crowds, [&nick](const PlayerCrowd* crowd) { return crowd->nick == nick; }))
+      free.push_back(nick);
+  }
+  return RandomElement(free.empty() ? nicks : free);
 }
 
 // What the ranks have given a player of that level, and now and then a big start.

@@ -60,6 +60,7 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   Routine Bots();
   void FillPool();
   Routine AddCrowd(int team);
+  std::string FreeNick() const;
   int StartingFollowers(PlayerCrowd& crowd) const;
   Routine TopUp();
   Routine TakeFromPool(int count);
