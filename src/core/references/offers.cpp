@@ -54,6 +54,7 @@ void ReferenceLootBox::Derive() {
   DerivePrice(price, id + ".price", "loot_box");
   DerivePrice(adsPrice, id + ".adsPrice", "loot_box");
   DerivePrices(*rewards, id + ".rewards", "loot_box");
+  DeriveRequirement(resourceTimer, id + ".resourceTimer");
 }
 
 void ReferenceTimeWarp::Describe(Fields<ReferenceTimeWarp>& fields) {

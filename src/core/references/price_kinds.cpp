@@ -98,6 +98,11 @@ double ReferencePriceTable::GetAmount(IPayer* payer, int64_t) const {
   return static_cast<double>(amounts[static_cast<size_t>(entry)]);
 }
 
+void ReferencePriceAds::Derive() {
+  ReferencePrice::Derive();
+  DeriveRequirement(requirement, id + ".requirement");
+}
+
 void ReferencePriceAds::Describe(Fields<ReferencePriceAds>& fields) {
   fields.Base<ReferencePrice>()
       .Optional("placementId", &ReferencePriceAds::placementId)

@@ -57,6 +57,7 @@ class ReferencePriceTable : public ReferencePriceDependence {
 // Paid by watching an ad. The caller grants what the ad buys when its callback is told of success.
 class ReferencePriceAds : public ReferencePrice {
  public:
+  void Derive() override;
   static void Describe(Fields<ReferencePriceAds>& fields);
 
   std::string PriceType() const override { return "price.ads"; }

@@ -101,6 +101,7 @@ void ReferenceQuest::Derive() {
   }
   DeriveNames();
   grades->Derive();
+  DeriveRequirement(requirement, id + ".requirement");
 }
 
 void ReferenceQuest::DeriveNames() {

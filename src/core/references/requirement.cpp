@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "core/references/named_records.h"
 #include "core/references/rank_system.h"
 #include "core/text_format.h"
 #include "core/time_format.h"
@@ -151,6 +152,14 @@ Json RequirementUserLevel::Serialize() const {
 void RequirementUserLevel::Deserealize(const Json& dictionary) {
   Requirement::Deserealize(dictionary);
   level = Extract<int64_t>(dictionary, "level");
+}
+
+void DeriveRequirement(const Shared<Requirement>& requirement, const std::string& place) {
+  if (const auto* period = dynamic_cast<const RequirementTimeResource*>(requirement.get()))
+    NamedRecords::Note(ReferenceType::Resources, period->timeResource, place + ".timeResource");
+  if (const auto* quest = dynamic_cast<const RequirementQuestComplete*>(requirement.get()))
+    NamedRecords::Note(ReferenceType::Quests, quest->questId, place + ".questId");
+  if (requirement) requirement->Derive();
 }
 
 }  // namespace Qavo

@@ -108,4 +108,8 @@ class RequirementUserLevel : public Requirement {
   int64_t level = 1;
 };
 
+// For an owner's `Derive`: notes the records that a nested requirement, if there is one, names; `place` is
+// where it stands. Its id stays as authored.
+void DeriveRequirement(const Shared<Requirement>& requirement, const std::string& place);
+
 }  // namespace Qavo

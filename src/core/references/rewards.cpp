@@ -100,6 +100,7 @@ void ReferenceRewardCounter::Describe(Fields<ReferenceRewardCounter>& fields) {
 
 void ReferenceRewardCounter::Derive() {
   NamedRecords::Note(ReferenceType::Longs, dataCounterId, id + ".dataCounterId");
+  DeriveRequirement(requirement, id + ".requirement");
   DerivePrices(*rewards, id + ".rewards", "reward_counter");
 }
 

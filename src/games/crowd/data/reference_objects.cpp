@@ -20,6 +20,7 @@ void ReferenceObjectCrowd::Derive() {
     DerivePrice(priceResource, priceResource->id, "skins");
   }
   if (requirement->id.empty() && !requirement->questId.empty()) requirement->id = id + ".requirement";
+  DeriveRequirement(requirement, id + ".requirement");
 }
 
 Json ReferenceObjectCrowd::Serialize() const {

@@ -50,6 +50,9 @@ void ReferenceFarm::Derive() {
   ReferenceCollection::Derive();
   DerivePrice(marketPrice, "farm.marketPrice", "market");
   DerivePrice(dailyDoublePrice, "farm.dailyDoublePrice", "daily_double");
+  DeriveRequirement(timeMarketOpens, "farm.timeMarketOpens");
+  DeriveRequirement(timeDailyDouble, "farm.timeDailyDouble");
+  DeriveRequirement(timeRateUs, "farm.timeRateUs");
 }
 
 Shared<ReferenceBase> ReferenceFarm::CreateItem(const Json&) const {

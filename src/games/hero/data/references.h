@@ -36,6 +36,7 @@ class ReferenceGalleryItem : public Reference {
  public:
   static void Describe(Fields<ReferenceGalleryItem>& fields);
 
+  void Derive() override { DeriveRequirement(requirement, id + ".requirement"); }
   Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
