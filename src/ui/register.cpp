@@ -48,7 +48,7 @@ void RegisterUI() {
   Types::Register<UIMain, ClickSound, GameStateHandler, InputController, InputMono, Tips, TipEntity>();
   Types::Register<TweenAnimation, TweenContainer, MorvexAPI, TweenBehaviour>();
   Types::Register<WindowBase, WindowLoadingScreen, WindowPrivatePolicy, WindowRateUs, WindowLanguage,
-                  WindowSettings, WindowWarning, WindowLevelReward, WindowTutorial>();
+                  WindowSettings, WindowWarning, WindowLevelReward, WindowTutorial, WindowQuit>();
   Types::Register<WindowIPriceCongratulateMergeGame, WindowEditUsernameMergeGame, WindowInstagram,
                   VisibleByFlag>();
   Types::Register<ReferenceTutorialStep, ReferenceTutorial, ReferenceTutorials>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/application.h"
 #include "ui/items/ui_item.h"
 #include "ui/window.h"
 
@@ -17,5 +18,21 @@ class WindowLevelReward : public Window {
 };
 
 class WindowTutorial : public Window {};
+
+// Asks before the application ends: `leave` quits, `stay` goes back to the page on close.
+class WindowQuit : public Window {
+ public:
+  static void Describe(Fields<WindowQuit>& fields) {
+    fields.Base<Window>().Required("leave", &WindowQuit::leave).Optional("stay", &WindowQuit::stay);
+  }
+
+  void Init() override {
+    Window::Init();
+    OnPress(leave, [] { Application::Quit(); });
+    OnPress(stay, [this] { Close(); });
+  }
+
+  Handle<Button> leave, stay;
+};
 
 }  // namespace Qavo

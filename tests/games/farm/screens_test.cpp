@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
@@ -64,6 +65,30 @@ TEST_F(FarmTest, EscapeLeavesOnePageAtATimeAndSpendsNothing) {
           key Escape
           expect page Crops
           expect record resources.gems == 50)");
+}
+
+TEST_F(FarmTest, EscapeOnTheFarmAsksBeforeTheGameEnds) {
+  Play(R"(tap WindowBotLeft/Mode
+          until page Plant
+          key Escape
+          wait 0.3
+          expect page Plant
+          tap WindowBotLeft/Mode
+          until page Base
+          key Escape
+          until page ExitMenu
+          expect visible slot.0
+          wait 0.3
+          tap Stay
+          until page Base
+          key Escape
+          until page ExitMenu
+          key Escape
+          until page Base)");
+  EXPECT_FALSE(Application::IsQuitRequested());
+  Play("key Escape\n until page ExitMenu\n wait 0.3\n tap Leave\n wait 0.5");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  Application::CancelQuit();
 }
 
 TEST_F(FarmTest, TheSunsEndDoesNotInterruptAHarvest) {

@@ -1,5 +1,6 @@
 #include "core/data/data_quest.h"
 #include "core/data/data_top.h"
+#include "engine/platform/application.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "games/merge/data/local_leaderboard.h"
@@ -33,6 +34,29 @@ TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
   Drag(Cell(0), Cell(1));
   game.Run("wait 0.5\nexpect hidden Finger/Ship");
   EXPECT_EQ(Levels(), (Cells{1, 1, 0, 0}));
+}
+
+TEST_F(Screens, EscapeOnTheHarbourAsksBeforeTheGameEnds) {
+  game.Run(R"(tap Shop
+              until page Shop
+              wait 0.3
+              key Escape
+              until page Main
+              wait 0.3
+              expect page Main
+              key Escape
+              until page ExitMenu
+              wait 0.3
+              tap Stay
+              until page Main
+              key Escape
+              until page ExitMenu
+              key Escape
+              until page Main)");
+  EXPECT_FALSE(Application::IsQuitRequested());
+  game.Run("key Escape\nuntil page ExitMenu\nwait 0.3\ntap Leave\nwait 0.5");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  Application::CancelQuit();
 }
 
 TEST_F(Screens, NothingThatHappensDuringAMergeLosesAUnit) {

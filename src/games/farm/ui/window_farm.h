@@ -62,7 +62,8 @@ class WindowFarm : public Window {
   std::optional<Vec2> fittedTo;    // the screen's size at the last fit
 };
 
-// A part of the main screen: there from the start, and not closed by Escape.
+// A part of the main screen: there from the start. Escape closes it only on its first page, and only when its
+// template gives it a page to close to.
 class WindowMainScreen : public WindowFarm {
  public:
   WindowMainScreen() {
@@ -71,7 +72,10 @@ class WindowMainScreen : public WindowFarm {
   }
 
  private:
-  void OnFrame() override { KeepFitted(); }
+  void OnFrame() override {
+    KeepFitted();
+    WindowFarm::OnFrame();
+  }
 };
 
 // A number that runs up to its value, ticking whenever its text changes. A member of its window.

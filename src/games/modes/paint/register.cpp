@@ -13,7 +13,8 @@ void Register() {
                   ReferencesContainerDaubry, ProfileDaubry>();
   Types::Register<CellDaubry, FieldDaubry, UnitDaubry, CameraSystemDaubry, GameControllerDaubry>();
   Types::Register<WindowMain, WindowGameModeDaubry, WindowResultDaubry, WindowSettingsDaubry,
-                  WindowSkinSelection, WindowSkinUnlockedDaubry, ItemSkinDaubry, ItemDailyDaubry>();
+                  WindowSkinSelection, WindowSkinUnlockedDaubry, ItemSkinDaubry, ItemDailyDaubry,
+                  WindowDailyDaubry>();
 }
 
 }  // namespace Qavo::Paint

@@ -1,8 +1,10 @@
 #include "games/modes/paint/ui/level_windows.h"
 
 #include "core/data/payer.h"
+#include "core/references/lookup.h"
 #include "core/time_format.h"
 #include "games/modes/paint/data/levels.h"
+#include "games/modes/paint/ui/menu_windows.h"
 #include "games/modes/paint/unit.h"
 
 namespace Qavo::Paint {
@@ -20,7 +22,8 @@ void WindowMain::Describe(Fields<WindowMain>& fields) {
       .Required("btnSelect", &WindowMain::btnSelect)
       .Optional("btnChest", &WindowMain::btnChest)
       .Optional("whilePlayable", &WindowMain::whilePlayable)
-      .Optional("whenFinished", &WindowMain::whenFinished);
+      .Optional("whenFinished", &WindowMain::whenFinished)
+      .Optional("chestMark", &WindowMain::chestMark);
 }
 
 void WindowMain::Init() {
@@ -42,6 +45,8 @@ void WindowMain::Refresh() {
   SetText(textLevel, LevelCaption(levels->CurrentLevelName()));
   SetVisible(whilePlayable, levels->CurrentLevel());
   SetVisible(whenFinished, !levels->CurrentLevel());
+  const auto* daily = GetData<DataRewardCounter>(ReferenceType::RewardsCounter, "rewards.counter.daily");
+  SetVisible(chestMark, daily && IsDue(*daily));
 }
 
 void WindowGameModeDaubry::Describe(Fields<WindowGameModeDaubry>& fields) {

@@ -16,6 +16,7 @@ class WindowMain : public Window {
   Handle<Text> textLevel;
   Handle<Button> btnSelect, btnChest;
   Handle<SceneObject> whilePlayable, whenFinished;  // shown while a level is left, and once none is
+  Handle<SceneObject> chestMark;                    // on the chest while the day's reward waits
 
  private:
   void Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/data_offers.h"
 #include "games/modes/paint/data/skins.h"
 #include "ui/items/ui_item.h"
 #include "ui/window.h"
@@ -25,6 +26,33 @@ class ItemDailyDaubry : public UIItem {
  public:
   UIItemType ItemType() const override { return UIItemType::ItemDailyBonus; }
   void Initialize(const Parameters&) override {}
+};
+
+// True when the next step of the track can be taken now.
+bool IsDue(const DataRewardCounter& daily);
+
+// A week of rewards with today's to take. The cells show what their template holds; the window writes the
+// day, the amount and the marks into their "Day", "Amount", "Today", "Taken" and lights "Burst" on the one
+// taken. `total` shows what the first day's reward is paid into.
+class WindowDailyDaubry : public Window {
+ public:
+  static void Describe(Fields<WindowDailyDaubry>& fields);
+
+  void Init() override;
+
+  Handle<SceneObject> root;
+  Handle<Button> btnClaim;
+  Handle<Text> textButton, total;
+  std::string dataCounterId = "rewards.counter.daily";
+  int soundGet = -1;
+
+ private:
+  void AfterShow(const Parameters& parameters) override;
+  void Refresh();
+  void Claim();
+
+  Handle<DataRewardCounter> daily;
+  ItemList<ItemDailyDaubry> items;
 };
 
 // A gallery of the first six skins.
