@@ -119,6 +119,9 @@ TEST_F(Widgets, GroupsPlaceChildrenAndFollowChanges) {
   EXPECT_EQ(AreaOf("B"), "340 930 40 50");
   EXPECT_EQ(AreaOf("Fourth"), "30 630 100 100");
   EXPECT_EQ(AreaOf("List"), "0 610 400 390");
+  The<Grid>("Grid").centreLastRow = true;
+  Frames();
+  EXPECT_EQ(AreaOf("Fourth"), "150 630 100 100");
 
   The<Text>("Words").text = "a line that has to wrap";
   At("Fourth")->SetActive(false);

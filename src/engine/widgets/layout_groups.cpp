@@ -70,7 +70,8 @@ void Grid::Describe(Fields<Grid>& fields) {
       .Optional("cellSize", &Grid::cellSize)
       .Optional("spacing", &Grid::spacing)
       .Optional("columns", &Grid::columns)
-      .Optional("rows", &Grid::rows);
+      .Optional("rows", &Grid::rows)
+      .Optional("centreLastRow", &Grid::centreLastRow);
 }
 
 int Grid::ColumnCount(int cells) const {
@@ -95,9 +96,14 @@ void Grid::Arrange(int axis) {
   const std::vector<Rect*>& all = Members();
   const int cells = static_cast<int>(all.size()), across = ColumnCount(cells);
   const float start = (InnerSize(axis) - Extent(axis, cells)) * LeadingShare(axis);
+  const int lastRowStart = (cells - 1) / across * across, shortBy = across - (cells - lastRowStart);
   for (int i = 0; i < cells; ++i) {
     const int place = axis == 0 ? i % across : i / across;
-    Put(*all[i], axis, start + static_cast<float>(place) * (cellSize + spacing)[axis], cellSize[axis]);
+    const float shift = axis == 0 && centreLastRow && i >= lastRowStart
+                            ? static_cast<float>(shortBy) * (cellSize + spacing)[axis] / 2
+                            : 0;
+    Put(*all[i], axis, start + shift + static_cast<float>(place) * (cellSize + spacing)[axis],
+        cellSize[axis]);
   }
 }
 

@@ -48,19 +48,22 @@ class Grid : public LayoutGroup {
   static void Describe(Fields<Grid>& fields);
 
   std::optional<float> ContentSize(int axis) const override;
-  bool TakeChange() override { return Differs(seen, {padding, align, cellSize, spacing, columns, rows}); }
+  bool TakeChange() override {
+    return Differs(seen, {padding, align, cellSize, spacing, columns, rows, centreLastRow});
+  }
   void Arrange(int axis) override;
 
   Vec2 cellSize{100};
   Vec2 spacing{0};
   int columns = 0;
   int rows = 0;
+  bool centreLastRow = false;  // a short last row sits in the middle rather than at the start
 
  private:
   int ColumnCount(int cells) const;
   float Extent(int axis, int cells) const;
 
-  std::tuple<Insets, Anchor, Vec2, Vec2, int, int> seen{};
+  std::tuple<Insets, Anchor, Vec2, Vec2, int, int, bool> seen{};
 };
 
 }  // namespace Engine
