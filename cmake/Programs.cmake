@@ -20,6 +20,9 @@ set_source_files_properties(tests/drive/main.cpp PROPERTIES COMPILE_DEFINITIONS 
 if("crowd" IN_LIST QAVO_BUILT_GAMES)
   target_sources(qavo-drive PRIVATE tests/games/crowd/pilots.cpp)
 endif()
+if("hero" IN_LIST QAVO_BUILT_GAMES)
+  target_sources(qavo-drive PRIVATE tests/games/hero/pilots.cpp)
+endif()
 install(TARGETS qavo)
 install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hero/data/references.h"
 #include "games/hero/scene/enemy.h"
 #include "games/hero/scene/land.h"
 #include "games/hero/scene/player.h"
@@ -50,6 +51,34 @@ inline bool ShouldTap() {
   }
   const bool leaves = at.x + kDash > below->Max().x + 0.5f;
   return hero->currentPower > 60 && (!leaves || high || (next && feet > next->y + 1.5f));
+}
+
+inline const ReferencePlayerHero& Tuning() {
+  return *GetRef<ReferencePlayerHero>(ReferenceType::Players, kPlayerId);
+}
+
+// Whether a player who means to drop into the next gap that he can still reach would tap now. He goes up
+// in whole dashes, and taps again in mid-dash once a dash from there ends with nothing under him. A dash
+// in mid-dash starts afresh from where he is.
+inline bool ShouldTapToFall() {
+  constexpr float kMargin = 0.1f;
+  const Player* hero = Player::Instance();
+  const float halfWidth = hero->GetComponent<BoxCollider2D>()->size.x / 2;
+  const float x = hero->body->Position().x, end = x + Tuning().jumpSpeed * Tuning().jumpMovementDuration;
+  const auto surfaces = Surfaces();
+  const auto under = [&](const Area& surface) {
+    return x + halfWidth > surface.x && x - halfWidth < surface.Max().x;
+  };
+  if (std::ranges::none_of(surfaces, under) || hero->currentPower <= Tuning().powerCostPerOneMove)
+    return false;
+  for (size_t i = 0; i < surfaces.size(); ++i) {
+    // Where his middle may stop for him to fall, beyond this surface.
+    const float from = surfaces[i].Max().x + halfWidth + kMargin;
+    const float to = i + 1 < surfaces.size() ? surfaces[i + 1].x - halfWidth - kMargin : from + 1;
+    if (from > to || end > to) continue;
+    return end >= from || hero->body->velocity.x == 0;
+  }
+  return false;
 }
 
 }  // namespace Qavo::Hero
