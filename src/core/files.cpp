@@ -95,7 +95,8 @@ FileSettings* Files::Listed(ReferenceType type) {
 
 FileSettings* Files::Listed(FileType type) {
   FileSettings* entry = Find(type);
-  if (!entry) Log::Error("File '{0}' does not exist!", type);
+  // As above: a file the list lacks is never saved.
+  if (!entry) Log::Fault("File '{0}' does not exist!", type);
   return entry;
 }
 

@@ -58,6 +58,8 @@ TEST_F(FilesTest, MissingFilesAndEntriesAreReported) {
   EXPECT_TRUE(log.Has("Fault: File ref type 'Quests' does not exist!"));
   EXPECT_TRUE(files->GetFromFile(Quests).IsNull());
   EXPECT_TRUE(log.Has("Fault: File ref type 'Quests' does not exist! Add it to Files prefab!"));
+  EXPECT_FALSE(files->PutIntoFile(FileType::Localization, one));
+  EXPECT_TRUE(log.Has("Fault: File 'Localization' does not exist!"));
   log.lines.clear();
 
   files->PutIntoFile(Longs, one);

@@ -1,3 +1,4 @@
+#include "ui/game_pause.h"
 #include "ui/tweens/tween_behaviour.h"
 #include "ui/tweens/tween_services.h"
 #include "ui/ui_fixture.h"
@@ -133,6 +134,36 @@ TEST_F(Tweens, TimeScalesMultiply) {
   morvex->GlobalTimeScale(3);
   RunFor(1);
   EXPECT_NEAR(X(), 30, 0.1f);
+}
+
+TEST_F(Tweens, APauseStopsGameTimeButNotTheTweensAndGivesBackThePaceItFound) {
+  Time::SetScale(0.5f);
+  MoveX(60, 1);
+  {
+    GamePause pause;
+    pause.Hold();
+    pause.Hold();
+    EXPECT_EQ(Time::Scale(), 0);
+    RunFor(0.5f);
+    EXPECT_NEAR(X(), 30, 0.6f);
+    pause.Release();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    // Released again, and then gone: the pace set since stays.
+    Time::SetScale(0);
+    pause.Release();
+  }
+  EXPECT_EQ(Time::Scale(), 0);
+  RunFor(0.5f);
+  EXPECT_NEAR(X(), 30, 0.6f);
+
+  Time::SetScale(1);
+  {
+    GamePause pause;
+    pause.Hold();
+  }
+  EXPECT_EQ(Time::Scale(), 1);
+  RunFor(0.2f);
+  EXPECT_NEAR(X(), 42, 0.6f);
 }
 
 TEST_F(Tweens, AComplexSequencePlaysItsStepsTogether) {

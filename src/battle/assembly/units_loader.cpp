@@ -21,6 +21,7 @@
 #include "engine/render/texture.h"
 #include "services/bundles/asset_bundles_loader.h"
 #include "services/scenes/iscene_manager.h"
+#include "ui/hub.h"
 
 namespace Qavo {
 namespace {
@@ -146,9 +147,7 @@ void UnitsLoaderBase::LeaveBattle() {
   Destroy(std::exchange(playerCamera, nullptr).Get());
 }
 
-void UnitsLoaderBase::Customize() {
-  Registry::Reaction(StaticType::UI, Message::RequestPage, {Page::Equipment});
-}
+void UnitsLoaderBase::Customize() { Hub::RequestPage(Page::Equipment); }
 
 SceneObject* UnitsLoaderBase::CreateCamera(SceneObject* model) {
   SetLayer(model, Layers::Index("Player"));
@@ -294,7 +293,7 @@ void ShipsLoader::Assemble(SceneObject* model, bool isMine) {
 void UnitsContainer::Reaction(Message message, const Parameters& parameters) {
   if (message != Message::UnitInstantiated) return;
   Event(Message::HeroChase, {parameters.Get<SceneObject>()});
-  Registry::Reaction(StaticType::UI, Message::RequestPage, {Page::Battle});
+  Hub::RequestPage(Page::Battle);
 }
 
 }  // namespace Qavo

@@ -6,6 +6,7 @@
 #include "battle/match/match_services.h"
 #include "core/references/lookup.h"
 #include "services/ways/ways_container.h"
+#include "ui/hub.h"
 
 namespace Qavo {
 
@@ -65,7 +66,7 @@ void AIDispacther::AddBots(int count) {
   for (int i = 0; i < count; ++i) {
     const std::string name = fmt::format("bot_{}", currentBots++);
     Log::Warning("Bot Connected: {0}", name);
-    Registry::Reaction(StaticType::UI, Message::Connected, {name, currentBots + kFirstBotId});
+    Hub::Send(Message::Connected, {name, currentBots + kFirstBotId});
     connector->CheckOnStart();
   }
 }

@@ -2,8 +2,8 @@
 
 #include "core/button_key.h"
 #include "core/page.h"
-#include "core/registry.h"
 #include "core/text_format.h"
+#include "ui/hub.h"
 
 namespace Qavo {
 
@@ -47,7 +47,7 @@ void Inventory::Init() {
 void Inventory::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::Button && parameters.Get<ButtonKey>() == ButtonKey::Inventory &&
       parameters.Get<ButtonMode>() == ButtonMode::Down)
-    Registry::Reaction(StaticType::UI, Message::RequestPage, {Page::Inventory, this});
+    Hub::Send(Message::RequestPage, {Page::Inventory, this});
 }
 
 int Inventory::CurrentWeight() const {

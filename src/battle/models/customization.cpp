@@ -6,6 +6,7 @@
 #include "core/text_format.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "ui/hub.h"
 
 namespace Qavo {
 namespace {
@@ -91,7 +92,7 @@ void CustomizationToon::Init() {
   }
   for (const auto& slot : slots) isMine ? slot->Load() : slot->Randomize();
   if (!isMine) SetSkin(Random::Range(0, static_cast<int>(skins.size())));
-  Registry::Reaction(StaticType::UI, Message::ItemsInited, {slots});
+  Hub::Send(Message::ItemsInited, {slots});
 }
 
 void CustomizationToon::Reaction(Message message, const Parameters& parameters) {
@@ -116,7 +117,7 @@ void CustomizationToon::SetSkin(int index) {
     }
   }
   Log::Info("SkinSet");
-  Registry::Reaction(StaticType::UI, Message::SkinSet, {texture});
+  Hub::Send(Message::SkinSet, {texture});
   if (isMine) Saves::Set(SaveKey::Skin, index);
 }
 

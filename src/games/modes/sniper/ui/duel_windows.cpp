@@ -116,10 +116,13 @@ void WindowPause::Describe(Fields<WindowPause>& fields) {
 
 void WindowPause::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
-  Time::SetScale(0);
+  pause.Hold();
 }
 
-void WindowPause::OnDisabled() { Time::SetScale(1); }
+void WindowPause::OnDisabled() {
+  Window::OnDisabled();
+  pause.Release();
+}
 
 void WindowOutcome::Describe(Fields<WindowOutcome>& fields) {
   fields.Base<Window>()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/match/match_types.h"
+#include "ui/game_pause.h"
 #include "ui/window.h"
 
 namespace Qavo::Sniper {
@@ -52,6 +53,8 @@ class WindowPause : public Window {
   void AfterShow(const Parameters& parameters) override;
   void OnDisabled() override;
   void Leave() { Hub::Send(Message::Disconnect); }
+
+  GamePause pause;
 };
 
 // Shown with [BattleResult, int experience]. Closing it leaves the stage.

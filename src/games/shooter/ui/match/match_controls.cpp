@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "ui/game_state_handler.h"
 #include "ui/input/input_controller.h"
-#include "ui/tweens/tween_services.h"
 
 namespace Qavo::Shooter {
 
@@ -52,11 +51,10 @@ void MatchPause::OnFrame() {
 }
 
 void MatchPause::Pause(bool on) {
-  if (std::exchange(paused, on) == on) return;
-  // Going back gives the match the pace it had, a console's slow motion included.
-  if (on) scaleBefore = Time::Scale();
-  Time::SetScale(on ? 0 : scaleBefore);
-  TweenAnimationBase::RunWhilePaused(on);
+  if (on)
+    pause.Hold();
+  else
+    pause.Release();
 }
 
 void TouchStick::OnDrag(const PointerEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/pointer.h"
 #include "games/shooter/ui/match/hud_panels.h"
+#include "ui/game_pause.h"
 
 namespace Qavo::Shooter {
 
@@ -30,8 +31,7 @@ class MatchPause : public UIBase {
   void OnDisabled() override { Pause(false); }
   void Pause(bool on);
 
-  bool paused = false;
-  float scaleBefore = 1;  // game time's pace when the menu opened
+  GamePause pause;
 };
 
 // An on-screen stick: while it is held, the input service's subscribers hear it as the movement keys.
