@@ -1,6 +1,7 @@
 #include "ui/windows/window_loading_screen.h"
 
 #include "core/data/data_values.h"
+#include "core/data/profile_base.h"
 #include "core/number_format.h"
 
 namespace Qavo {
@@ -20,6 +21,9 @@ void WindowLoadingScreen::Reaction(Message message, const Parameters& parameters
   if (message == Message::ProfileLoaded) ToNext();
   if (message == Message::PrivatePolicyAgreed) {
     if (DataBool* agreed = PrivacyRecord()) agreed->Set(true);
+    // Written at once, with whatever a game's own window recorded before: a player who quits right after
+    // agreeing is not asked again.
+    if (auto* profile = Instance<IProfileCommon>()) profile->SaveImmediate();
     ToNext();
   }
 }

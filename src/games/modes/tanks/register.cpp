@@ -2,12 +2,13 @@
 
 #include "battle/register.h"
 #include "games/modes/tanks/front_end.h"
+#include "games/modes/tanks/showcase.h"
 
 namespace Qavo::Tanks {
 
 void Register() {
   RegisterBattle();
-  Types::Register<ProfilePanzers, ReferencesContainerPanzers, WindowLoadingScreen>();
+  Types::Register<ProfilePanzers, ReferencesContainerPanzers, WindowLoadingScreen, TankOnShow>();
 }
 
 }  // namespace Qavo::Tanks

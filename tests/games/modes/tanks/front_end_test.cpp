@@ -26,5 +26,13 @@ TEST(Tanks, SpeaksTheDevicesLanguage) {
   game.Run("until page Base\nwait 0.5\nexpect text Profile \"Рядовой\"");
 }
 
+// The rank is named on the base page, and renamed once enough experience is in.
+TEST(Tanks, NamesTheRankInEnglish) {
+  Drive::Driver game({"tanks", &Register});
+  game.Run("until page Login\nwait 0.5\ntap WindowLogin/Enter\nuntil page Base\nwait 0.5");
+  game.Run("expect text Profile \"Private\"\nset resources.experience 600\ntap WindowMenu/Home");
+  game.Run("until page Login\nwait 0.5\ntap WindowLogin/Enter\nuntil text Profile \"Corporal\"");
+}
+
 }  // namespace
 }  // namespace Qavo::Tanks
