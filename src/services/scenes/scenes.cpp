@@ -42,6 +42,7 @@ void Scenes::JoinNetworkServices() {
 
 void Scenes::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::LoadLevelRequest) {
+    // A battle asked for without a name (the order service's way) draws a random map: its list is empty.
     Log::Warning("LoadLevelRequest: {0}", ToStringDebug(parameters));
     LoadLevelRequest(parameters);
   } else if (message == Message::Cheat) {

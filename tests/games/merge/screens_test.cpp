@@ -85,6 +85,17 @@ TEST_F(Screens, NothingThatHappensDuringAMergeLosesAUnit) {
   }
 }
 
+TEST_F(Screens, ANewKindIsToldOfEvenWhenItsMergeViewGoesMidBump) {
+  Lay({1, 1});
+  Unit(2).ownNumber = 0;
+  Drag(Cell(0), Cell(1));
+  ItemUnitMergeGames* view = Scene::FindComponent<PanelSlots>()->ViewOf(&Cell(1))->unit;
+  ASSERT_TRUE(view->Merging());
+  Destroy(view->Owner());  // its bump never ends
+  game.Run("until page NewResearch");
+  EXPECT_EQ(Unit(2).ownNumber, 1);
+}
+
 TEST_F(Screens, RunnersTakeTheMiddleLaneAndPayHoweverFastTheyAre) {
   Board()->IncrementSpawns(1);
   Lay({1, 2, 3, 4});

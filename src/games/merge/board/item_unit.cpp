@@ -170,13 +170,14 @@ void ItemUnitMergeGames::OnDropObject(IDraggableObject& draggable) {
 }
 
 // The records change at once, so that a save at any moment holds the merged unit and its reward; the bump
-// that follows only shows it. Until it ends, this view stays as it was and its cell leaves it alone.
+// that follows only shows it. Until it ends, this view stays as it was and its cell leaves it alone. The news
+// of a new kind goes out with the records too: a view rebuilt or closed mid-bump must not take it along.
 void ItemUnitMergeGames::Merge(DataSlot& source, ReferenceUnit& next) {
   mergingInto = &next;
   source.Clear();
   dataSlot->SetUnit(next.id, UnitAction::Merged);
-  firstOfItsKind = dataSlot->DataUnit() && dataSlot->DataUnit()->ownNumber == 1;
   next.rewardOnCreate->Pay(payer);
+  if (dataSlot->DataUnit() && dataSlot->DataUnit()->ownNumber == 1) AnnounceFirst(next);
   canvas->order = kMergingOrder;
   const auto bump = [](SceneObject* half, float direction, TweenCallback onEnd) {
     const Vec3 shift(direction * kBumpWidths * Rect::Of(half)->Width(), 0, 0);
@@ -192,7 +193,6 @@ void ItemUnitMergeGames::OnMerge() {
   if (!next || !dataSlot) return;
   canvas->order = kRestingOrder;
   const Vec3 position = Owner()->Position();
-  if (firstOfItsKind) AnnounceFirst(*next);
   PlayEffect(effectMerge, position);
   PlaySound(soundMerge);
   Hub::Send(Message::MergeUnit, {rectTransform});

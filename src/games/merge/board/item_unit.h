@@ -76,7 +76,6 @@ class ItemUnitMergeGames : public UIItem, public IDraggableObject, public IDropp
   Handle<ParticleSystem> highlighter;
   Handle<ReferenceUnit> mergingInto;
   bool landed = false;
-  bool firstOfItsKind = false;  // the merge under way made the first unit of its kind
 };
 
 }  // namespace Qavo::Merge
