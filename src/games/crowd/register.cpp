@@ -13,6 +13,7 @@
 #include "games/crowd/round/recruiter.h"
 #include "games/crowd/round/town.h"
 #include "games/crowd/round/unit_gift.h"
+#include "games/crowd/ui/coin_flight.h"
 #include "games/crowd/ui/drag_steering.h"
 #include "games/crowd/ui/informers.h"
 #include "games/crowd/ui/panel_profile.h"
@@ -44,7 +45,7 @@ void Register() {
   Types::Register<WindowMainMenu, PanelProfile, WindowSettings, WindowObjectsCrowdShop, ItemObjectCrowd,
                   ItemSkinInformer, ItemOfferView, WindowSkinUnlocked, WindowRankUp,
                   WindowsCongratulationReward, WindowDailyBonusCommon, ItemDailyBonusCrowd, WindowTournament,
-                  WindowTournamentReward, WindowPlaceInformer, ItemTop, ItemRewardPlace>();
+                  WindowTournamentReward, WindowPlaceInformer, ItemTop, ItemRewardPlace, CoinFlight>();
 }
 
 }  // namespace Qavo::Crowd

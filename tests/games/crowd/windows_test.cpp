@@ -1,9 +1,11 @@
 #include "engine/render/sprite.h"
 #include "games/crowd/crowd_fixture.h"
+#include "games/crowd/ui/coin_flight.h"
 #include "games/crowd/ui/round_panels.h"
 #include "games/crowd/ui/shop_items.h"
 #include "games/crowd/ui/transform_mapper.h"
 #include "games/crowd/ui/window_tournament.h"
+#include "ui/items/item_reference_drawer.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -64,6 +66,38 @@ TEST_F(Windows, TheDailyBonusPaysAgainFromTheSameWindow) {
   game.Run(
       "until page DailyBonus\nwait 0.4\nexpect text Streak \"1/6\"\ntap WindowDaily/Get\nuntil page Base");
   EXPECT_EQ(Gold(), 250);
+}
+
+TEST_F(Windows, TheDailyBonusFliesIntoTheGoldPillAfterPaying) {
+  game.Run("clock 86500");
+  Hub::RequestPage(Page::Base);
+  game.Run("until page DailyBonus\nwait 0.4\ntap WindowDaily/Get");
+  const CoinFlight& flight = *Scene::FindComponent<CoinFlight>(Inactive::Include);
+  const auto flyers = [&] {
+    std::vector<SceneObject*> found;
+    for (SceneObject* child : flight.Owner()->Parent()->Children())
+      if (child->name.starts_with("FlyingCoin")) found.push_back(child);
+    return found;
+  };
+  size_t most = 0;
+  bool paidFirst = true, popped = false;
+  float nearest = 1e9f;
+  for (int frame = 0; frame < 120 && (most == 0 || !flyers().empty()); ++frame) {
+    game.Frames(1);
+    const auto coins = flyers();
+    if (!coins.empty() && Gold() != 250) paidFirst = false;
+    most = std::max(most, coins.size());
+    popped |= flight.Owner()->LocalScale().x > 1.01f;
+    for (const SceneObject* coin : coins)
+      nearest = std::min(nearest, glm::distance(coin->Position(), flight.icon->Owner()->Position()));
+  }
+  EXPECT_TRUE(paidFirst) << "the gold is in the record before a coin shows";
+  EXPECT_EQ(most, 6u);
+  EXPECT_TRUE(flyers().empty()) << "every coin is gone once it lands";
+  EXPECT_LT(nearest, 40) << "they reach the pill";
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(Gold(), 250);
+  EXPECT_EQ(flight.Owner()->GetComponent<ItemReferenceUniversalDrawer>()->text->text, "250");
 }
 
 TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {

@@ -79,7 +79,11 @@ void WindowDailyBonusCommon::Claim() {
   buttonGet->interactable = false;
   if (!rewardCounter) return;
   if (ItemDailyBonusCrowd* today = items[rewardCounter->Counter()]) today->Get();
-  if (ReferenceRewardUniversal* reward = rewardCounter->Get()) reward->Pay(payer);
+  ReferenceRewardUniversal* reward = rewardCounter->Get();
+  if (!reward) return;
+  reward->Pay(payer);
+  // Paid already: the menu only shows the coins flying in.
+  Hub::Send(Message::DailyClaim);
 }
 
 }  // namespace Qavo::Crowd
