@@ -8,6 +8,7 @@
 #include "engine/animation/rig.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/surface.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -221,15 +222,7 @@ void Impostors::GrowSheet() {
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
   if (sheet) {
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    GLuint reader = 0;
-    glGenFramebuffers(1, &reader);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kSheetSide, sheetRows * kCellSide);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    glDeleteFramebuffers(1, &reader);
+    Gl::CopyTexels(sheet, kSheetSide, sheetRows * kCellSide);
     glDeleteTextures(1, &sheet);
   }
   sheet = larger;
