@@ -38,6 +38,10 @@ qavo_tests(cards_tests FOLDERS tests/games/modes/cards USES qavo_cards)
 if(QAVO_GAMES STREQUAL "all" OR "battle" IN_LIST QAVO_GAMES)
   qavo_tests(battle_tests FOLDERS tests/battle USES qavo_battle qavo_driver)
 endif()
+# Every game's held saves, so it links every game, as the driver does.
+qavo_tests(held_saves_tests FOLDERS tests/saves USES qavo_driver qavo_games qavo_battle)
+target_sources(held_saves_tests PRIVATE src/app/built_games.cpp)
+target_include_directories(held_saves_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
 foreach(game ${QAVO_BUILT_GAMES})
   qavo_tests(${game}_tests FOLDERS tests/${QAVO_FOLDER_${game}} USES qavo_${game} qavo_driver)
 endforeach()
@@ -66,6 +70,18 @@ foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
     endif()
   endforeach()
 endforeach()
+
+# One seed, one script and one clock give one run; another seed gives another.
+if(NOT QAVO_SANITIZE)
+  foreach(game ${QAVO_BUILT_GAMES})
+    set(script ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/monkey.play)
+    if(EXISTS ${script})
+      add_test(NAME ${game}.determinism
+               COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:qavo-drive> -DGAME=${game} -DSCRIPT=${script}
+                       -DOUT=${CMAKE_BINARY_DIR}/shots/${game}/determinism -P ${CMAKE_SOURCE_DIR}/tests/determinism/same_run.cmake)
+    endif()
+  endforeach()
+endif()
 
 if(QAVO_FUZZ)
   foreach(reader bundle player_file rich_text)
