@@ -84,6 +84,14 @@ float Options::GetValue(OptionType type) const {
   return option ? option->Value().current : 0;
 }
 
+std::vector<std::pair<OptionType, float>> Options::GroupValues(OptionsGroupType group) const {
+  std::vector<std::pair<OptionType, float>> values;
+  for (const auto& [type, option] : optionDictionary) {
+    if (option->groupType == group) values.emplace_back(type, option->Value().current);
+  }
+  return values;
+}
+
 void Options::RequestOptions(OptionsGroupType group) {
   for (const auto& option : options) {
     if (option->groupType == group) Event(Message::OptionApply, {option->type, option->Value().current});
