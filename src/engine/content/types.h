@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -28,6 +29,10 @@ struct FieldInfo {
   bool required;
   void (*read)(void* member, const Json& json, Reader& reader);
   void (*copy)(void* to, const void* from, const Cloner& cloner);
+  // The member's own type, for code that stores records in a form of its own (an enumeration's is its
+  // number).
+  const std::type_info* type = nullptr;
+  bool enumeration = false;
 };
 
 struct OperationInfo {

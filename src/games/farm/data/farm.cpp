@@ -5,6 +5,7 @@
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
 #include "core/extract.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "core/references/rank.h"
 #include "engine/content/fields.h"
@@ -60,14 +61,16 @@ Shared<ReferenceBase> ReferenceFarm::CreateItem(const Json&) const {
   return nullptr;
 }
 
+void DataFarm::Describe(Fields<DataFarm>& fields) {
+  fields.Optional("harvested", &DataFarm::harvestedTimes)
+      .Optional("totalSwipes", &DataFarm::totalSwipes)
+      .Optional("harvestMode", &DataFarm::harvestModeEnabled)
+      .Optional("firstSeason", &DataFarm::firstSeason)
+      .Optional("nonIdleTimeStamp", &DataFarm::nonIdleTimeStamp);
+}
+
 void DataFarm::Extract(const Json& saved) {
-  if (saved.IsObject()) {
-    harvestedTimes = Qavo::Extract<int64_t>(saved, "harvested");
-    totalSwipes = Qavo::Extract<int64_t>(saved, "totalSwipes");
-    harvestModeEnabled = Qavo::Extract<bool>(saved, "harvestMode");
-    firstSeason = Qavo::Extract<bool>(saved, "firstSeason");
-    nonIdleTimeStamp = Qavo::Extract<double>(saved, "nonIdleTimeStamp");
-  }
+  if (saved.IsObject()) ReadFields(*this, saved);
   openedSlots = Player::Slots()->FilledCount();
   Registry::AddSubscriber(StaticType::RankSystem, this);
   if (const Page page = StartPage(); page != Page::None) Hub::Send(Message::SetStartPage, {page});
@@ -92,11 +95,7 @@ void DataFarm::Init() {
 
 Json DataFarm::Serialize() const {
   Json saved = DataCollection::Serialize();
-  saved.Set("harvested", harvestedTimes);
-  saved.Set("totalSwipes", totalSwipes);
-  saved.Set("harvestMode", harvestModeEnabled);
-  saved.Set("firstSeason", firstSeason);
-  saved.Set("nonIdleTimeStamp", nonIdleTimeStamp);
+  WriteFields(*this, saved);
   return saved;
 }
 
