@@ -1,5 +1,7 @@
 #include "games/farm/data/farm.h"
 
+#include <limits>
+
 #include "core/coroutines.h"
 #include "core/current_time.h"
 #include "core/data/data_values.h"
@@ -62,8 +64,8 @@ Shared<ReferenceBase> ReferenceFarm::CreateItem(const Json&) const {
 
 void DataFarm::Extract(const Json& saved) {
   if (saved.IsObject()) {
-    harvestedTimes = Qavo::Extract<int64_t>(saved, "harvested");
-    totalSwipes = Qavo::Extract<int64_t>(saved, "totalSwipes");
+    harvestedTimes = ExtractWithin<int64_t>(saved, "harvested", 0, std::numeric_limits<int64_t>::max());
+    totalSwipes = ExtractWithin<int64_t>(saved, "totalSwipes", 0, std::numeric_limits<int64_t>::max());
     harvestModeEnabled = Qavo::Extract<bool>(saved, "harvestMode");
     firstSeason = Qavo::Extract<bool>(saved, "firstSeason");
     nonIdleTimeStamp = Qavo::Extract<double>(saved, "nonIdleTimeStamp");

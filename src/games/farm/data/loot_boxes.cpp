@@ -1,5 +1,7 @@
 #include "games/farm/data/loot_boxes.h"
 
+#include <limits>
+
 #include "core/extract.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/plants.h"
@@ -51,9 +53,9 @@ void DataLootBoxesFarm::AddLootBoxes(int64_t count) {
 void DataLootBoxesFarm::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (!saved.IsObject()) return;
-  owned = Qavo::Extract<int64_t>(saved, "owned");
-  bought = Qavo::Extract<int64_t>(saved, "bought");
-  total = Qavo::Extract<int64_t>(saved, "total");
+  owned = ExtractWithin<int64_t>(saved, "owned", 0, std::numeric_limits<int64_t>::max());
+  bought = ExtractWithin<int64_t>(saved, "bought", 0, std::numeric_limits<int64_t>::max());
+  total = ExtractWithin<int64_t>(saved, "total", 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataLootBoxesFarm::Init() {

@@ -69,8 +69,7 @@ Json DataPlant::Serialize() const {
 
 void DataPlant::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  level = static_cast<int>(
-      std::clamp<int64_t>(Extract<int64_t>(dictionary, "level"), -1, Design().plantLevelsCount - 1));
+  level = static_cast<int>(ExtractWithin<int64_t>(dictionary, "level", -1, Design().plantLevelsCount - 1));
   unlocked = Extract<bool>(dictionary, "unlocked");
   unlockState = Extract<int64_t>(dictionary, "availability");
   CheckLevel();

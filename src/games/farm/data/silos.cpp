@@ -94,8 +94,8 @@ void DataSilos::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (saved.IsObject()) {
     const int64_t last = std::max<int64_t>(std::ssize(Reference()->items) - 1, 0);
-    currentLevel = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentLevel"), 0, last);
-    currentGrade = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentGrade"), 0, last);
+    currentLevel = ExtractWithin<int64_t>(saved, "currentLevel", 0, last);
+    currentGrade = ExtractWithin<int64_t>(saved, "currentGrade", 0, last);
     lastActiveTS = Qavo::Extract<double>(saved, "lastActiveTS");
     siloReceived = Qavo::Extract<bool>(saved, "siloReceived");
   }
