@@ -5,9 +5,12 @@
 namespace Qavo {
 
 Session::Session(const GameInfo& game, const std::string& dataFolder, bool verbose) : verbose(verbose) {
-  DataFolder::Open(dataFolder);
-  logFile.emplace(DataFolder::PathOf("qavo.log"));
-  outerHandler = Log::SetHandler([this](const LogEntry& entry) { Record(entry); });
+  {
+    const Log::Holding untilTheLogIsOpen;  // what opening the folder finds goes to the log inside it
+    DataFolder::Open(dataFolder);
+    logFile.emplace(DataFolder::PathOf("qavo.log"));
+    outerHandler = Log::SetHandler([this](const LogEntry& entry) { Record(entry); });
+  }
   if (!Scene::Exists(game.scene)) Log::Fault("Game.json: there is no scene \"{}\"", game.scene);
   Scene::Load(game.scene);
 }

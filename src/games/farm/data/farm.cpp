@@ -1,5 +1,7 @@
 #include "games/farm/data/farm.h"
 
+#include <limits>
+
 #include "core/coroutines.h"
 #include "core/current_time.h"
 #include "core/data/data_values.h"
@@ -70,7 +72,12 @@ void DataFarm::Describe(Fields<DataFarm>& fields) {
 }
 
 void DataFarm::Extract(const Json& saved) {
-  if (saved.IsObject()) ReadFields(*this, saved);
+  if (saved.IsObject()) {
+    ReadFields(*this, saved);
+    harvestedTimes =
+        BringWithin<int64_t>(harvestedTimes, "harvested", 0, std::numeric_limits<int64_t>::max());
+    totalSwipes = BringWithin<int64_t>(totalSwipes, "totalSwipes", 0, std::numeric_limits<int64_t>::max());
+  }
   openedSlots = Player::Slots()->FilledCount();
   Registry::AddSubscriber(StaticType::RankSystem, this);
   if (const Page page = StartPage(); page != Page::None) Hub::Send(Message::SetStartPage, {page});

@@ -1,5 +1,7 @@
 #include "games/farm/data/loot_boxes.h"
 
+#include <limits>
+
 #include "core/extract.h"
 #include "core/references/dictionary_form.h"
 #include "engine/content/fields.h"
@@ -57,7 +59,10 @@ void DataLootBoxesFarm::Describe(Fields<DataLootBoxesFarm>& fields) {
 
 void DataLootBoxesFarm::Extract(const Json& saved) {
   DataCollection::Extract(saved);
-  if (saved.IsObject()) ReadFields(*this, saved);
+  if (!saved.IsObject()) return;
+  ReadFields(*this, saved);
+  for (auto [count, key] : {std::pair{&owned, "owned"}, {&bought, "bought"}, {&total, "total"}})
+    *count = BringWithin<int64_t>(*count, key, 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataLootBoxesFarm::Init() {

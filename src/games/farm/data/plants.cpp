@@ -62,21 +62,22 @@ void DataPlant::InitNew() {
 }
 
 void DataPlant::Describe(Fields<DataPlant>& fields) {
-  fields.Optional("level", &DataPlant::level)
-      .Optional("unlocked", &DataPlant::unlocked)
-      .Optional("availability", &DataPlant::unlockState);
+  fields.Optional("unlocked", &DataPlant::unlocked).Optional("availability", &DataPlant::unlockState);
 }
 
 Json DataPlant::Serialize() const {
   Json dictionary = Data::Serialize();
+  dictionary.Set("level", level);
   WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataPlant::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
+  // The level is read as the wider number that it was once stored as, so that any stored count is brought
+  // within.
+  level = static_cast<int>(ExtractWithin<int64_t>(dictionary, "level", -1, Design().plantLevelsCount - 1));
   ReadFields(*this, dictionary);
-  level = std::clamp(level, -1, Design().plantLevelsCount - 1);
   CheckLevel();
   UpdateProfitsLevelBonus();
 }

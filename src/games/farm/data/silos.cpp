@@ -98,8 +98,8 @@ void DataSilos::Extract(const Json& saved) {
   if (saved.IsObject()) {
     ReadFields(*this, saved);
     const int64_t last = std::max<int64_t>(std::ssize(Reference()->items) - 1, 0);
-    currentLevel = std::clamp<int64_t>(currentLevel, 0, last);
-    currentGrade = std::clamp<int64_t>(currentGrade, 0, last);
+    currentLevel = BringWithin<int64_t>(currentLevel, "currentLevel", 0, last);
+    currentGrade = BringWithin<int64_t>(currentGrade, "currentGrade", 0, last);
   }
   if (lastActiveTS < 1) SaveTS();
   StartStaticCoroutine(this, Ticking());

@@ -1,5 +1,9 @@
 #include "games/merge/data/data_slots.h"
 
+#include <limits>
+
+#include "core/extract.h"
+
 #include "core/current_time.h"
 #include "core/data/data_values.h"
 #include "core/references/dictionary_form.h"
@@ -168,7 +172,7 @@ void DataSlots::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (!saved.IsObject()) return;
   spawns = Qavo::Extract<int64_t>(saved, "spawns");
-  offlineEarned = std::max(Qavo::Extract<double>(saved, "offlineEarned"), 0.0);
+  offlineEarned = ExtractWithin<double>(saved, "offlineEarned", 0, std::numeric_limits<double>::max());
 }
 
 void DataSlots::Init() {
