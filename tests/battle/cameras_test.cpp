@@ -103,7 +103,7 @@ TEST_F(Cameras, TheCursorIsLockedInBattleUnlessItsButtonIsHeld) {
   EnterBattle();
   EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
   game.Run("keydown \"Left Alt\"\nwait 0.1");
-  EXPECT_EQ(Input::GetCursorLock(), CursorLock::Confined);
+  EXPECT_EQ(Input::GetCursorLock(), CursorLock::None);
   game.Run("keyup \"Left Alt\"\nwait 0.1");
   EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
 }

@@ -205,6 +205,15 @@ bool Driver::InputCommand(const std::string& name, Words& words) {
     send(InputEvent::Wheel(static_cast<float>(words.TakeNumber())));
   } else if (name == "type") {
     send(InputEvent::Text(words.Take()));
+  } else if (name == "focus") {
+    const std::string state = words.Take();
+    if (state != "off" && state != "on") throw BadUsage("focus takes off or on");
+    send({state == "off" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained});
+  } else if (name == "minimise" || name == "restore") {
+    // As a window manager does it: a minimised window has no focus either.
+    const bool away = name == "minimise";
+    Input::Inject({away ? InputEvent::Kind::FocusLost : InputEvent::Kind::Resumed});
+    send({away ? InputEvent::Kind::Suspended : InputEvent::Kind::FocusGained});
   } else if (name == "monkey") {
     monkeySeconds = words.TakeNumber();
     Monkey();
@@ -231,6 +240,13 @@ Driver::Condition Driver::ParseCondition(Words& words) const {
             }};
   }
   const std::string subject = words.Take();
+  if (kind == "pointer") {
+    if (subject != "held" && subject != "free") throw BadUsage("pointer takes held or free");
+    return {"the pointer " + subject, [held = subject == "held"](std::string& found) {
+              found = Input::GetCursorLock() == CursorLock::Locked ? "it held" : "it free";
+              return (Input::GetCursorLock() == CursorLock::Locked) == held;
+            }};
+  }
   if (kind == "visible" || kind == "hidden") {
     return {subject + " " + kind, [subject, wanted = kind == "visible"](std::string& found) {
               found = wanted ? "it hidden or absent" : "it visible";

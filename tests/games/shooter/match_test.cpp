@@ -237,6 +237,22 @@ TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MatchTest, GoingAwayHoldsTheMatchStillUntilThePlayerResumes) {
+  Fight("Squad");
+  const Text& clock = *Scene::Find("Info/Clock/Time")->GetComponent<Text>();
+  for (const auto& [leave, comeBack] : {std::pair{"minimise", "restore"}, {"focus off", "focus on"}}) {
+    game.Run("wait 1.5");
+    const float health = Master().Player()->hitPoints->HitPoints()->current;
+    game.Run(fmt::format("{}\nuntil page ExitMenu within 0.1\nexpect pointer free", leave));
+    const std::string stopped = clock.text;
+    game.Run(fmt::format("wait 10\n{}\nwait 2\nexpect page ExitMenu", comeBack));
+    EXPECT_EQ(clock.text, stopped) << leave;
+    EXPECT_EQ(Master().Player()->hitPoints->HitPoints()->current, health) << leave;
+    game.Run("key Escape\nuntil page Battle\nuntil pointer held within 0.1\nwait 2");
+    EXPECT_NE(clock.text, stopped) << leave;
+  }
+}
+
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
   auto* feed = Add<PanelBattleChat>([](PanelBattleChat&) {});
   const auto lines = [&] { return feed->Owner()->GetComponentsInChildren<ItemBattleChat>(); };
