@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
@@ -251,6 +253,16 @@ TEST_F(MatchTest, GoingAwayHoldsTheMatchStillUntilThePlayerResumes) {
     game.Run("key Escape\nuntil page Battle\nuntil pointer held within 0.1\nwait 2");
     EXPECT_NE(clock.text, stopped) << leave;
   }
+}
+
+// The log's colours belong on a terminal: the file that the player may send us reads as plain text.
+TEST_F(MatchTest, TheLogFileCarriesNoMarkup) {
+  EXPECT_NE(log.find("<color="), std::string::npos);  // what the game writes
+  std::ifstream file(game.options.data + "/qavo.log");
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(written.find("Request page [Base]"), std::string::npos);
+  EXPECT_EQ(written.find("<color"), std::string::npos);
+  EXPECT_EQ(written.find("</color>"), std::string::npos);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
