@@ -82,6 +82,7 @@ void Driver::Restart(double secondsAway, bool killed) {
   }
   pilot.reset();
   session.reset();
+  Screen::SetFullscreen(false);  // a new process opens a window
   if (killed) {
     fs::remove_all(data);
     if (fs::exists(left)) fs::rename(left, data);
@@ -162,8 +163,9 @@ void Driver::Command(const std::string& name, Words& words) {
     SetRecord(id, words.Take());
     Frames();
   } else if (name == "size") {
-    const std::optional<Resolution> size = ParseSize(words.Take());
-    if (!size) throw BadUsage("size takes a width and a height, as in 960x540");
+    std::string problem;
+    const std::optional<Resolution> size = ParseSize(words.Take(), 64, &problem);
+    if (!size) throw BadUsage("size " + problem);
     Screen::SetResolution(*size);
     Frames(2);
   } else if (name == "ads") {
@@ -245,6 +247,17 @@ Driver::Condition Driver::ParseCondition(Words& words) const {
     return {"the pointer " + subject, [held = subject == "held"](std::string& found) {
               found = Input::GetCursorLock() == CursorLock::Locked ? "it held" : "it free";
               return (Input::GetCursorLock() == CursorLock::Locked) == held;
+            }};
+  }
+  if (kind == "screen") {
+    const std::optional<Resolution> size = ParseSize(subject, 1);
+    if (!size && subject != "fullscreen" && subject != "windowed")
+      throw BadUsage("screen takes fullscreen, windowed or a size, as in 960x540");
+    return {"the screen " + subject, [subject, size](std::string& found) {
+              found = fmt::format("it {} at {}x{}", Screen::IsFullscreen() ? "fullscreen" : "windowed",
+                                  Screen::Width(), Screen::Height());
+              if (size) return Resolution{Screen::Width(), Screen::Height()} == *size;
+              return Screen::IsFullscreen() == (subject == "fullscreen");
             }};
   }
   if (kind == "visible" || kind == "hidden") {
