@@ -52,6 +52,15 @@ function(qavo_journey game script suffix)
            COMMAND qavo-drive ${game} ${script} --out ${CMAKE_BINARY_DIR}/shots/${game}/${name}${suffix} ${ARGN})
 endfunction()
 
+# A size on the command line that is no size, or one that no window can take, is named as such.
+foreach(case "10x10|10x10 is too small" "wide|takes a width and a height" "9000x600|9000x600 is too large")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 size)
+  list(GET case 1 answer)
+  add_test(NAME app.size_${size} COMMAND qavo --size ${size})
+  set_tests_properties(app.size_${size} PROPERTIES PASS_REGULAR_EXPRESSION "^qavo: --size ${answer}")
+endforeach()
+
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND qavo-drive ${game} --check)
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/*.play)

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
@@ -235,6 +237,32 @@ TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
   game.Run("key Escape\nuntil page ExitMenu\ntap ToBase\nuntil page ApplyExit\ntap WindowApplyExit/Apply");
   game.Run("until page Base\nwait 2");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchTest, GoingAwayHoldsTheMatchStillUntilThePlayerResumes) {
+  Fight("Squad");
+  const Text& clock = *Scene::Find("Info/Clock/Time")->GetComponent<Text>();
+  for (const auto& [leave, comeBack] : {std::pair{"minimise", "restore"}, {"focus off", "focus on"}}) {
+    game.Run("wait 1.5");
+    const float health = Master().Player()->hitPoints->HitPoints()->current;
+    game.Run(fmt::format("{}\nuntil page ExitMenu within 0.1\nexpect pointer free", leave));
+    const std::string stopped = clock.text;
+    game.Run(fmt::format("wait 10\n{}\nwait 2\nexpect page ExitMenu", comeBack));
+    EXPECT_EQ(clock.text, stopped) << leave;
+    EXPECT_EQ(Master().Player()->hitPoints->HitPoints()->current, health) << leave;
+    game.Run("key Escape\nuntil page Battle\nuntil pointer held within 0.1\nwait 2");
+    EXPECT_NE(clock.text, stopped) << leave;
+  }
+}
+
+// The log's colours belong on a terminal: the file that the player may send us reads as plain text.
+TEST_F(MatchTest, TheLogFileCarriesNoMarkup) {
+  EXPECT_NE(log.find("<color="), std::string::npos);  // what the game writes
+  std::ifstream file(game.options.data + "/qavo.log");
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(written.find("Request page [Base]"), std::string::npos);
+  EXPECT_EQ(written.find("<color"), std::string::npos);
+  EXPECT_EQ(written.find("</color>"), std::string::npos);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {
