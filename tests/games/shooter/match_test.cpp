@@ -165,6 +165,9 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
 
 TEST_F(MatchTest, TheDeathTablesButtonsFitTheirPlateAndClearTheHudAtEveryShape) {
   Fight("Solo");
+  // A look at the table with Tab keeps the aim, so it offers no button: the stack stands in their place.
+  game.Run(
+      "keydown Tab\nwait 0.6\nexpect visible WindowSlots/Stack\nexpect hidden WindowResult/Leave\nkeyup Tab");
   Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
   const auto area = [](const char* path) { return Rect::Of(Scene::Find(path))->ScreenArea(); };
   for (const char* size : {"1920x1080", "960x720", "1260x540", "600x1000", "480x480"}) {
