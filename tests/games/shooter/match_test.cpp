@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh/material.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/widgets/rect.h"
 #include "games/shooter/data/statistics.h"
 #include "games/shooter/diffuse_changer.h"
 #include "games/shooter/net_adapters.h"
@@ -162,6 +163,26 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   Hub::Send(Message::Result, {false, ResultContext::TabPressed});
   game.Run("expect visible WindowResult/Respawn\nwait 0.6\nexpect visible WindowResult/Heading");
   game.Run("expect hidden WindowResult/FreeHeading");
+}
+
+TEST_F(MatchTest, TheDeathTablesButtonsFitTheirPlateAndClearTheHudAtEveryShape) {
+  Fight("Solo");
+  // A look at the table with Tab keeps the aim, so it offers no button: the stack stands in their place.
+  game.Run(
+      "keydown Tab\nwait 0.6\nexpect visible WindowSlots/Stack\nexpect hidden WindowResult/Leave\nkeyup Tab");
+  Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
+  const auto area = [](const char* path) { return Rect::Of(Scene::Find(path))->ScreenArea(); };
+  for (const char* size : {"1920x1080", "960x720", "1260x540", "600x1000", "480x480"}) {
+    game.Run(fmt::format("size {}\nwait 0.6\nexpect visible WindowResult/Respawn", size));
+    const Area plate = area("Tables/Summary");
+    for (const char* button : {"WindowResult/Safe/Buttons/Respawn", "WindowResult/Safe/Buttons/Leave"}) {
+      const Area shown = area(button);
+      EXPECT_GE(shown.x, plate.x - 0.5f) << size << " " << button;
+      EXPECT_LE(shown.Max().x, plate.Max().x + 0.5f) << size << " " << button;
+      for (const char* key : {"Safe/Fire", "Safe/Jump", "Safe/Reload", "Safe/Zoom", "Safe/Stick"})
+        EXPECT_TRUE(shown.Intersection(area(key)).Empty()) << size << " " << button << " covers " << key;
+    }
+  }
 }
 
 TEST_F(MatchTest, TwoFingersWalkAndLook) {
