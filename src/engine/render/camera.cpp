@@ -76,9 +76,13 @@ float Camera::Aspect() const {
 }
 
 View Camera::CurrentView() const {
-  View result;
-  const glm::mat3 axes = glm::mat3_cast(Owner()->Rotation());
-  result.position = Owner()->Position();
+  const Made now{Owner()->Position(), Owner()->Rotation(), Screen::Size(), rect,     cullingMask,
+                 orthographicSize,    fieldOfView,         nearPlane,      farPlane, orthographic};
+  if (made == now) return view;
+  made = now;
+  View& result = view;
+  const glm::mat3 axes = glm::mat3_cast(now.rotation);
+  result.position = now.position;
   result.right = axes[0];
   result.up = axes[1];
   result.forward = axes[2];

@@ -53,8 +53,24 @@ class Camera : public Component {
   std::optional<Color> backgroundBottom;  // makes the background a gradient down to this colour
 
  private:
+  // What the view was last made from; crowds ask whether they are seen many times a frame.
+  struct Made {
+    bool operator==(const Made&) const = default;
+
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec2 screen{0};
+    Area rect;
+    LayerMask cullingMask;
+    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0;
+    bool orthographic = false;
+  };
+
   void OnEnabled() override;
   void OnDisabled() override;
+
+  mutable std::optional<Made> made;
+  mutable View view;
 };
 
 }  // namespace Engine
