@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/interfaces/entity.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 
 namespace Qavo {
 
 // A map, as design data.
-class ReferenceScene : public Reference, public IMapEntity {
+class ReferenceScene : public FieldForm<ReferenceScene, Reference>, public IMapEntity {
  public:
   static void Describe(Fields<ReferenceScene>& fields);
 
@@ -24,9 +25,6 @@ class ReferenceScene : public Reference, public IMapEntity {
   MapType GetMapType() const override { return mapType; }
   Shared<Sprite> IconSprite() const override;
   Shared<Sprite> PictureSprite() const override;
-
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string description;
   std::string picture;
