@@ -28,7 +28,7 @@ void CameraController::Describe(Fields<CameraController>& fields) {
       .Operation("ChangeSize", &C::ChangeSize);
 }
 
-CameraController* CameraController::Instance() {
+Handle<CameraController> CameraController::Instance() {
   CameraController* found = SceneInstance<CameraController>();
   if (!found) Log::Error("no camera in scene");
   return found;
