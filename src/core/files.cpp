@@ -80,10 +80,9 @@ void FileSettings::KeepAside(const std::string& basePath, std::string_view reaso
   text.clear();  // the next save writes the file anew
   stuck = Disk::Exists(fullPath);
   if (!stuck) return;
-  std::string aside = fullPath + ".damaged";
-  for (int number = 2; Disk::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", fullPath, number);
-  stuck = !Disk::Rename(fullPath, aside);
-  if (!stuck) Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, aside);
+  const std::optional<std::string> aside = Disk::KeepAside(fullPath);
+  stuck = !aside;
+  if (aside) Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, *aside);
 }
 
 void Files::Describe(Fields<Files>& fields) {

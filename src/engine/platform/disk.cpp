@@ -133,6 +133,13 @@ bool Rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
 }
 
+std::optional<std::string> KeepAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged." + std::to_string(number);
+  if (!Rename(path, aside)) return std::nullopt;
+  return aside;
+}
+
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;

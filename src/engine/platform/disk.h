@@ -19,6 +19,9 @@ bool Write(const std::string& path, std::string_view bytes);
 // True when the file is gone afterwards.
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
+// Renames a damaged file, or whatever stands in its place, to a free "NAME.damaged[.N]", where no save will
+// overwrite it. The new path, or nothing when it could not be moved.
+std::optional<std::string> KeepAside(const std::string& path);
 // Names of the files directly in a folder, sorted.
 std::vector<std::string> ListFiles(const std::string& folder);
 

@@ -30,14 +30,11 @@ const char* KindName(const Setting& value) {
 
 // Before anything replaces it. A folder moves aside like a file.
 void KeepAside(std::string_view reason) {
-  const std::string path = FilePath();
-  std::string aside = path + ".damaged";
-  for (int number = 2; Disk::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
-  if (Disk::Rename(path, aside)) {
-    Log::Error("'{}' is damaged ({}). It is kept as '{}'", path, reason, aside);
+  if (const std::optional<std::string> aside = Disk::KeepAside(FilePath())) {
+    Log::Error("'{}' is damaged ({}). It is kept as '{}'", FilePath(), reason, *aside);
     changed = true;  // what could be read is written anew
   } else {
-    Log::Error("'{}' is damaged ({}) and cannot be moved aside", path, reason);
+    Log::Error("'{}' is damaged ({}) and cannot be moved aside", FilePath(), reason);
   }
 }
 
