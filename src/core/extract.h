@@ -86,14 +86,19 @@ T Extract(const Json& dictionary, std::string_view key) {
 void ReportBrought(std::string_view key, double stored, double kept);
 
 // For a stored value with bounds, such as a count or a level: one outside [low, high] is brought inside and
-// logged. When high is below low, low wins.
+// logged. When high is below low, low wins. BringWithin does the same for a value already read.
 template <class T>
   requires std::is_arithmetic_v<T>
-T ExtractWithin(const Json& dictionary, std::string_view key, T low, T high) {
-  const T stored = Extract<T>(dictionary, key);
+T BringWithin(T stored, std::string_view key, T low, T high) {
   const T kept = std::clamp(stored, low, std::max(low, high));
   if (kept != stored) ReportBrought(key, static_cast<double>(stored), static_cast<double>(kept));
   return kept;
+}
+
+template <class T>
+  requires std::is_arithmetic_v<T>
+T ExtractWithin(const Json& dictionary, std::string_view key, T low, T high) {
+  return BringWithin(Extract<T>(dictionary, key), key, low, high);
 }
 
 }  // namespace Qavo

@@ -8,6 +8,7 @@
 #include "core/data/data_values.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "engine/content/fields.h"
 #include "games/merge/data/ids.h"
 
 namespace Qavo::Merge {
@@ -81,19 +82,21 @@ double DataSlot::GetFullEarning() {
   return earned * BonusFactor(SettingName::OfflineEarning);
 }
 
+void DataSlot::Describe(Fields<DataSlot>& fields) {
+  fields.Optional("unitId", &DataSlot::unitId)
+      .Optional("state", &DataSlot::state)
+      .Optional("lastEarnedTS", &DataSlot::lastEarnedTS);
+}
+
 Json DataSlot::Serialize() const {
   Json dictionary = Data::Serialize();
-  dictionary.Set("unitId", unitId);
-  dictionary.Set("state", EnumNumber(state));
-  dictionary.Set("lastEarnedTS", lastEarnedTS);
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataSlot::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  unitId = Extract<std::string>(dictionary, "unitId");
-  state = ExtractEnumNumber<UnitState>(dictionary, "state");
-  lastEarnedTS = Extract<double>(dictionary, "lastEarnedTS");
+  ReadFields(*this, dictionary);
   if (IsFree() || (state != UnitState::Normal && state != UnitState::Busy)) state = UnitState::Hidden;
 }
 
