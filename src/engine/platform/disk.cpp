@@ -171,21 +171,25 @@ bool Batch::Stage(const std::string& path, std::string_view bytes) {
   return written;
 }
 
-bool Batch::WriteJournal() const {
+bool Batch::List() {
+  if (failed || listed || !NeedsJournal()) return !failed;
   std::string text = std::string(kJournalHead) + "\n";
   for (const std::string& path : paths) text += Relative(journal, path) + "\n";
   text += std::string(kJournalEnd) + "\n";
   // Written in place: a journal cut short lacks its last line and counts as none.
-  if (!WriteAndSync(journal, text)) return false;
+  listed = WriteAndSync(journal, text);
+  if (!listed) {
+    unlink(journal.c_str());
+    failed = true;
+    return false;
+  }
   SyncFolder(FolderOf(journal));
   return true;
 }
 
 bool Batch::Commit() {
   if (paths.empty()) return !std::exchange(failed, false);
-  const bool listed = !failed && !journal.empty() && paths.size() > 1;
-  if (failed || (listed && !WriteJournal())) {
-    if (listed) unlink(journal.c_str());
+  if (!List()) {
     Discard();
     return false;
   }
@@ -201,12 +205,18 @@ bool Batch::Commit() {
     RemoveStep(journal);
     SyncFolder(FolderOf(journal));
   }
+  listed = false;
   Discard();
   if (committed) outOfRoom = false;
   return committed;
 }
 
 void Batch::Discard() {
+  // A listed set that is dropped would be finished by the next start: its journal goes first, for good.
+  if (std::exchange(listed, false)) {
+    unlink(journal.c_str());
+    SyncFolder(FolderOf(journal));
+  }
   for (const std::string& path : paths) unlink(TemporaryOf(path).c_str());
   paths.clear();
   failed = false;
