@@ -225,7 +225,8 @@ void Batch::Discard() {
 bool Recover(const std::string& journal) {
   const std::optional<std::string> text = Exists(journal) ? Read(journal) : std::nullopt;
   if (!text) {
-    if (Exists(journal)) Remove(journal);  // a folder or a pipe in its place: there is no set to finish
+    // Whatever stands in its place cannot list a set, and must not stop the next save from listing one.
+    if (Exists(journal)) KeepAside(journal);
     return false;
   }
   std::vector<std::string> lines;
