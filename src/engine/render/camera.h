@@ -14,6 +14,9 @@ NAMED_ENUM(CameraClear, Color, Nothing);
 
 // Looks along its object's +z. Screen points are pixels from the bottom left, viewport points fractions of
 // the camera's rectangle; the z of both is the distance in front of the camera in world units.
+// Its view is authored for the screen, the frame of a window of another shape (see Screen). One that
+// `fillsWindow` keeps that view in the frame and shows the scene beyond it over the rest of the window,
+// where the scene has more to show.
 class Camera : public Component {
  public:
   static void Describe(Fields<Camera>& fields);
@@ -25,8 +28,8 @@ class Camera : public Component {
   static std::span<Camera* const> All();
 
   View CurrentView() const;
-  Area PixelRect() const;
-  float Aspect() const;
+  Area PixelRect() const;  // in screen pixels, beyond the screen for one that fills the window
+  float Aspect() const;    // of its view in the frame
 
   Vec3 WorldToScreenPoint(Vec3 point) const;
   Vec3 WorldToViewportPoint(Vec3 point) const;
@@ -44,7 +47,8 @@ class Camera : public Component {
   float farPlane = 1000;
   float depth = 0;  // cameras of greater depth are drawn later
   LayerMask cullingMask = LayerMask::All();
-  Area rect{0, 0, 1, 1};  // fractions of the screen
+  Area rect{0, 0, 1, 1};  // fractions of the screen, or of the window for one that fills it
+  bool fillsWindow = false;
   CameraClear clear = CameraClear::Color;
   Color background{0.45f, 0.7f, 0.95f, 1};
   std::optional<Color> backgroundBottom;  // makes the background a gradient down to this colour

@@ -28,7 +28,7 @@ void ApplyVideo(const OptionDictionary& options) {
   if (!size || !fullScreen) return;
   if (*size == Resolution{}) {
     if (Screen::IsFullscreen() == (*fullScreen != 0)) return;
-    size = {Screen::Width(), Screen::Height()};
+    size = {static_cast<int>(Screen::WindowSize().x), static_cast<int>(Screen::WindowSize().y)};
   }
   Screen::SetResolution(*size, *fullScreen != 0);
 }
