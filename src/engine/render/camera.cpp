@@ -19,11 +19,15 @@ Area FramedRect(const Area& rect) {
           std::max(rect.h * screen.y, 1.0f)};
 }
 
+// How much taller the picture is than authored, so as to keep the width of `keepWidthFrom`.
+float Opening(const Camera& camera) { return std::max(1.f, camera.keepWidthFrom / camera.Aspect()); }
+
 // Half the width and height of what the camera sees at a distance: its framed view, and for one that fills
 // the window, as much more as the window has around the frame.
 Vec2 HalfExtent(const Camera& camera, float distance) {
-  const float half = camera.orthographic ? camera.orthographicSize
-                                         : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float half = (camera.orthographic ? camera.orthographicSize
+                                          : distance * std::tan(glm::radians(camera.fieldOfView) / 2)) *
+                     Opening(camera);
   const Vec2 framed(half * camera.Aspect(), half);
   if (!camera.fillsWindow) return framed;
   return framed * camera.PixelRect().Size() / FramedRect(camera.rect).Size();
@@ -43,6 +47,7 @@ void Camera::Describe(Fields<Camera>& fields) {
       .Optional("nearPlane", &Camera::nearPlane)
       .Optional("farPlane", &Camera::farPlane)
       .Optional("depth", &Camera::depth)
+      .Optional("keepWidthFrom", &Camera::keepWidthFrom)
       .Optional("cullingMask", &Camera::cullingMask)
       .Optional("rect", &Camera::rect)
       .Optional("fillsWindow", &Camera::fillsWindow)
@@ -83,9 +88,24 @@ float Camera::Aspect() const {
 }
 
 View Camera::CurrentView() const {
-  View result;
-  const glm::mat3 axes = glm::mat3_cast(Owner()->Rotation());
-  result.position = Owner()->Position();
+  const Made now{Owner()->Position(),
+                 Owner()->Rotation(),
+                 Screen::Frame(),
+                 Screen::WindowSize(),
+                 rect,
+                 cullingMask,
+                 orthographicSize,
+                 fieldOfView,
+                 nearPlane,
+                 farPlane,
+                 keepWidthFrom,
+                 orthographic,
+                 fillsWindow};
+  if (made == now) return view;
+  made = now;
+  View& result = view;
+  const glm::mat3 axes = glm::mat3_cast(now.rotation);
+  result.position = now.position;
   result.right = axes[0];
   result.up = axes[1];
   result.forward = axes[2];
@@ -99,7 +119,7 @@ View Camera::CurrentView() const {
     const Vec2 near = half * nearPlane;
     result.projection = glm::frustumLH_NO(-near.x, near.x, -near.y, near.y, nearPlane, farPlane);
   } else {
-    result.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    result.projection = glm::perspectiveLH_NO(2 * std::atan(half.y), Aspect(), nearPlane, farPlane);
   }
   result.viewProjection = result.projection * result.view;
 

@@ -46,6 +46,9 @@ class Camera : public Component {
   float nearPlane = 0.3f;      // may be negative for an orthographic camera
   float farPlane = 1000;
   float depth = 0;  // cameras of greater depth are drawn later
+  // On a screen narrower than this aspect (width over height) the camera keeps the width it would see at
+  // this aspect and shows more above and below, so that nothing at the sides is lost. 0 keeps the height.
+  float keepWidthFrom = 0;
   LayerMask cullingMask = LayerMask::All();
   Area rect{0, 0, 1, 1};  // fractions of the screen, or of the window for one that fills it
   bool fillsWindow = false;
@@ -54,8 +57,25 @@ class Camera : public Component {
   std::optional<Color> backgroundBottom;  // makes the background a gradient down to this colour
 
  private:
+  // What the view was last made from; crowds ask whether they are seen many times a frame.
+  struct Made {
+    bool operator==(const Made&) const = default;
+
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Area frame;
+    Vec2 window{0};
+    Area rect;
+    LayerMask cullingMask;
+    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0, keepWidthFrom = 0;
+    bool orthographic = false, fillsWindow = false;
+  };
+
   void OnEnabled() override;
   void OnDisabled() override;
+
+  mutable std::optional<Made> made;
+  mutable View view;
 };
 
 }  // namespace Engine
