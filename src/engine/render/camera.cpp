@@ -77,7 +77,8 @@ float Camera::Aspect() const {
 
 View Camera::CurrentView() const {
   const Made now{Owner()->Position(), Owner()->Rotation(), Screen::Size(), rect,     cullingMask,
-                 orthographicSize,    fieldOfView,         nearPlane,      farPlane, orthographic};
+                 orthographicSize,    fieldOfView,         nearPlane,      farPlane, keepWidthFrom,
+                 orthographic};
   if (made == now) return view;
   made = now;
   View& result = view;

@@ -62,7 +62,7 @@ class Camera : public Component {
     Vec2 screen{0};
     Area rect;
     LayerMask cullingMask;
-    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0;
+    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0, keepWidthFrom = 0;
     bool orthographic = false;
   };
 
