@@ -1,6 +1,6 @@
 #include "engine/physics3d/world/grid.h"
 
-#include <cmath>
+#include <utility>
 
 #include "engine/physics3d/world/proxy.h"
 
@@ -11,14 +11,6 @@ constexpr int kWidestSpan = 8;  // cells; no more than the side, or an item woul
 constexpr size_t kSamples = 15;
 
 // The median width of a sample, so that one ground among many props does not decide the cell size.
-float UsualWidth(std::span<Proxy* const> proxies);
-
-// Twice the usual width, as the nearest power of two: it stays the same while things move and their widths
-// wobble in the last bit, so that moves need no new build.
-float CellsPerUnit(std::span<Proxy* const> proxies) {
-  return std::exp2(-1 - std::round(std::log2(UsualWidth(proxies))));
-}
-
 float UsualWidth(std::span<Proxy* const> proxies) {
   float widths[kSamples];
   for (size_t i = 0; i < kSamples; ++i) {
@@ -36,7 +28,7 @@ void Grid::Build(std::span<Proxy* const> proxies) {
   itemOf.resize(proxies.size());
   firstLarge = 0;
   if (proxies.empty()) return;
-  cellsPerUnit = CellsPerUnit(proxies);
+  cellsPerUnit = 1 / (2 * UsualWidth(proxies));
   for (side = kWidestSpan; static_cast<size_t>(side * side) < 2 * proxies.size();) side *= 2;
 
   buckets.resize(static_cast<size_t>(side * side));
@@ -57,12 +49,16 @@ void Grid::Build(std::span<Proxy* const> proxies) {
 }
 
 bool Grid::Update(std::span<Proxy* const> proxies) {
-  if (proxies.size() != items.size() || proxies.empty() || CellsPerUnit(proxies) != cellsPerUnit)
-    return false;
+  if (proxies.size() != items.size() || proxies.empty()) return false;
+  // Widths wobble in the last bit as things move, and so may the cells; every item is placed anew in them.
+  const float before = std::exchange(cellsPerUnit, 1 / (2 * UsualWidth(proxies)));
   for (size_t i = 0; i < proxies.size(); ++i) {
     const Cells cells = CellsOf(proxies[i]->bounds);
     const bool large = std::max(cells.x1 - cells.x0, cells.z1 - cells.z0) >= kWidestSpan;
-    if (items[itemOf[i]].proxy != proxies[i] || large != (itemOf[i] >= firstLarge)) return false;
+    if (items[itemOf[i]].proxy != proxies[i] || large != (itemOf[i] >= firstLarge)) {
+      cellsPerUnit = before;
+      return false;
+    }
   }
   for (size_t i = 0; i < proxies.size(); ++i) {
     const auto index = itemOf[i];
