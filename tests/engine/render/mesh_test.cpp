@@ -67,6 +67,24 @@ TEST(Meshes, PrimitivesFaceOutwards) {
   }
 }
 
+TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
+  const Mesh& sphere = *Resources::Load<Mesh>("Primitives/Sphere");
+  EXPECT_EQ(&sphere.Coarse(0.001f), &sphere);  // finer than any cube
+  const Mesh& coarse = sphere.Coarse(0.3f);
+  EXPECT_EQ(&sphere.Coarse(0.26f), &coarse);  // the same cubes of 1/4
+  ASSERT_NE(&coarse, &sphere);
+  EXPECT_LT(coarse.indices.size(), sphere.indices.size() * 3 / 4);
+  EXPECT_GT(coarse.indices.size(), 3 * 20u);
+  EXPECT_EQ(coarse.parts.size(), sphere.parts.size());
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(coarse.Bounds().min[axis], sphere.Bounds().min[axis], 0.25f);
+    EXPECT_NEAR(coarse.Bounds().max[axis], sphere.Bounds().max[axis], 0.25f);
+  }
+  for (const MeshVertex& vertex : coarse.vertices) {
+    EXPECT_NEAR(glm::length(vertex.position - sphere.Sphere().center), sphere.Sphere().radius, 0.25f);
+  }
+}
+
 TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {
   MountFiles({{"Red.json", R"({"class": "Material", "color": "#ff0000"})"}});
   auto& first = *FromJson(R"({"MeshRenderer": {"mesh": "Primitives/Quad", "material": "Red"}})")

@@ -25,12 +25,13 @@ const SkinnedMeshRenderer& AsSkinned(const MeshRenderer* renderer) {
 }
 
 // The mesh with as much detail as shows at its distance, for a renderer whose mesh space is `matrix` away
-// from the world.
+// from the world. Its nearest side counts, so that a long wall or the ground keeps all its detail.
 const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, const Mat4& matrix, const View& view) {
   if (view.orthographic) return mesh;
   const float stretch = std::sqrt(std::max(
       {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
-  return mesh.Coarse(kDetailPixels / (view.PixelsPerUnit(bounds.center) * std::max(stretch, 1e-6f)));
+  const float pixels = view.PixelsPerUnit(bounds.center - view.forward * bounds.radius);
+  return mesh.Coarse(kDetailPixels / (pixels * std::max(stretch, 1e-6f)));
 }
 
 }  // namespace
