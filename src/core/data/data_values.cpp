@@ -92,6 +92,13 @@ void DataString::Set(std::string text) {
   Send();
 }
 
+std::string DataString::Shown() const {
+  if (!Reference() || value != Reference()->defaultValue) return value;
+  const std::string key = referenceId + ".default";
+  std::string text = Translate(key);
+  return text == key ? value : text;
+}
+
 void DataString::InitNew() {
   if (const auto* design = Reference()) value = design->defaultValue;
   if (value == "Player") value += "_" + ToText(CurrentTime());

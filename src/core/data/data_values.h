@@ -36,6 +36,9 @@ class DataResource : public DataOf<ReferenceResource> {
 class DataString : public DataOf<ReferenceString> {
  public:
   void Set(std::string text);
+  // What a screen shows: while the record holds its design default, the text of the key made of its id and
+  // ".default" in the player's language, where there is one; else the value.
+  std::string Shown() const;
 
   void InitNew() override;
   Json Serialize() const override;

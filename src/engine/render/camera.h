@@ -43,6 +43,9 @@ class Camera : public Component {
   float nearPlane = 0.3f;      // may be negative for an orthographic camera
   float farPlane = 1000;
   float depth = 0;  // cameras of greater depth are drawn later
+  // On a screen narrower than this aspect (width over height) the camera keeps the width it would see at
+  // this aspect and shows more above and below, so that nothing at the sides is lost. 0 keeps the height.
+  float keepWidthFrom = 0;
   LayerMask cullingMask = LayerMask::All();
   Area rect{0, 0, 1, 1};  // fractions of the screen
   CameraClear clear = CameraClear::Color;

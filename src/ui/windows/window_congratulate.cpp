@@ -38,7 +38,11 @@ void WindowIPriceCongratulateMergeGame::AfterShow(const Parameters& parameters) 
   if (!bonus) return;
   const std::string amount = bonus->GetAmountString(payer);
   const std::string format = bonus->TextRight();
-  SetText(txtUpgradeDescription, format.empty() ? Translate(amount) : Translate(format, amount));
+  // {1} of the text names what was won, where it has a name.
+  const auto* price = dynamic_cast<const ReferencePrice*>(bonus);
+  const Reference* won = price ? price->ReferenceResource() : nullptr;
+  const std::string name = won && !won->name.empty() ? Translate(won->name) : "";
+  SetText(txtUpgradeDescription, format.empty() ? Translate(amount) : Translate(format, amount, name));
   SetLargeIcon(imgUpgradeIcon, *bonus);
 }
 

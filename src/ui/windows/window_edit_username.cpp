@@ -27,13 +27,13 @@ void WindowEditUsernameMergeGame::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
   forcedReturnPage = parameters.Get<Page>(1);
   if (CachedData(dataStringLogin, ReferenceType::Strings, dataStringLoginId)) {
-    inputField->SetValue(dataStringLogin->value);
+    inputField->SetValue(dataStringLogin->Shown());
   }
   OnTextChanged();
 }
 
 bool WindowEditUsernameMergeGame::IsNewName() const {
-  return dataStringLogin && !inputField->Value().empty() && inputField->Value() != dataStringLogin->value;
+  return dataStringLogin && !inputField->Value().empty() && inputField->Value() != dataStringLogin->Shown();
 }
 
 void WindowEditUsernameMergeGame::OnTextChanged() { continueButton->interactable = IsNewName(); }

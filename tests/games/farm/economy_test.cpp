@@ -5,11 +5,11 @@
 namespace Qavo::Farm {
 namespace {
 
-// Makes one move a second: collects the fullest bed, or else buys the cheapest thing that helps. It watches
-// no ads, opens no boxes and keeps its seeds. Time passes in the slots alone, without frames.
+// Makes one move every `period` seconds: collects the fullest bed, or else buys the cheapest thing that
+// helps. It watches no ads, opens no boxes and keeps its seeds. Time passes in the slots alone, without frames.
 class GreedyPlayer {
  public:
-  explicit GreedyPlayer(IPayer* purse) : payer(purse) {}
+  explicit GreedyPlayer(IPayer* purse, int period = 1) : payer(purse), period(period) {}
 
   void PlayUntilMarket() {
     const ReferenceFarm& design = *Player::Farm()->Reference();
@@ -23,17 +23,32 @@ class GreedyPlayer {
   int seconds = 0;
   int firstCollection = 0, firstAutomation = 0;
   int longestWait = 0;  // for a new bed or bonus, from the first collection to the market
+  int longestDull = 0;  // without a new bed, bonus or faster or richer crop
 
- private:
   void Second() {
     ++seconds;
     for (DataSlotFarm* slot : Player::Slots()->Filled()) {
       for (int step = 0; step < 10; ++step) slot->UpdateInterval(0.1001);
       if (slot->automation && !firstAutomation) firstAutomation = seconds;
+      Crop& crop = crops[slot->Reference()->group];
+      const double perSeed = slot->IncomeValue() / static_cast<double>(std::max<int64_t>(slot->seedsCount, 1));
+      if (slot->IncomeInterval() < crop.interval * 0.9 || perSeed > crop.perSeed * 1.5) News();
+      crop = {slot->IncomeInterval(), perSeed};
     }
-    if (seconds % 2 == 0 ? Buy() : Collect()) return;
-    seconds % 2 == 0 ? Collect() : Buy();
+    if (seconds % period != 0) return;
+    if ((seconds / period) % 2 == 0 ? Buy() : Collect()) return;
+    (seconds / period) % 2 == 0 ? Collect() : Buy();
   }
+
+  void News() {
+    longestDull = std::max(longestDull, seconds - lastNews);
+    lastNews = seconds;
+  }
+
+ private:
+  struct Crop {
+    double interval = 1e300, perSeed = 1e300;
+  };
 
   bool Collect() {
     DataSlotFarm* fullest = std::ranges::max(Player::Slots()->Records(), {}, &DataSlotFarm::IncomeReady);
@@ -69,11 +84,14 @@ class GreedyPlayer {
   bool Bought() {
     if (firstCollection) longestWait = std::max(longestWait, seconds - std::max(lastNew, firstCollection));
     lastNew = seconds;
+    News();
     return true;
   }
 
   IPayer* payer;
-  int lastNew = 0;
+  int period;
+  int lastNew = 0, lastNews = 0;
+  std::map<int64_t, Crop> crops;  // by slot group
 };
 
 TEST_F(FarmTest, AGreedyPlayerIsKeptBusyInEverySeasonAndEachIsNoSlower) {
@@ -98,6 +116,28 @@ TEST_F(FarmTest, AGreedyPlayerIsKeptBusyInEverySeasonAndEachIsNoSlower) {
   EXPECT_LE(seasons[0].seconds, 45 * 60);
   EXPECT_GE(seasons[0].seconds, 15 * 60);
   EXPECT_LT(seasons[1].seconds, seasons[0].seconds / 2);
+}
+
+// A steady player, a move every five seconds, through the first hour and the seasons it holds.
+TEST_F(FarmTest, ASteadyPlayerMeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
+  GreedyPlayer player(Payer(), 5);
+  int seasons = 1;
+  const ReferenceFarm& design = *Player::Farm()->Reference();
+  while (player.seconds < 3600) {
+    while (Player::Slots()->FilledCount() < design.marketOpensAt && player.seconds < 3600) player.Second();
+    for (int64_t wait = 0; wait < design.timeMarketOpens->seconds && player.seconds < 3600; ++wait)
+      player.Second();
+    if (player.seconds >= 3600) break;
+    player.EndSeason();
+    Player::Farm()->NextSeason();
+    Hub::Send(Message::NextSeason);
+    ++seasons;
+  }
+  fmt::print("an hour: {} seasons begun, waits {} s at most, {} s at most without news\n", seasons,
+             player.longestWait, player.longestDull);
+  EXPECT_GE(seasons, 2);
+  EXPECT_LE(player.longestWait, 10 * 60);
+  EXPECT_LE(player.longestDull, 5 * 60);
 }
 
 TEST_F(FarmTest, HugeAmountsShowAndSurviveARestart) {

@@ -54,6 +54,8 @@ TEST_F(FarmTest, APackFillsTheStoreAndTheFirstOfferOpensIt) {
 }
 
 TEST_F(FarmTest, EscapeLeavesOnePageAtATimeAndSpendsNothing) {
+  Carrots();
+  SetGrade("pBonus.automation.0", 1);
   Play(R"(set resources.gems 50
           tap WindowResources/Gems
           tap PageGems/timeWarps.short/Buy

@@ -38,7 +38,7 @@ TEST_F(Dormant, WindowsShowWhatTheirRequestsName) {
   game.Run("expect hidden Auto\nexpect visible Cancel");
 
   DataPermanentBonus* bonus = Profile().permanentBonuses->Get("permanentBonuses.engines");
-  bonus->grade = 2;
+  bonus->grade = 3;
   Open("WindowGrade", Page::CongratulationReward, bonus);
   game.Run("expect text WindowGrade/About \"Ships sail 10% faster\"");
 }

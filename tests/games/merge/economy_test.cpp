@@ -1,3 +1,4 @@
+#include "core/references/rank_system.h"
 #include "games/merge/harbour.h"
 #include "games/merge/ui/screen_helpers.h"
 
@@ -17,8 +18,51 @@ class GreedyPlayer : public NewHarbour {
   }
 
   int scrapped = 0;
+  bool buysUpgrades = false;  // the gold ones, as soon as they are paid for
+  double longestDull = 0;     // without a new ship, captain level or upgrade
+  double longestWait = 0;     // between two upgrades
+
+  // Plays for that long, noting what is new.
+  void PlayFor(double seconds) {
+    const double end = Time::Now() + seconds;
+    while (Time::Now() < end) {
+      Move();
+      for (int i = 0; i < 4; ++i) Scene::Step(0.2f);
+      Notice();
+    }
+  }
 
  private:
+  void Notice() {
+    const auto* ranks = Instance<IRankSystem>();
+    const int64_t level = ranks && ranks->Current() ? ranks->Current()->Level() : 0;
+    int64_t ships = 0;
+    for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l) {
+      if (Unit(l).ownNumber > 0) ships = l;
+    }
+    if (level != captain || ships > bestShip) News();
+    captain = level;
+    bestShip = std::max(bestShip, ships);
+    if (!buysUpgrades) return;
+    for (DataPermanentBonus* bonus : Profile().permanentBonuses->Records()) {
+      const ReferenceBonusGrade* next = bonus->NextGrade();
+      if (!next || !next->price || next->price->resourceId != "resources.gold") continue;
+      if (!next->price->Check(Instance<IPayer>(StaticType::ProfileCommon))) continue;
+      if (!bonus->Buy(Instance<IPayer>(StaticType::ProfileCommon))) continue;
+      longestWait = std::max(longestWait, Time::Now() - lastUpgrade);
+      lastUpgrade = Time::Now();
+      News();
+    }
+  }
+
+  void News() {
+    longestDull = std::max(longestDull, Time::Now() - lastNews);
+    lastNews = Time::Now();
+  }
+
+  int64_t captain = 0, bestShip = 0;
+  double lastNews = 0, lastUpgrade = 0;
+
   void Move() {
     const Page page = game.CurrentPage();
     if (page != Page::Main && page != Page::Base) {
@@ -68,6 +112,22 @@ TEST_F(GreedyPlayer, MeetsANewShipEveryFewMinutesAndIsNeverStuck) {
   }
   EXPECT_GT(Time::Now(), 600) << "the first ten ships are gone too soon";
   EXPECT_EQ(scrapped, 0) << "the berths come too slowly";
+}
+
+// The same player, who now also buys the gold upgrades, through the first hour.
+TEST_F(GreedyPlayer, MeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
+  buysUpgrades = true;
+  PlayFor(3600);
+  fmt::print("an hour: ship {}, {} s at most without news, {} s at most between upgrades\n",
+             [&] {
+               int64_t best = 0;
+               for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l)
+                 if (Unit(l).ownNumber > 0) best = l;
+               return best;
+             }(),
+             longestDull, longestWait);
+  EXPECT_LE(longestDull, 5 * 60);
+  EXPECT_LE(longestWait, 10 * 60);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
     game.Wait(0.5);
     EXPECT_EQ(Levels(), after);
   }
+  // Two of the finest ship stay, and the player is told why.
+  Lay({50, 50});
+  Drag(Cell(0), Cell(1));
+  game.Run(R"(expect message ShowWarning
+              until text Plate/Text "This is the finest ship afloat: it merges no further." within 0.5)");
   Lay({1, 1});
   Cell(1).SetState(UnitState::Busy);
   Drag(Cell(0), Cell(1));

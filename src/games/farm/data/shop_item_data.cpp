@@ -42,8 +42,16 @@ bool ShopItemData::JustGotMoney() {
   return !std::exchange(enoughMoneyPrevious, enough) && enough;
 }
 
+bool ShopItemData::AFarmhandWorks() {
+  return std::ranges::any_of(Player::Slots()->Filled(), [](const DataSlotFarm* slot) {
+    const DataBonusFarm* farmhand = Player::Bonuses()->Get(slot->Reference()->automationBonusID);
+    return farmhand && farmhand->grade >= 1;
+  });
+}
+
 bool ShopItemData::Buy(IPayer* payer, bool confirmed) {
   const auto self = SharedFrom(this);  // the purchase replaces the list that holds this row
+  if (WaitsForAFarmhand()) return false;
   if (!confirmed && ResourceID() == kGems) {
     Hub::RequestPage(Page::PurchaseConfirm, Page::Shop, this);
     return false;

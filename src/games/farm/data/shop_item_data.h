@@ -22,7 +22,12 @@ class ShopItemData : public SharedObject {
   // True once each time it has become affordable.
   bool JustGotMoney();
 
-  // Whether it was paid. A price in gems that is not `confirmed` only opens the confirmation.
+  // A time warp speeds up farmhands only: with none at work it would take the gems and give nothing.
+  bool WaitsForAFarmhand() const { return timeWarp && !AFarmhandWorks(); }
+  // On a planted bed. It is read from the bonuses, which the beds follow only after the change is reported.
+  static bool AFarmhandWorks();
+  // Whether it was paid. A price in gems that is not `confirmed` only opens the confirmation; a row that
+  // waits for a farmhand takes nothing.
   bool Buy(IPayer* payer, bool confirmed);
 
   Handle<DataBonusFarm> bonus;

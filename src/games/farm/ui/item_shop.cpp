@@ -68,8 +68,10 @@ void ItemShop::InitShopItem() {
         Format(pattern, LongTime(static_cast<double>(data->timeWarp->Reference()->reward->seconds), 1));
 
   const bool isNext = !data->bonus || data->grade->level == data->bonus->grade + 1;
-  SetVisible(button, isNext);
-  SetVisible(textBloxker, !isNext);
+  const bool waits = data->WaitsForAFarmhand();
+  SetVisible(button, isNext && !waits);
+  SetVisible(textBloxker, !isNext || waits);
+  textBloxker->text = Translate(waits ? "shop_needsFarmhand" : "shop_later");
   SetVisible(automationIcon, IsAutomation());
   SetVisible(shadowIcon, IsAutomation() && SetSprite(shadowIcon, Sibling(data->Icon(), "icon", "shadow")));
   SetVisible(crown, data->design->id == kPermanentBonus);

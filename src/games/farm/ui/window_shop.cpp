@@ -3,6 +3,7 @@
 #include "core/data/payer.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/loot_boxes.h"
+#include "games/farm/data/slots.h"
 
 namespace Qavo::Farm {
 namespace {
@@ -47,7 +48,9 @@ void WindowShopFarm::Describe(Fields<WindowShopFarm>& fields) {
   fields.Base<WindowFarm>()
       .Required("itemsParent", &WindowShopFarm::itemsParent)
       .Required("toggles", &WindowShopFarm::toggles)
-      .Required("resources", &WindowShopFarm::resources);
+      .Required("resources", &WindowShopFarm::resources)
+      .Optional("advice", &WindowShopFarm::advice)
+      .Optional("adviceKeys", &WindowShopFarm::adviceKeys);
 }
 
 void WindowShopFarm::Init() {
@@ -74,6 +77,8 @@ void WindowShopFarm::AfterShow(const Parameters& parameters) {
 
 void WindowShopFarm::UpdateUI() {
   if (!onScreen) return;
+  if (advice && adviceKeys.size() == 2)
+    advice->text = Translate(adviceKeys[ShopItemData::AFarmhandWorks() ? 1 : 0]);
   const std::string& kind = resources.at(currentTab);
   UpdateItems(kind == "home" ? BuildQuickList() : kind == kGems ? BuildGemsList() : BuildBonusesList(kind));
 }

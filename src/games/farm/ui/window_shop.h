@@ -16,6 +16,9 @@ class WindowShopFarm : public WindowFarm {
   std::vector<Handle<SceneObject>> itemsParent;
   std::vector<Handle<Toggle>> toggles;
   std::vector<std::string> resources;
+  // The farmer's word on the home tab: the first key until a farmhand is hired, then the second.
+  Handle<Text> advice;
+  std::vector<std::string> adviceKeys;
 
  private:
   void AfterShow(const Parameters& parameters) override;

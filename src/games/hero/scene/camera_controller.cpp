@@ -231,6 +231,8 @@ Routine CameraController::Preview(bool isPattern) {
   const float farSize = currentSize + (aimedSize - currentSize) * kTick / speed * ticks;
   co_await Glide({target, cameraPreviousPosition.y}, farSize, ticks * kTick);
 
+  // The islands that the new floor brings are named, or they would look like anybody's.
+  if (isPattern) Hub::Send(Message::InformerShow, {Page::NewIsland});
   const int hold = isPattern ? 2 : GameController::Instance()->TimesPlayed() <= 1 ? 3 : 1;
   co_await Seconds(tuning.showingNewPatternLength * hold);
   co_await Glide(cameraPreviousPosition, currentSize, ticks * kTick);

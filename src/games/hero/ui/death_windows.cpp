@@ -33,15 +33,17 @@ void WindowDeathHero::Init() {
   OnPress(rollFortuneButton, [this] {
     if (SpinPrice() && SpinPrice()->Check(payer)) Hub::Send(Message::SetPage, {Page::Roulette, Page::Result});
   });
-  OnPress(
-      playButton,
-      [] {
-        Vibrate(100);
-        Hub::Broadcast(Message::ToHangar);
-        Time::SetScale(1);
-      },
-      -1);
+  OnPress(playButton, &WindowDeathHero::PlayAgain, -1);
 }
+
+void WindowDeathHero::PlayAgain() {
+  Vibrate(100);
+  Hub::Broadcast(Message::ToHangar);
+  Time::SetScale(1);
+}
+
+// It has no page to close to, so Escape leaves the run as the play button does.
+void WindowDeathHero::Close(float) { PlayAgain(); }
 
 void WindowDeathHero::Initialize() {
   Window::Initialize();
@@ -80,7 +82,7 @@ void WindowDeathHero::UpdateTimer() {
 
 void WindowDeathHero::OpenGift() {
   if (!requirementChest || requirementChest->Left() > 0) return;
-  Close();
+  Window::Close();
   Hub::RequestPage(Page::ChestOpen, Page::Result, requirementChest);
 }
 

@@ -13,6 +13,7 @@ class WindowDeathHero : public Window {
   static void Describe(Fields<WindowDeathHero>& fields);
 
   void Init() override;
+  void Close(float timeout = -1) override;
 
   Handle<Button> shareButton, playButton, getGiftButton, rollFortuneButton;
   Handle<SceneObject> getBonusButtonPlace, getBonusCaptionPlace;  // the gift is ready, or not
@@ -28,6 +29,7 @@ class WindowDeathHero : public Window {
   void UpdateData();
   void UpdateTimer();
   void OpenGift();
+  void PlayAgain();
 
   ResourceRecord dataGold{kGoldId};
   Record<DataLootBox, ReferenceType::LootBox> dataRoulete{kRouletteId};

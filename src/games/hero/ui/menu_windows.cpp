@@ -67,6 +67,7 @@ void WindowSettingsQuorrin::Describe(Fields<WindowSettingsQuorrin>& fields) {
       .Optional("achievmentButton", &W::achievmentButton)
       .Optional("rateUsButton", &W::rateUsButton)
       .Optional("closeButton", &W::closeButton)
+      .Optional("leaveButton", &W::leaveButton)
       .Optional("rateUsDataId", &W::rateUsDataId);
 }
 
@@ -76,6 +77,14 @@ void WindowSettingsQuorrin::Init() {
   OnPress(leaderBoardButton, [this] { Event(Message::RequestLeaderboard); });
   OnPress(achievmentButton, [this] { Event(Message::RequestAchievment); });
   OnPress(closeButton, [this] { Close(); });
+  OnPress(leaveButton, &WindowSettingsQuorrin::LeaveRun);
+}
+
+// As the run-over screen's button does: the play scene starts over on the menu.
+void WindowSettingsQuorrin::LeaveRun() {
+  Hub::Send(Message::PauseGame, {false, false});
+  Hub::Broadcast(Message::ToHangar);
+  Time::SetScale(1);
 }
 
 void WindowSettingsQuorrin::AfterShow(const Parameters& parameters) {
@@ -83,6 +92,7 @@ void WindowSettingsQuorrin::AfterShow(const Parameters& parameters) {
   if (const Page returnTo = parameters.Get<Page>(1); returnTo != Page::None) savedPageToClose = returnTo;
   if (savedPageToClose != Page::None) pageOnClose = savedPageToClose;
   SetVisible(rateUsButton, !HasRated(rateUsDataId));
+  SetVisible(leaveButton, pageOnClose == Page::Battle);
   Hub::Send(Message::PauseGame, {true, true});
 }
 

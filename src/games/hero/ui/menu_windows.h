@@ -45,9 +45,11 @@ class WindowSettingsQuorrin : public Window {
   void Close(float timeout = -1) override;
 
   Handle<Button> signInButton, leaderBoardButton, achievmentButton, rateUsButton, closeButton;
+  Handle<Button> leaveButton;  // shown in a run: ends it and goes back to the menu
 
  private:
   void AfterShow(const Parameters& parameters) override;
+  void LeaveRun();
 
   std::string rateUsDataId = kRatedId;
   Page savedPageToClose = Page::None;

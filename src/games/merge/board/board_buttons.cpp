@@ -5,6 +5,7 @@
 #include "games/merge/data/ids.h"
 #include "games/merge/data/pacing.h"
 #include "ui/hub.h"
+#include "ui/tweens/tween_extensions.h"
 
 namespace Qavo::Merge {
 
@@ -62,6 +63,8 @@ void ButtonRemoveUnitMergeGames::OnDropObject(IDraggableObject& draggable) {
   unit->dataSlot->Clear();
   PlaySound(soundRemoveUnit);
   PlayEffect(effectRemoveUnit, rectTransform->WorldCenter());
+  // The bin gulps, so that the ship is seen to go into it.
+  TweenExtensions::TweenScale(Owner(), {}, Vec3(1), Vec3(1.1f), 0.12f, TweenMode::PingPong);
 }
 
 }  // namespace Qavo::Merge

@@ -164,7 +164,8 @@ void ItemUnitMergeGames::OnDropObject(IDraggableObject& draggable) {
     dataSlot->SetUnit(dragged->unitId, UnitAction::Moved);
   } else if (const DataUnit* unit = dataSlot->DataUnit()) {
     ReferenceUnit* next = unit->Reference()->NextUnit();
-    if (!next) return;
+    // Both stay, and the player learns why.
+    if (!next) return Hub::Send(Message::ShowWarning, {std::string("merge_topShip")});
     Merge(source, *next);
   }
 }

@@ -46,7 +46,7 @@ void LocalLeaderboard::Answer() {
   DataMembers& members = *top->members;
   DataMember* me = members.Me();
   const auto* login = GetData<DataString>(ReferenceType::Strings, "strings.login");
-  const std::string nick = login ? login->value : "";
+  const std::string nick = login ? login->Shown() : "";
   if (me && me->place == place && me->nick == nick) return;
   if (!me) {
     auto row = std::make_shared<DataMember>();

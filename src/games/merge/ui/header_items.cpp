@@ -29,7 +29,7 @@ void ItemExperienceMergeGames::Start() {
   Registry::AddSubscriber(StaticType::RankSystem, this);
   if (const auto* ranks = Instance<IRankSystem>()) Follow(ranks->Current());
   auto* login = GetData<DataString>(ReferenceType::Strings, dataUserNameStringId);
-  Watch(login, [this, login] { SetText(userName, RichText::Escape(login->value)); });
+  Watch(login, [this, login] { SetText(userName, RichText::Escape(login->Shown())); });
 }
 
 void ItemExperienceMergeGames::Reaction(Message message, const Parameters& parameters) {

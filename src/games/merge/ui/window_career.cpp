@@ -20,7 +20,7 @@ constexpr size_t kAwardsInRow = 3;
 
 std::string StringValue(std::string_view id) {
   const auto* record = GetData<DataString>(ReferenceType::Strings, id);
-  return record ? RichText::Escape(record->value) : "";
+  return record ? RichText::Escape(record->Shown()) : "";
 }
 
 void ShowParameter(Handle<IUIItem>& view, SceneObject* parent, const Parameters& parameters) {
