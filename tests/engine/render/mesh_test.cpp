@@ -211,6 +211,40 @@ TEST_F(MeshDrawing, LightShadowAndFog) {
   EXPECT_EQ(At(FrameRenderer::Capture(), 0, 0), "f00");
 }
 
+TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
+  Content::MountGame("common");
+  auto figure = [](float x, std::string_view color) {
+    SceneObject* object = FromJson(fmt::format(
+        R"({{"extends": "Models/Person", "scale": 4, "position": [{}, -4, 0],
+             "ClipPlayer": {{"model": "Models/Person", "play": "run"}}}})",
+        x));
+    object->GetComponentInChildren<SkinnedMeshRenderer>()->color = *Color::Parse(color);
+    return object;
+  };
+  SceneObject *red = figure(-5, "#ff6060"), *green = figure(5, "#60ff60");
+  RunFor(0.3f);
+  const Bitmap both = FrameRenderer::Capture();
+  const int calls = FrameRenderer::DrawCalls();
+  green->SetActive(false);
+  const Bitmap left = FrameRenderer::Capture();
+  EXPECT_EQ(FrameRenderer::DrawCalls(), calls);
+  green->SetActive(true);
+  red->SetActive(false);
+  const Bitmap right = FrameRenderer::Capture();
+  // Each looks as it does alone, to within the rounding of its tint.
+  int differing = 0, painted = 0;
+  for (int y = 0; y < both.Height(); ++y) {
+    for (int x = 0; x < both.Width(); ++x) {
+      const Pixel alone = (x < both.Width() / 2 ? left : right).At(x, y), seen = both.At(x, y);
+      painted += alone.r + alone.g + alone.b > 0;
+      differing +=
+          std::abs(alone.r - seen.r) > 2 || std::abs(alone.g - seen.g) > 2 || std::abs(alone.b - seen.b) > 2;
+    }
+  }
+  EXPECT_GT(painted, 500);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
   Content::MountGame("common");
   eye->SetLocalEuler({45, 30, 0});
