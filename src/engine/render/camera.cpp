@@ -75,7 +75,7 @@ float Camera::Aspect() const {
   return pixels.w / pixels.h;
 }
 
-View Camera::CurrentView() const {
+const View& Camera::CurrentView() const {
   const Made now{Owner()->Position(), Owner()->Rotation(), Screen::Size(), rect,     cullingMask,
                  orthographicSize,    fieldOfView,         nearPlane,      farPlane, orthographic};
   if (made == now) return view;

@@ -24,7 +24,8 @@ class Camera : public Component {
   // The enabled cameras in drawing order. Valid until one is enabled or disabled.
   static std::span<Camera* const> All();
 
-  View CurrentView() const;
+  // Holds until the next call.
+  const View& CurrentView() const;
   Area PixelRect() const;
   float Aspect() const;
 
