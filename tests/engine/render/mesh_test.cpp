@@ -83,6 +83,13 @@ TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
   for (const MeshVertex& vertex : coarse.vertices) {
     EXPECT_NEAR(glm::length(vertex.position - sphere.Sphere().center), sphere.Sphere().radius, 0.25f);
   }
+
+  // One that the game keeps editing is soon drawn as it is, rather than welded afresh each time.
+  const Shared<Mesh> edited = sphere.Copy();
+  for (int edit = 0; edit < 8; ++edit) {
+    edited->Changed();
+    EXPECT_EQ(&edited->Coarse(0.3f) == edited.get(), edit > 5) << edit;
+  }
 }
 
 TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {

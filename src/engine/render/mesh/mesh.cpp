@@ -99,6 +99,7 @@ namespace {
 
 constexpr int kFinestLevel = -6;  // a cube of 1/64
 constexpr int kCoarsestLevel = 4;
+constexpr int kMostWeldedChanges = 4;
 
 // What the corners that become one have in common.
 struct CornerKey {
@@ -183,10 +184,12 @@ const Mesh& Mesh::Coarse(float cell) const {
   if (!(cell > 0) || indices.empty()) return *this;
   const int level =
       std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
-  if (level < kFinestLevel) return *this;
+  // A mesh that the game keeps changing would be welded afresh for every change: it is drawn as it is.
+  if (level < kFinestLevel || weldedChanges > kMostWeldedChanges) return *this;
   auto found = std::ranges::find(coarser, level, &Coarser::level);
   if (found == coarser.end()) found = coarser.insert(coarser.end(), {level, ~0u, nullptr});
   if (found->revision != revision) {
+    weldedChanges += found->revision != ~0u;
     found->revision = revision;
     found->mesh = Welded(*this, std::ldexp(1.f, level));
     // Too little saved to be worth a mesh of its own.
