@@ -1,8 +1,16 @@
 // qavo-bench crowd N: the middle of a real round of the crowd game, with N walkers in town.
+// qavo-bench crowd-steps N: only the logic of the same, for counting instructions:
+//   valgrind --tool=callgrind --instr-atstart=no build/qavo-bench crowd-steps 6000
 // qavo-bench crowd-hitches [SECONDS]: the longest frames of an ordinary round, from the tap that starts it.
 
 #include <chrono>
 #include <ctime>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "battle/spawns/respawn_controller.h"
 #include "bench.h"
@@ -32,8 +40,9 @@ void ToMenu(Drive::Driver& game) {
   game.Run("until page DailyBonus\nwait 0.5\nkey Escape\nuntil page Base\nwait 0.5");
 }
 
-void Round() {
-  const int walkers = Bench::Argument(1500);
+// Brings a round to its middle, with `walkers` in town, and then calls `timed(game, step)`.
+template <class Timed>
+void Round(int walkers, Timed&& timed) {
   Drive::Driver game({"crowd", &Register});
   ToMenu(game);
   auto& dispatcher = *Instance<AIDispatcherSingle>();
@@ -53,20 +62,39 @@ void Round() {
     step();
   }
 
-  game.Run("measure 0.5");
-  double logic = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kTimedFrames; ++frame) {
-    logic -= BusyMilliseconds();
-    step();
-    logic += BusyMilliseconds();
-    FrameRenderer::Draw();
-    Display::Swap();
-  }
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  fmt::print("walkers {}\nneutral {}\nown_crowd {}\nlogic_ms {:.3f}\nms_per_frame {:.3f}\n",
-             dispatcher.WalkerCount(), dispatcher.teams[-1], OwnCrowd()->Count(), logic / kTimedFrames,
-             spent.count() / kTimedFrames);
+  timed(game, step);
+}
+
+void Round() {
+  Round(Bench::Argument(1500), [](Drive::Driver& game, const auto& step) {
+    game.Run("measure 0.5");
+    double logic = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kTimedFrames; ++frame) {
+      logic -= BusyMilliseconds();
+      step();
+      logic += BusyMilliseconds();
+      FrameRenderer::Draw();
+      Display::Swap();
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    auto& dispatcher = *Instance<AIDispatcherSingle>();
+    fmt::print("walkers {}\nneutral {}\nown_crowd {}\nlogic_ms {:.3f}\nms_per_frame {:.3f}\n",
+               dispatcher.WalkerCount(), dispatcher.teams[-1], OwnCrowd()->Count(), logic / kTimedFrames,
+               spent.count() / kTimedFrames);
+  });
+}
+
+void Steps() {
+  Round(Bench::Argument(1500), [](Drive::Driver&, const auto& step) {
+    constexpr int kSteps = 60;
+    CALLGRIND_START_INSTRUMENTATION;
+    const double start = BusyMilliseconds();
+    for (int frame = 0; frame < kSteps; ++frame) step();
+    const double logic = (BusyMilliseconds() - start) / kSteps;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    fmt::print("walkers {}\nlogic_ms {:.3f}\n", Instance<AIDispatcherSingle>()->WalkerCount(), logic);
+  });
 }
 
 void Hitches() {
@@ -95,7 +123,8 @@ void Hitches() {
     fmt::print("frame {} main_thread_ms {:.1f} logic_ms {:.1f}\n", frame, whole, logic);
 }
 
-const Bench::Command kCrowd("crowd", Round);
+const Bench::Command kCrowd("crowd", [] { Round(); });
+const Bench::Command kSteps("crowd-steps", Steps);
 const Bench::Command kHitches("crowd-hitches", Hitches);
 
 }  // namespace

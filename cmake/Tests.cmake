@@ -38,6 +38,10 @@ qavo_tests(cards_tests FOLDERS tests/games/modes/cards USES qavo_cards)
 if(QAVO_GAMES STREQUAL "all" OR "battle" IN_LIST QAVO_GAMES)
   qavo_tests(battle_tests FOLDERS tests/battle USES qavo_battle qavo_driver)
 endif()
+# Every game's held saves, so it links every game, as the driver does.
+qavo_tests(held_saves_tests FOLDERS tests/saves USES qavo_driver qavo_games qavo_battle)
+target_sources(held_saves_tests PRIVATE src/app/built_games.cpp)
+target_include_directories(held_saves_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
 foreach(game ${QAVO_BUILT_GAMES})
   qavo_tests(${game}_tests FOLDERS tests/${QAVO_FOLDER_${game}} USES qavo_${game} qavo_driver)
 endforeach()
@@ -47,6 +51,18 @@ function(qavo_journey game script suffix)
   add_test(NAME ${game}.${name}${suffix}
            COMMAND qavo-drive ${game} ${script} --out ${CMAKE_BINARY_DIR}/shots/${game}/${name}${suffix} ${ARGN})
 endfunction()
+
+# A size on the command line that is no size, or one that no window can take, is named as such.
+foreach(case "10x10|10x10 is too small" "wide|takes a width and a height" "9000x600|9000x600 is too large")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 size)
+  list(GET case 1 answer)
+  add_test(NAME app.size_${size} COMMAND qavo --size ${size})
+  set_tests_properties(app.size_${size} PROPERTIES PASS_REGULAR_EXPRESSION "^qavo: --size ${answer}")
+endforeach()
+
+# Games whose tours also hold at a shape outside their layout's range, where the game is framed.
+set(QAVO_FRAMED_GAMES craft sniper tanks shooter)
 
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND qavo-drive ${game} --check)
@@ -63,9 +79,29 @@ foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
         qavo_journey(${game} ${script} -4x3 --size 960x720)
         qavo_journey(${game} ${script} -21x9 --size 1260x540)
       endif()
+      if(game IN_LIST QAVO_FRAMED_GAMES)
+        if(portrait)
+          qavo_journey(${game} ${script} -wide --size 1400x700)
+        else()
+          qavo_journey(${game} ${script} -tall --size 600x1000)
+        endif()
+        qavo_journey(${game} ${script} -square --size 480x480)
+      endif()
     endif()
   endforeach()
 endforeach()
+
+# One seed, one script and one clock give one run; another seed gives another.
+if(NOT QAVO_SANITIZE)
+  foreach(game ${QAVO_BUILT_GAMES})
+    set(script ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/monkey.play)
+    if(EXISTS ${script})
+      add_test(NAME ${game}.determinism
+               COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:qavo-drive> -DGAME=${game} -DSCRIPT=${script}
+                       -DOUT=${CMAKE_BINARY_DIR}/shots/${game}/determinism -P ${CMAKE_SOURCE_DIR}/tests/determinism/same_run.cmake)
+    endif()
+  endforeach()
+endif()
 
 if(QAVO_FUZZ)
   foreach(reader bundle player_file rich_text)

@@ -32,13 +32,22 @@ GameInfo LoadGame(const Game& game) {
   return info;
 }
 
-std::optional<Resolution> ParseSize(const std::string& text) {
-  constexpr int kSmallest = 64, kLargest = 8192;
+std::optional<Resolution> ParseSize(const std::string& text, int smallest, std::string* problem) {
+  constexpr int kLargest = 8192;
   Resolution size;
   char extra = 0;
-  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) != 2) return std::nullopt;
+  const auto fail = [problem](std::string why) {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
+  };
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) != 2)
+    return fail("takes a width and a height, as in 960x540");
   const auto [shorter, longer] = std::minmax(size.width, size.height);
-  return shorter >= kSmallest && longer <= kLargest ? std::optional(size) : std::nullopt;
+  if (shorter < smallest)
+    return fail(fmt::format("{} is too small: each side needs {} pixels or more", text, smallest));
+  if (longer > kLargest)
+    return fail(fmt::format("{} is too large: no side may pass {} pixels", text, kLargest));
+  return size;
 }
 
 }  // namespace Qavo

@@ -34,7 +34,9 @@ struct GameInfo {
 // std::runtime_error, with one line for the player, when the content is not there.
 GameInfo LoadGame(const Game& game);
 
-// "960x540".
-std::optional<Resolution> ParseSize(const std::string& text);
+// "960x540", with each side from `smallest` to 8192 pixels. Otherwise none, and `problem`, when given, says
+// what is wrong in words for the player: "is too small", or how a size is written.
+std::optional<Resolution> ParseSize(const std::string& text, int smallest = 64,
+                                    std::string* problem = nullptr);
 
 }  // namespace Qavo

@@ -57,9 +57,10 @@ void Play(const CommandLine& options) {
     throw std::runtime_error(
         fmt::format("there is no game \"{}\"; try one of: {}", options.game, GameNames()));
   }
-  const std::optional<Resolution> size = ParseSize(options.size);
-  if (!size && !options.size.empty())
-    throw std::runtime_error("--size takes a width and a height, as in 960x540");
+  std::string problem;
+  const std::optional<Resolution> size =
+      options.size.empty() ? std::nullopt : ParseSize(options.size, Display::kSmallestWindow, &problem);
+  if (!size && !options.size.empty()) throw std::runtime_error("--size " + problem);
 
   const GameInfo info = LoadGame(*game);
   Random::Seed(std::random_device()());

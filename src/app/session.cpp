@@ -1,13 +1,19 @@
 #include "app/session.h"
 
+#include <unistd.h>
+
 #include "engine/platform/data_folder.h"
+#include "engine/text/rich_text.h"
 
 namespace Qavo {
 
 Session::Session(const GameInfo& game, const std::string& dataFolder, bool verbose) : verbose(verbose) {
-  DataFolder::Open(dataFolder);
-  logFile.emplace(DataFolder::PathOf("qavo.log"));
-  outerHandler = Log::SetHandler([this](const LogEntry& entry) { Record(entry); });
+  {
+    const Log::Holding untilTheLogIsOpen;  // what opening the folder finds goes to the log inside it
+    DataFolder::Open(dataFolder);
+    logFile.emplace(DataFolder::PathOf("qavo.log"));
+    outerHandler = Log::SetHandler([this](const LogEntry& entry) { Record(entry); });
+  }
   if (!Scene::Exists(game.scene)) Log::Fault("Game.json: there is no scene \"{}\"", game.scene);
   Scene::Load(game.scene);
 }
@@ -19,10 +25,17 @@ Session::~Session() {
   Log::SetHandler(std::move(outerHandler));
 }
 
+// The log's colours are for a terminal: the file and a pipe get plain text.
 void Session::Record(const LogEntry& entry) {
-  const std::string line = fmt::format("{:9.3f} {}: {}", Time::UnscaledNow(), entry.level, entry.text);
-  logFile->Write(line);
-  if (verbose && entry.level != LogLevel::Fault) fmt::print(stderr, "{}\n", line);
+  const auto line = [&entry](std::string_view text) {
+    return fmt::format("{:9.3f} {}: {}", Time::UnscaledNow(), entry.level, text);
+  };
+  logFile->Write(line(RichText::Strip(entry.text)));
+  if (verbose && entry.level != LogLevel::Fault) {
+    static const bool onTerminal = isatty(STDERR_FILENO) != 0;
+    fmt::print(stderr, "{}\n",
+               line(onTerminal ? RichText::ForTerminal(entry.text) : RichText::Strip(entry.text)));
+  }
   if (outerHandler) outerHandler(entry);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/settings_store.h"
 
 namespace Qavo {
 namespace {
@@ -21,10 +22,15 @@ FileSettings* FindLast(std::vector<FileSettings>& entries, Key FileSettings::*fi
   return found == entries.rend() ? nullptr : &*found;
 }
 
-bool Stage(Disk::Batch& batch, FileSettings& entry, const std::string& basePath) {
+// Stages the entry's new text, unless its file already holds it: `text` is what was last read or written.
+// The text goes into `text` once the batch is committed.
+bool Stage(Disk::Batch& batch, FileSettings& entry, const std::string& basePath, std::string& staged) {
   if (entry.stuck) entry.KeepAside(basePath, "it could not be moved earlier");
   entry.fullPath = basePath + "/" + entry.path;
-  return !entry.stuck && batch.Stage(entry.fullPath, JsonHelper::ToJSON(entry.dictionary));
+  if (entry.stuck) return false;
+  staged = JsonHelper::ToJSON(entry.dictionary);
+  if (staged == entry.text && !entry.text.empty()) return true;
+  return batch.Stage(entry.fullPath, staged);
 }
 
 bool IsOnDisk(const FileSettings* entry) { return entry && Disk::Exists(DataFolder::PathOf(entry->path)); }
@@ -35,8 +41,8 @@ const Json& Read(FileSettings* entry) {
   return entry->dictionary;
 }
 
-void KeepMisshapenAside(FileSettings* entry) {
-  if (entry) entry->KeepAside(DataFolder::Path(), "its content has the wrong shape");
+void KeepMisshapenAside(FileSettings* entry, std::string_view reason = "its content has the wrong shape") {
+  if (entry) entry->KeepAside(DataFolder::Path(), reason);
 }
 
 }  // namespace
@@ -62,12 +68,16 @@ void FileSettings::Load(const std::string& basePath) {
 
 bool FileSettings::Save(const std::string& basePath) {
   Disk::Batch batch;
-  return Stage(batch, *this, basePath) && batch.Commit();
+  std::string staged;
+  if (!Stage(batch, *this, basePath, staged) || !batch.Commit()) return false;
+  text = std::move(staged);
+  return true;
 }
 
 void FileSettings::KeepAside(const std::string& basePath, std::string_view reason) {
   fullPath = basePath + "/" + path;
   dictionary = Json();
+  text.clear();  // the next save writes the file anew
   stuck = Disk::Exists(fullPath);
   if (!stuck) return;
   std::string aside = fullPath + ".damaged";
@@ -120,14 +130,21 @@ bool Files::PutIntoFile(FileType type, Json dictionary) {
 }
 
 bool Files::PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) {
-  Disk::Batch batch;
+  Disk::Batch batch(DataFolder::JournalPath());
+  std::vector<std::pair<FileSettings*, std::string>> staged;
   for (auto& [type, dictionary] : dictionaries) {
     FileSettings* entry = Listed(type);
     if (!entry) continue;
     Fill(*entry, NameOf(type), std::move(dictionary));
-    if (!Stage(batch, *entry, DataFolder::Path())) return false;
+    if (!Stage(batch, *entry, DataFolder::Path(), staged.emplace_back(entry, "").second)) return false;
   }
-  return batch.Commit();
+  SettingsStore::Stage(batch);
+  const bool committed = batch.Commit();
+  SettingsStore::Committed(committed);
+  if (committed) {
+    for (auto& [entry, text] : staged) entry->text = std::move(text);
+  }
+  return committed;
 }
 
 bool Files::Exists(ReferenceType type) { return IsOnDisk(Listed(type)); }
@@ -142,7 +159,12 @@ const Json& Files::GetFromFile(ReferenceType type) {
 
 const Json& Files::GetFromFile(FileType type) { return Read(Listed(type)); }
 
-void Files::KeepAside(ReferenceType type) { KeepMisshapenAside(Find(type)); }
+void Files::KeepAside(ReferenceType type, std::string_view reason) { KeepMisshapenAside(Find(type), reason); }
+
+std::string Files::PathOf(ReferenceType type) {
+  const FileSettings* entry = Find(type);
+  return entry ? DataFolder::PathOf(entry->path) : "";
+}
 
 void Files::KeepAside(FileType type) { KeepMisshapenAside(Find(type)); }
 

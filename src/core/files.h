@@ -30,7 +30,7 @@ struct FileSettings {
   FileType type = FileType::None;
   ReferenceType referenceType = ReferenceType::None;
 
-  std::string text;      // of the last load
+  std::string text;      // of the last load or save: what the file holds
   std::string fullPath;  // of the last load or save
   Json dictionary;       // of the last load or save
   bool stuck = false;    // a damaged file that could not be moved aside: saves must not replace it
@@ -44,8 +44,9 @@ class IFiles {
 
   virtual bool PutIntoFile(ReferenceType type, Json dictionary) = 0;
   virtual bool PutIntoFile(FileType type, Json dictionary) = 0;
-  // Writes every temporary file before it renames any, in the given order. False when the old files remain.
-  // A collection that has no entry is reported and left out.
+  // Writes the files, and the settings store if it changed, as one set: a crash leaves all of them new or all
+  // old. A file that already holds its dictionary is not written. False when the old files remain. A
+  // collection that has no entry is reported and left out.
   virtual bool PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) = 0;
 
   virtual bool Exists(ReferenceType type) = 0;
@@ -57,9 +58,11 @@ class IFiles {
   virtual const Json& GetFromFile(ReferenceType type) = 0;
   virtual const Json& GetFromFile(FileType type) = 0;
 
-  // For a file that parses but has the wrong shape.
-  virtual void KeepAside(ReferenceType type) = 0;
+  // For a file that parses but has the wrong shape, or holds values that cannot be read: `reason` says which.
+  virtual void KeepAside(ReferenceType type, std::string_view reason) = 0;
   virtual void KeepAside(FileType type) = 0;
+  // Where the collection's file is; empty when it has none.
+  virtual std::string PathOf(ReferenceType type) = 0;
 };
 
 class Files : public StaticBehaviour, public IFiles {
@@ -74,8 +77,9 @@ class Files : public StaticBehaviour, public IFiles {
   bool Exists(FileType type) override;
   const Json& GetFromFile(ReferenceType type) override;
   const Json& GetFromFile(FileType type) override;
-  void KeepAside(ReferenceType type) override;
+  void KeepAside(ReferenceType type, std::string_view reason) override;
   void KeepAside(FileType type) override;
+  std::string PathOf(ReferenceType type) override;
 
   // Deletes the file of every entry.
   void Clear();

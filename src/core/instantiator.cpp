@@ -13,7 +13,8 @@ void Instantiator::Describe(Fields<Instantiator>& fields) {
   fields.Optional("path", &Instantiator::path)
       .Optional("setParent", &Instantiator::setParent)
       .Optional("check", &Instantiator::check)
-      .Optional("method", &Instantiator::method);
+      .Optional("method", &Instantiator::method)
+      .Optional("without", &Instantiator::without);
 }
 
 Instantiator* Instantiator::Create(SceneObject* target, std::string path) {
@@ -29,9 +30,20 @@ void Instantiator::Start() {
   if (method == Method::WhenStarted && !dismissed) Instantiate();
 }
 
+std::vector<SceneObject*> Instantiator::Sources() const {
+  std::vector<SceneObject*> sources = Resources::LoadTemplates(path);
+  for (const std::string& name : without) {
+    const size_t before = sources.size();
+    std::erase_if(sources, [&](const SceneObject* source) { return source->name == name; });
+    if (sources.size() == before)
+      Log::Fault("Instantiator: {}/ has no template '{}' to go without", path, name);
+  }
+  return sources;
+}
+
 void Instantiator::Instantiate() {
   instantiated.clear();
-  for (const SceneObject* source : Resources::LoadTemplates(path)) {
+  for (const SceneObject* source : Sources()) {
     const bool skipped = check && Scene::Find(source->name);
     SceneObject* copy = skipped ? nullptr : Engine::Instantiate(source, setParent ? Owner() : nullptr);
     if (copy) copy->name = source->name;

@@ -14,7 +14,8 @@ namespace Qavo {
 NAMED_ENUM(Method, None = 0, WhenCreated = 1, WhenStarted = 2);
 
 // Creates one object from each template of a resource folder, in the order of their paths, named like its
-// template.
+// template. The folder is the game's and common's together (the game's file of a name wins), so common can
+// hold a standard set that each game adds to or replaces in part, and drops from with `without`.
 class Instantiator : public Component, public Sender {
  public:
   static void Describe(Fields<Instantiator>& fields);
@@ -43,6 +44,10 @@ class Instantiator : public Component, public Sender {
   bool setParent = true;  // under this object, rather than at the scene's root
   bool check = false;     // skip a template when an active object has its name
   Method method = Method::WhenStarted;
+  std::vector<std::string> without;  // names of templates of the folder that are not made
+
+  // The templates that Instantiate makes, in its order.
+  std::vector<SceneObject*> Sources() const;
 
   std::vector<Handle<SceneObject>> instantiated;  // a skipped template leaves its slot empty
 

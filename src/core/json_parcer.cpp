@@ -32,7 +32,10 @@ bool JsonParcer::SaveDictionary(const Json& dictionary, AssetBundleType type, co
 bool JsonParcer::SaveTextToFile(std::string_view text, AssetBundleType type, const std::string& path) const {
   const std::string fileName = FileName(type, path);
   if (debug) Log::Error("Try to save to file '{0}': '{1}'", path, fileName);
-  return !fileName.empty() && Disk::Write(fileName, text);
+  if (fileName.empty()) return false;
+  // Settings written at every start are mostly what the file holds already; the disk is spared that.
+  if (Disk::Exists(fileName) && Disk::Read(fileName) == text) return true;
+  return Disk::Write(fileName, text);
 }
 
 Json JsonParcer::GetDictionary(AssetBundleType type, const std::string& path) {

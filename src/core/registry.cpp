@@ -30,8 +30,9 @@ IStatic* StaticContainer::Get(StaticType key) {
   return found == Services().end() ? nullptr : found->second.Get();
 }
 
-void StaticContainer::ReportWrongType(StaticType key) {
-  Log::Info("Static with type {} not initialized! Fix IT!", key);
+void StaticContainer::ReportWrongType(StaticType key, const std::type_info& wanted, const IStatic& found) {
+  Log::Fault("the service {} is a {}, not the {} wanted", key, QualifiedName(typeid(found)),
+             QualifiedName(wanted));
 }
 
 bool Exists(StaticType key) {

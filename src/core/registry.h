@@ -22,7 +22,8 @@ namespace StaticContainer {
 // Null removes the entry.
 void Set(StaticType key, IStatic* service);
 IStatic* Get(StaticType key);
-void ReportWrongType(StaticType key);
+// A service under the key that is not of the class wanted is a fault of the content that made it.
+void ReportWrongType(StaticType key, const std::type_info& wanted, const IStatic& found);
 
 }  // namespace StaticContainer
 
@@ -35,7 +36,7 @@ T* Instance(StaticType key = T::kKey) {
   IStatic* service = StaticContainer::Get(key);
   if (!service) return nullptr;
   T* typed = dynamic_cast<T*>(service);
-  if (!typed) StaticContainer::ReportWrongType(key);
+  if (!typed) StaticContainer::ReportWrongType(key, typeid(T), *service);
   return typed;
 }
 

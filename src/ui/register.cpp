@@ -2,6 +2,7 @@
 
 #include "ui/click_sound.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/pause_when_away.h"
 #include "ui/controls/toggle_container.h"
 #include "ui/controls/ui_button_ads.h"
 #include "ui/controls/ui_button_input.h"
@@ -53,7 +54,7 @@ void RegisterUI() {
                   VisibleByFlag>();
   Types::Register<ReferenceTutorialStep, ReferenceTutorial, ReferenceTutorials>();
   Types::Register<UIButtonBase, UIButton, UIButtonADS, UIButtonInput, UIButtonSetPage, UIButtonURL,
-                  PageButton, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
+                  PageButton, PauseWhenAway, UIToggle, UISlider, ToggleContainer, ToggleReactor>();
   Types::Register<ItemsFactory, ItemPriceView, ItemHeader, ItemWaiting, ItemReferenceUniversalDrawer,
                   ItemResourceCounter>();
   Types::Register<PanelPlayer, PanelRankProgress, PanelBuff, PanelHeader, PanelMain, TimeBonusChecker,

@@ -1,5 +1,7 @@
 #include "ui/tutorial_records.h"
 
+#include <limits>
+
 #include "core/extract.h"
 #include "core/number_format.h"
 
@@ -69,7 +71,7 @@ Json DataTutorial::Serialize() const {
 
 void DataTutorial::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  step = stepToSave = std::max<int64_t>(Extract<int64_t>(dictionary, "step"), 0);
+  step = stepToSave = ExtractWithin<int64_t>(dictionary, "step", 0, std::numeric_limits<int64_t>::max());
   amount = Extract<int64_t>(dictionary, "amount");
 }
 

@@ -22,8 +22,11 @@ TEST_F(Cameras, TheHangarsCameraCirclesExceptInTheShop) {
   };
   for (const auto& [page, turn] : {std::pair{Page::Shop, 0}, {Page::Equipment, 0}, {Page::Base, 3}})
     EXPECT_NEAR(turnOn(page), turn, 0.1) << NameOf(page);
-  game.Run("wheel 100000\nwait 0.1");
-  EXPECT_EQ(camera->GetCamera()->fieldOfView, 50);
+  // Up brings the scene closer, as it does in every game.
+  for (const auto& [notches, view] : {std::pair{100000, 25}, {-100000, 50}}) {
+    game.Run(fmt::format("wheel {}\nwait 0.1", notches));
+    EXPECT_EQ(camera->GetCamera()->fieldOfView, view) << notches;
+  }
   turnOn(Page::Settings);
   EXPECT_FALSE(camera->Owner()->Active());
 }
@@ -103,7 +106,7 @@ TEST_F(Cameras, TheCursorIsLockedInBattleUnlessItsButtonIsHeld) {
   EnterBattle();
   EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
   game.Run("keydown \"Left Alt\"\nwait 0.1");
-  EXPECT_EQ(Input::GetCursorLock(), CursorLock::Confined);
+  EXPECT_EQ(Input::GetCursorLock(), CursorLock::None);
   game.Run("keyup \"Left Alt\"\nwait 0.1");
   EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
 }

@@ -33,7 +33,10 @@ TEST_F(BusTest, TheLastRegistrationWinsAndAnyHolderOfTheKeyClearsIt) {
   Files* second = Add<Files>("B");
   EXPECT_EQ(Instance<IFiles>(), second);
   EXPECT_EQ(Instance<IEventsQueue>(StaticType::Files), nullptr);
-  EXPECT_TRUE(log.Has("Static with type Files not initialized! Fix IT!"));
+  // A fault, seen here rather than at the end of the test.
+  EXPECT_EQ(
+      std::erase(log.lines, "Fault: the service Files is a Qavo::Files, not the Qavo::IEventsQueue wanted"),
+      1);
 
   DestroyNow(first->Owner());
   EXPECT_FALSE(Exists(StaticType::Files));

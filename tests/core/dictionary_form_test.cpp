@@ -2,6 +2,7 @@
 #include "core/references/rank.h"
 #include "core/references/reference_getter.h"
 #include "core/references/slot_farm.h"
+#include "core/references/top.h"
 #include "core/test_game.h"
 
 namespace Qavo {
@@ -32,6 +33,26 @@ TEST_F(DictionaryForm, LookupsAnswerOnlyTheKindAskedFor) {
   gold.referenceId = "resources.gold";
   EXPECT_EQ(gold.GetData<DataResource>(), &Resource("gold"));
   EXPECT_EQ(gold.Reference()->Data(), &Resource("gold"));
+}
+
+TEST_F(DictionaryForm, ARecordWritesAndReadsBackEveryPlainFieldThatItDescribes) {
+  ReferenceTop top;
+  top.id = "tops.weekly";
+  top.scoreReferenceType = ReferenceType::Longs;
+  top.scoreReferenceId = "longs.kills";
+  top.splitByPow = false;
+  top.updateOnChange = true;
+  top.rewardsId = "rewards.place.weekly";
+  const Json written = top.Serialize();
+  EXPECT_EQ(written["scoreReferenceType"], Json(static_cast<int64_t>(ReferenceType::Longs)));
+
+  const auto read = FromDictionary<ReferenceTop>(written);
+  EXPECT_EQ(read->scoreReferenceType, ReferenceType::Longs);
+  EXPECT_EQ(read->scoreReferenceId, "longs.kills");
+  EXPECT_FALSE(read->splitByPow);
+  EXPECT_TRUE(read->updateOnChange);
+  EXPECT_EQ(read->rewardsId, "rewards.place.weekly");
+  EXPECT_EQ(read->Serialize().Dump(), written.Dump());
 }
 
 TEST_F(DictionaryForm, AnAdPriceWritesItsKeysInOrder) {

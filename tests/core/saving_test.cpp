@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,10 @@
 #include "core/references/references_container.h"
 #include "core/test_game.h"
 #include "engine/platform/application.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/settings_store.h"
+#include "support/save_kills.h"
 
 namespace Qavo {
 namespace {
@@ -229,7 +233,7 @@ TEST_F(Saving, AFailedPassReplacesNothingAndIsTriedAgain) {
     const FullDisk full(longs.size() + 10);  // room for the longs, but not for the resources
     RunFor(10);
   }
-  EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
+  EXPECT_EQ(Logged("Cannot write"), 1) << ::testing::PrintToString(log);
   EXPECT_EQ(Text(ReferenceType::Longs), longs);
   EXPECT_EQ(SavedGold(), 100);
   RunFor(10);
@@ -307,11 +311,155 @@ TEST_F(Saving, AKillAtAnyMomentLeavesEveryFileWhole) {
 
     Restart();  // this process has nothing unsaved, so it finds what the child left
     ASSERT_GE(Gold(), before);
-    const double unpaid = Long("daily").AmountValue() - Gold();
-    ASSERT_TRUE(unpaid == 0 || unpaid == 1) << unpaid;
+    ASSERT_EQ(Long("daily").AmountValue(), Gold()) << "the day and the coin come from different saves";
   }
   EXPECT_GT(Gold(), 200) << "no child ever finished a save";
   EXPECT_EQ(Logged(".damaged"), 0);
+}
+
+// Counts what reaches the disk while it lives.
+class DiskSteps {
+ public:
+  DiskSteps() {
+    Disk::SetStepHook([this](Disk::Step step, const std::string& path) { steps.push_back(path); });
+  }
+  ~DiskSteps() { Disk::SetStepHook(nullptr); }
+
+  std::vector<std::string> steps;
+};
+
+TEST_F(Saving, AStartAndAnAutosaveWithNothingChangedWriteNothing) {
+  BootAndSettle();
+  Shutdown();
+  {
+    const DiskSteps disk;
+    BootAndSettle();
+    RunFor(30);
+    EXPECT_TRUE(disk.steps.empty()) << testing::PrintToString(disk.steps);
+  }
+  const DiskSteps disk;
+  GetData<DataBool>(ReferenceType::Bools, "bools.settings.music")->Set(false);
+  RunFor(10);
+  EXPECT_EQ(disk.steps.size(), 4u) << "the one changed file: written, synced, renamed, and its folder synced";
+  EXPECT_NE(Text(ReferenceType::Bools).find(R"("refId": "bools.settings.music",
+      "type": 16,
+      "value": false)"),
+            std::string::npos);
+}
+
+TEST_F(Saving, ASaveOfSeveralFilesAndASettingIsWholeAfterAKillAtAnyStep) {
+  BootAndSettle();
+  Long("daily").Set(3);
+  Resource("gold").Set(3);
+  SettingsStore::SetInt("_day", 3);
+  const Testing::KillReport report = Testing::KillAtEachStep(dataFolder, [] { Profile()->SaveImmediate(); });
+  EXPECT_EQ(report.changedFiles, 4u) << "the day, the gold, the quest that counts gold, the setting";
+  EXPECT_EQ(report.steps, 4 * 2 + 3 + 4 + 1 + 2)
+      << "files, journal and folder, renames, folder, journal's end";
+  EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+}
+
+// Values of a kind that a field cannot hold: the file stays as it was, aside, and what can be read is kept.
+TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
+  Boot();
+  Resource("gems").Set(40);
+  Shutdown();
+  const std::string whole = Text(ReferenceType::Resources);
+  const std::string aside = FileOf(ReferenceType::Resources) + ".damaged";
+  constexpr std::string_view kGold = R"("value": 100.0)";
+  ASSERT_NE(whole.find(kGold), std::string::npos);
+  struct Case {
+    const char* value;
+    double gold, gems;  // as read
+    bool named;         // whether the log names the record and field
+  };
+  const Case cases[] = {
+      {R"("value": "12")", 0, 40, true},
+      {R"("value": {})", 0, 40, true},
+      {R"("value": null)", 0, 40, true},
+      {R"("value": [12])", 0, 40, true},
+      {R"("value": true)", 0, 40, true},
+      {R"("value": 12)", 0, 40, true},
+      // Too large for a double: the file does not parse, and none of it can be read.
+      {R"("value": 1e999)", 100, 10, false},
+      {R"("value": -1e999)", 100, 10, false},
+      // What the game writes reads as it is, however extreme; gold has no bounds.
+      {R"("value": -1e308)", -1e308, 40, false},
+      {R"("value": 12.5)", 12.5, 40, false},
+  };
+  for (const auto& [value, gold, gems, named] : cases) {
+    SCOPED_TRACE(value);
+    std::string edited = whole;
+    edited.replace(edited.find(kGold), kGold.size(), value);
+    Put(ReferenceType::Resources, edited);
+    log.clear();
+    Boot();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Gems(), gems);
+    const bool refused = named || gems != 40;
+    EXPECT_EQ(Disk::Read(aside), refused ? std::optional(edited) : std::nullopt);
+    EXPECT_EQ(Logged("record 'resources.gold', field 'value'"), named ? 1 : 0);
+    EXPECT_EQ(Logged(aside), refused ? 1 : 0);
+    Shutdown();
+    EXPECT_EQ(Element(ReferenceType::Resources)["value"].AsDouble(), gold);
+    Disk::Remove(aside);
+  }
+}
+
+TEST_F(Saving, ACountOutsideItsBoundsIsBroughtInsideAndLogged) {
+  Put(ReferenceType::TimeWarps,
+      R"({"items": [{"id": "0", "refId": "timeWarps.hours4", "type": 109, "count": -7}]})");
+  Put(ReferenceType::PermatentBonuses,
+      R"({"items": [{"id": "0", "refId": "permanentBonuses.discount", "type": 105, "grade": -2}]})");
+  Boot();
+  EXPECT_EQ(GetData<DataTimeWarp>(ReferenceType::TimeWarps, "timeWarps.hours4")->count, 0);
+  EXPECT_EQ(GetData<DataPermanentBonus>(ReferenceType::PermatentBonuses, "permanentBonuses.discount")->grade,
+            0);
+  EXPECT_EQ(Logged("record 'timeWarps.hours4', field 'count' held -7, outside its bounds; it is now 0"), 1);
+  EXPECT_EQ(Logged("record 'permanentBonuses.discount', field 'grade' held -2"), 1);
+  EXPECT_EQ(Logged(".damaged"), 0);
+  RunFor(10);
+  EXPECT_EQ(Element(ReferenceType::TimeWarps)["count"].AsInt(), 0);
+}
+
+TEST_F(Saving, APipeOrAFolderInAFilesPlaceIsKeptAsideWithoutWaiting) {
+  Boot();
+  Resource("gold").Set(77);
+  Shutdown();
+  for (const bool pipe : {true, false}) {
+    const std::string longs = FileOf(ReferenceType::Longs);
+    Disk::Remove(longs);
+    ASSERT_EQ(pipe ? mkfifo(longs.c_str(), 0644) : mkdir(longs.c_str(), 0755), 0);
+    log.clear();
+    Boot();
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(Logged(longs + ".damaged"), 1);
+    Shutdown();
+    EXPECT_NE(Text(ReferenceType::Longs), "missing");
+    std::filesystem::remove_all(longs + ".damaged");
+  }
+}
+
+TEST_F(Saving, AFullDiskIsToldOnceAndSoIsItsEnd) {
+  BootAndSettle();
+  const auto told = [this] {
+    std::vector<std::string> keys;
+    for (const Parameters& warning : hub.Heard(Message::ShowWarning))
+      keys.push_back(warning.Get<std::string>());
+    return keys;
+  };
+  {
+    const FullDisk full(10);
+    for (int save = 0; save < 3; ++save) {
+      Resource("gold").Set(save + 1);
+      RunFor(10);
+    }
+  }
+  EXPECT_EQ(told(), std::vector<std::string>{"c_saves_no_room"});
+  EXPECT_EQ(SavedGold(), 100);
+  RunFor(10);
+  EXPECT_EQ(told(), (std::vector<std::string>{"c_saves_no_room", "c_saves_again"}));
+  EXPECT_EQ(SavedGold(), 3);
 }
 
 }  // namespace

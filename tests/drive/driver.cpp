@@ -82,6 +82,7 @@ void Driver::Restart(double secondsAway, bool killed) {
   }
   pilot.reset();
   session.reset();
+  Screen::SetFullscreen(false);  // a new process opens a window
   if (killed) {
     fs::remove_all(data);
     if (fs::exists(left)) fs::rename(left, data);
@@ -162,8 +163,9 @@ void Driver::Command(const std::string& name, Words& words) {
     SetRecord(id, words.Take());
     Frames();
   } else if (name == "size") {
-    const std::optional<Resolution> size = ParseSize(words.Take());
-    if (!size) throw BadUsage("size takes a width and a height, as in 960x540");
+    std::string problem;
+    const std::optional<Resolution> size = ParseSize(words.Take(), 64, &problem);
+    if (!size) throw BadUsage("size " + problem);
     Screen::SetResolution(*size);
     Frames(2);
   } else if (name == "ads") {
@@ -205,6 +207,15 @@ bool Driver::InputCommand(const std::string& name, Words& words) {
     send(InputEvent::Wheel(static_cast<float>(words.TakeNumber())));
   } else if (name == "type") {
     send(InputEvent::Text(words.Take()));
+  } else if (name == "focus") {
+    const std::string state = words.Take();
+    if (state != "off" && state != "on") throw BadUsage("focus takes off or on");
+    send({state == "off" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained});
+  } else if (name == "minimise" || name == "restore") {
+    // As a window manager does it: a minimised window has no focus either.
+    const bool away = name == "minimise";
+    Input::Inject({away ? InputEvent::Kind::FocusLost : InputEvent::Kind::Resumed});
+    send({away ? InputEvent::Kind::Suspended : InputEvent::Kind::FocusGained});
   } else if (name == "monkey") {
     monkeySeconds = words.TakeNumber();
     Monkey();
@@ -231,6 +242,24 @@ Driver::Condition Driver::ParseCondition(Words& words) const {
             }};
   }
   const std::string subject = words.Take();
+  if (kind == "pointer") {
+    if (subject != "held" && subject != "free") throw BadUsage("pointer takes held or free");
+    return {"the pointer " + subject, [held = subject == "held"](std::string& found) {
+              found = Input::GetCursorLock() == CursorLock::Locked ? "it held" : "it free";
+              return (Input::GetCursorLock() == CursorLock::Locked) == held;
+            }};
+  }
+  if (kind == "screen") {
+    const std::optional<Resolution> size = ParseSize(subject, 1);
+    if (!size && subject != "fullscreen" && subject != "windowed")
+      throw BadUsage("screen takes fullscreen, windowed or a size, as in 960x540");
+    return {"the screen " + subject, [subject, size](std::string& found) {
+              found = fmt::format("it {} at {}x{}", Screen::IsFullscreen() ? "fullscreen" : "windowed",
+                                  Screen::Width(), Screen::Height());
+              if (size) return Resolution{Screen::Width(), Screen::Height()} == *size;
+              return Screen::IsFullscreen() == (subject == "fullscreen");
+            }};
+  }
   if (kind == "visible" || kind == "hidden") {
     return {subject + " " + kind, [subject, wanted = kind == "visible"](std::string& found) {
               found = wanted ? "it hidden or absent" : "it visible";

@@ -175,8 +175,9 @@ int main(int count, char** arguments) {
   }
 
   try {
-    command.options.size = ParseSize(command.size);
-    if (!command.options.size && !command.size.empty()) throw BadUsage("--size takes a size such as 960x540");
+    std::string problem;
+    command.options.size = ParseSize(command.size, 64, &problem);
+    if (!command.options.size && !command.size.empty()) throw BadUsage("--size " + problem);
     if (!command.language.empty()) {
       std::string name = command.language;
       name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));

@@ -42,6 +42,13 @@ TEST(RichText, WhatIsNotATagOrIsEscapedShowsAsWritten) {
   EXPECT_EQ(RichText::Strip("<b>" + RichText::Escape(name) + "</b>"), name);
 }
 
+// A log line keeps its colours on a terminal, and ends with them switched off.
+TEST(RichText, ATerminalShowsColoursAsEscapes) {
+  EXPECT_EQ(RichText::ForTerminal("Request page [<color=magenta>Base</color>] <b>now</b>"),
+            "Request page [\x1b[0;38;2;255;0;255mBase\x1b[0m] \x1b[0;1mnow\x1b[0m");
+  EXPECT_EQ(RichText::ForTerminal("1 < 2, <size=40>Ж</size>"), "1 < 2, Ж");
+}
+
 TEST(Font, KernsAndFallsBack) {
   EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
   EXPECT_EQ(Font::Find(U'Ж').face, 0);

@@ -5,12 +5,21 @@
 
 #include "core/data/profile_base.h"
 #include "core/files.h"
+#include "core/instantiator.h"
 #include "core/register.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/data_folder.h"
 
 namespace Qavo {
 namespace {
+
+// The game's services as its first scene makes them, or every template of the folder where no scene says.
+std::vector<SceneObject*> SystemServices() {
+  const SceneObject* scene = Resources::LoadTemplate("Scenes/Main");
+  const auto* system = scene ? scene->GetComponentInChildren<Instantiator>(Inactive::Include) : nullptr;
+  return system && system->path == "SystemInstantiator" ? system->Sources()
+                                                        : Resources::LoadTemplates("SystemInstantiator");
+}
 
 std::string NewFolder() {
   std::string path = std::filesystem::temp_directory_path() / "qavo-test-XXXXXX";
@@ -35,7 +44,7 @@ void GameFixture::Launch() {
   DataFolder::Open(dataFolder);
   running = true;
   if (onlyServices.empty()) {
-    for (const SceneObject* service : Resources::LoadTemplates("SystemInstantiator")) Instantiate(service);
+    for (const SceneObject* service : SystemServices()) Instantiate(service);
   }
   for (const std::string& name : onlyServices) {
     const SceneObject* own = Resources::LoadTemplate("SystemInstantiator/" + name);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/base/program.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/display.h"
 #include "engine/render/atlas.h"
@@ -111,11 +112,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace Engine
 
-int main(int argc, char** argv) {
-  try {
-    return Engine::Run(argc, argv);
-  } catch (const std::runtime_error& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return Engine::RunProgram(&Engine::Run, argc, argv); }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/program.h"
 #include "engine/content/content_roots.h"
 #include "engine/install.h"
 #include "engine/platform/display.h"
@@ -135,11 +136,4 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace Engine
 
-int main(int argc, char** argv) {
-  try {
-    return Engine::Run(argc, argv);
-  } catch (const std::runtime_error& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return Engine::RunProgram(&Engine::Run, argc, argv); }

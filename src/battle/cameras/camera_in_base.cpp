@@ -43,7 +43,8 @@ void CameraInBase::OnFrame() {
   if (!chase) {
     const float drag = Input::KeyHeld(Input::kMouseLeft) ? Input::Axis("Mouse_X") * 100 : 0;
     Owner()->RotateAround(Owner()->Position(), kUp, (drag + rotationSpeed) * Time::Delta());
-    zoom += Input::Axis("Mouse_Scroll") * Time::Delta() * zoomSpeed;
+    // The wheel turned up, away from the player, narrows the view: the scene comes closer.
+    zoom -= Input::Axis("Mouse_Scroll") * Time::Delta() * zoomSpeed;
   }
   if (GetCamera()) camera->fieldOfView = zoom.current;
 }

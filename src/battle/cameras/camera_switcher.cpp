@@ -96,7 +96,8 @@ void CursorController::Reaction(Message message, const Parameters& parameters) {
 void CursorController::EnableCursor(bool enable) {
   if (Application::IsMobile()) return;
   Log::Warning("EnableCursor: {0}", enable);
-  Input::SetCursorLock(enable ? CursorLock::Confined : CursorLock::Locked);
+  // A free cursor is free to leave the window too: it may be on its way to the desktop.
+  Input::SetCursorLock(enable ? CursorLock::None : CursorLock::Locked);
   Input::SetCursorVisible(enable);
 }
 

@@ -18,7 +18,10 @@ void RaycastHighlighter::Describe(Fields<RaycastHighlighter>& fields) {
 void RaycastHighlighter::Start() { Hub::ListenTo(this); }
 
 void RaycastHighlighter::OnFrame() {
-  if (fovCamera) camera->fieldOfView = fovCamera->fieldOfView;
+  if (fovCamera) {
+    camera->fieldOfView = fovCamera->fieldOfView;
+    camera->keepWidthFrom = fovCamera->keepWidthFrom;
+  }
   // Taken afresh, because the window can be resized.
   const Vec2 screenPoint(static_cast<int>(Screen::Width()) / 2, static_cast<int>(Screen::Height()) / 2);
   const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), 500, mask);

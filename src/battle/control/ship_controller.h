@@ -10,16 +10,11 @@ namespace Qavo {
 
 // A boat: while the stick is pushed it gathers way along its heading and, once moving, turns to the stick.
 // It goes by the Speed, Accelerate and Turn settings.
-class ShipController : public UnitController {
+class ShipController : public PlainUnitController {
  public:
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
   void SetMine(bool value) override;
-  float Speed() const override { return speed; }
-  void SetSpeed(float value) override { speed = value; }
-  int Team() const override { return team; }
-
-  int team = 0;
 
  private:
   void Start() override;
@@ -27,7 +22,6 @@ class ShipController : public UnitController {
   void OnPhysicsStep() override;
 
   Handle<Rigidbody> rigidbody;
-  float speed = 0;
 };
 
 }  // namespace Qavo

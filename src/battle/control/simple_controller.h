@@ -12,21 +12,16 @@ namespace Qavo {
 // Button and Axis [Axis, float], hears Aiming [Ray], Destroy and Respawn, and sends SpeedChanged. The
 // player's own listens to the input service and the main camera; a bot is steered by sending it the same
 // messages.
-class SimpleController : public UnitController {
+class SimpleController : public PlainUnitController {
  public:
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
   void SetMine(bool value) override;
-  float Speed() const override { return speed; }
-  void SetSpeed(float value) override { speed = value; }
-  int Team() const override { return team; }
 
   SpeedState CurrentState() const { return currentState; }
   void SetCurrentState(SpeedState state);
   // Of the current state, from the Speed setting's minimum, current value and maximum.
   float GetSpeed();
-
-  int team = 0;
 
  private:
   void Start() override;
@@ -36,7 +31,6 @@ class SimpleController : public UnitController {
 
   Handle<Rigidbody> rigidbody;
   Quat requiredRotation;
-  float speed = 0;
   SpeedState currentState = SpeedState::Idle;
   SpeedState lastState = SpeedState::Run;  // before the sprint
   bool sprinted = false;                   // the button is held

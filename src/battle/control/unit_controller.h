@@ -62,6 +62,19 @@ class UnitController : public Component, public Sender, public IUnitController {
   bool isMine = false;
 };
 
+// A controller whose speed and team are plain numbers of its own.
+class PlainUnitController : public UnitController {
+ public:
+  float Speed() const override { return speed; }
+  void SetSpeed(float value) override { speed = value; }
+  int Team() const override { return team; }
+
+  int team = 0;
+
+ protected:
+  float speed = 0;
+};
+
 // Takes Horizontal into x and Vertical into z from an Axis message that names one axis. Gives that axis.
 std::optional<Axis> ReadStick(const Parameters& parameters, Vec3& stick);
 // One axis of an Axis message that holds them all.

@@ -1,5 +1,9 @@
 #include "core/data/data_bonuses.h"
 
+#include <limits>
+
+#include "core/extract.h"
+
 #include <algorithm>
 
 #include "core/current_time.h"
@@ -57,7 +61,7 @@ Json DataPermanentBonus::Serialize() const {
 
 void DataPermanentBonus::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  grade = Extract<int64_t>(dictionary, "grade");
+  grade = ExtractWithin<int64_t>(dictionary, "grade", 0, std::numeric_limits<int64_t>::max());
 }
 
 bool DataTimeBonus::Activate() {

@@ -8,6 +8,18 @@
 #include "engine/base/log.h"
 
 namespace Qavo {
+namespace {
+
+// How messages name a saved record: by its reference, else by its id.
+std::string RecordName(const Json& element) {
+  for (const char* key : {"refId", "referenceId", "id"}) {
+    if (const Json* name = element.Find(key); name && name->IsString() && !name->AsString().empty())
+      return name->AsString();
+  }
+  return "?";
+}
+
+}  // namespace
 
 ReferenceCollection* DataCollection::Reference() const { return GetRefs(Type()); }
 
@@ -104,14 +116,18 @@ void DataCollection::LoadFile() {
   const Json& saved = files->GetFromFile(Type());
   const Json* elements = saved.Find("items");
   if (elements && !elements->IsArray()) {
-    files->KeepAside(Type());
+    files->KeepAside(Type(), "its content has the wrong shape");
     return Load(Json());
   }
+  // What can be read is kept; the file itself is kept aside, so that nothing of it is lost.
+  ReadingCheck check(files->PathOf(Type()));
   Load(saved);
+  if (!check.Faults().empty()) files->KeepAside(Type(), check.Describe());
 }
 
 void DataCollection::Load(const Json& saved) {
   Extract(saved);
+  const ReadingCheck::Outside design;  // what Init reads is not the player's
   Init();
   changed = true;
 }
@@ -123,9 +139,13 @@ void DataCollection::LoadEntry(std::string_view key, const Json& profile) {
 void DataCollection::Extract(const Json& saved) {
   const Json* elements = saved.Find("items");
   if (!elements || !elements->IsArray()) return;
+  ReadingCheck* check = ReadingCheck::Current();
   for (const Json& element : elements->Items()) {
-    if (element.IsObject()) AddSaved(element);
+    if (!element.IsObject()) continue;
+    if (check) check->Record(RecordName(element));
+    AddSaved(element);
   }
+  if (check) check->Record({});
 }
 
 void DataCollection::Init() {

@@ -1,5 +1,9 @@
 #include "core/data/data_offers.h"
 
+#include <limits>
+
+#include "core/extract.h"
+
 #include <algorithm>
 
 #include "core/data/data_values.h"
@@ -43,7 +47,7 @@ bool DataTimeWarp::Reward(const IPrice*, IPayer* payer, int64_t) {
 
 void DataTimeWarp::InitSaved(const Json& dictionary) {
   Deserealize(dictionary);
-  count = Extract<int64_t>(dictionary, "count");
+  count = ExtractWithin<int64_t>(dictionary, "count", 0, std::numeric_limits<int64_t>::max());
 }
 
 Json DataTimeWarp::Serialize() const {
@@ -107,9 +111,9 @@ void DataLootBox::Deserealize(const Json& dictionary) {
   boughts.clear();
   if (const Json& counts = ExtractDictionary(dictionary, "boughts"); counts.IsObject()) {
     for (const auto& [priceId, times] : counts.Members())
-      boughts[priceId] = Extract<int64_t>(counts, priceId);
+      boughts[priceId] = ExtractWithin<int64_t>(counts, priceId, 0, std::numeric_limits<int64_t>::max());
   }
-  countADS = Extract<double>(dictionary, "count");
+  countADS = ExtractWithin<double>(dictionary, "count", 0, std::numeric_limits<double>::max());
 }
 
 DataLong* DataRewardCounter::Position() const {

@@ -1,5 +1,9 @@
 #include "core/data/data_quest.h"
 
+#include <limits>
+
+#include "core/extract.h"
+
 #include "core/data/profile_base.h"
 #include "core/references/dictionary_form.h"
 #include "core/scoped_flag.h"
@@ -62,7 +66,7 @@ void DataQuest::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
   amount = Extract<double>(dictionary, "amount");
   lastAmount = Extract<double>(dictionary, "lastAmount");
-  level = Extract<int64_t>(dictionary, "level");
+  level = ExtractWithin<int64_t>(dictionary, "level", 0, std::numeric_limits<int64_t>::max());
   state = ExtractEnumNumber<QuestState>(dictionary, "state");
 }
 

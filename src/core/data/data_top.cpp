@@ -2,28 +2,30 @@
 
 #include "core/current_time.h"
 #include "core/references/dictionary_form.h"
+#include "engine/content/fields.h"
 
 namespace Qavo {
 
+void DataMember::Describe(Fields<DataMember>& fields) {
+  fields.Optional("nick", &DataMember::nick)
+      .Optional("score", &DataMember::score)
+      .Optional("isMe", &DataMember::isMe)
+      .Optional("place", &DataMember::place)
+      .Optional("isDead", &DataMember::isDead);
+}
+
+// A member's id is the player's.
 Json DataMember::Serialize() const {
   Json dictionary = Data::Serialize();
   dictionary.Set("id", playerId);
-  dictionary.Set("nick", nick);
-  dictionary.Set("score", score);
-  dictionary.Set("isMe", isMe);
-  dictionary.Set("place", place);
-  dictionary.Set("isDead", isDead);
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataMember::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
   playerId = id;
-  nick = Extract<std::string>(dictionary, "nick");
-  score = Extract<double>(dictionary, "score");
-  isMe = Extract<bool>(dictionary, "isMe");
-  place = Extract<int64_t>(dictionary, "place");
-  isDead = Extract<bool>(dictionary, "isDead");
+  ReadFields(*this, dictionary);
 }
 
 DataMember* DataMembers::Me() const {
@@ -67,21 +69,22 @@ void DataTop::InitNew() {
   FollowSources();
 }
 
+void DataTop::Describe(Fields<DataTop>& fields) {
+  fields.Optional("entered", &DataTop::entered)
+      .Optional("lastPlace", &DataTop::lastPlace)
+      .Optional("rewardedVersion", &DataTop::rewardedVersion)
+      .Optional("rewardPlace", &DataTop::rewardPlace);
+}
+
 void DataTop::InitSaved(const Json& dictionary) {
   Deserealize(dictionary);
-  entered = Extract<bool>(dictionary, "entered");
-  lastPlace = Extract<int64_t>(dictionary, "lastPlace");
-  rewardedVersion = Extract<int64_t>(dictionary, "rewardedVersion");
-  rewardPlace = Extract<int64_t>(dictionary, "rewardPlace");
+  ReadFields(*this, dictionary);
   FollowSources();
 }
 
 Json DataTop::Serialize() const {
   Json dictionary = Data::Serialize();
-  dictionary.Set("entered", entered);
-  dictionary.Set("lastPlace", lastPlace);
-  dictionary.Set("rewardedVersion", rewardedVersion);
-  dictionary.Set("rewardPlace", rewardPlace);
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 

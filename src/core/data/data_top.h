@@ -8,6 +8,8 @@ namespace Qavo {
 // One row of a leaderboard. It has no design record.
 class DataMember : public Data {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataMember>& fields);
   double Score() const override { return score; }
   void SetScore(double value) override { score = value; }
   Json Serialize() const override;
@@ -29,6 +31,7 @@ class DataMembers : public DataCollectionOf<DataMember, ReferenceType::Members> 
 // The player's standing in a leaderboard. A change of the score or of the members is a change of the top.
 class DataTop : public DataOf<ReferenceTop> {
  public:
+  static void Describe(Fields<DataTop>& fields);
   // From 0; -1 while the player is not among the members.
   int64_t Place() const;
   // Places lost since `SaveLastPlace`.

@@ -11,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/platform/application.h"
+#include "engine/platform/disk.h"
+#include "engine/platform/settings_store.h"
 
 namespace Qavo {
 
@@ -73,6 +75,7 @@ void ProfileBase::OnPaused(bool paused) {
 
 void ProfileBase::OnDestroyed() {
   SaveImmediate();
+  if (loaded) SettingsStore::SetKeptWith(nullptr);
   StaticBehaviour::OnDestroyed();
 }
 
@@ -128,32 +131,50 @@ Routine ProfileBase::LoadingRoutine() {
 
 void ProfileBase::Loaded() {
   loaded = true;
+  // From now on the settings store is written with the collections, so that the two never disagree.
+  SettingsStore::SetKeptWith([this] {
+    if (!Instance<IFiles>()) return false;
+    SaveImmediate();
+    return true;
+  });
   Event(Message::ProfileLoaded);
 }
 
 Routine ProfileBase::AutoSave() {
   for (;;) {
     co_await Seconds(autoSaveInterval);
-    if (changed) SaveImmediate();
+    if (changed || SettingsStore::HasChanges()) SaveImmediate();
   }
 }
 
 void ProfileBase::SaveImmediate() {
   auto* files = Instance<IFiles>();
   if (!files) return;
+  std::vector<std::pair<ReferenceType, Json>> dictionaries;
   std::vector<DataCollection*> unsaved;
   for (const Kept& entry : kept) {
-    if (entry.loaded && entry.collection->NeedsSaving()) unsaved.push_back(entry.collection.get());
+    if (!entry.loaded || !entry.collection->NeedsSaving()) continue;
+    unsaved.push_back(entry.collection.get());
+    dictionaries.emplace_back(entry.collection->Type(), entry.collection->Serialize());
   }
-  // Resources go into place last. A crash between two renames then never leaves a purchase paid for and not
-  // owned, nor an old single-file profile passed over before all of it has been carried across.
-  std::stable_partition(unsaved.begin(), unsaved.end(), [this](const auto* one) { return one != resources; });
-
-  std::vector<std::pair<ReferenceType, Json>> dictionaries;
-  for (const DataCollection* collection : unsaved)
-    dictionaries.emplace_back(collection->Type(), collection->Serialize());
-  changed = !unsaved.empty() && !files->PutIntoFiles(std::move(dictionaries));
+  if (unsaved.empty() && !SettingsStore::HasChanges()) return;
+  // One set with the settings store: a crash leaves all of it as of this moment or all as before.
+  changed = !files->PutIntoFiles(std::move(dictionaries)) && !unsaved.empty();
   for (DataCollection* collection : unsaved) collection->changed = changed;
+  TellRoom();
+}
+
+// The log may be on the same full disk, so the player hears of it on screen, once, and again when saves work.
+void ProfileBase::TellRoom() {
+  const bool noRoom = Disk::OutOfRoom();
+  if (noRoom == toldNoRoom) return;
+  toldNoRoom = noRoom;
+  if (noRoom)
+    Log::Warning("Progress cannot be saved until there is room on the disk");
+  else
+    Log::Warning("Progress is saved again");
+  Registry::Reaction(StaticType::UI, Message::ShowWarning,
+                     {std::string(noRoom ? "c_saves_no_room" : "c_saves_again"), noRoom ? 8 : 4});
 }
 
 int64_t ProfileBase::GetDependence(ReferenceType type, std::string_view referenceId) {

@@ -19,7 +19,8 @@ class IProfileCommon : public IPayer {
 
   // Asks for a save at the next autosave check.
   virtual void Save() = 0;
-  // Writes every changed collection now, all or none. What fails stays changed, for the next check.
+  // Writes every changed collection now, with the settings store, all or none; a collection whose file holds
+  // it already is not written. What fails stays changed, for the next check.
   virtual void SaveImmediate() = 0;
 };
 
@@ -101,8 +102,10 @@ class ProfileBase : public StaticBehaviour, public IProfileCommon {
   bool LoadSingleFile();
   Routine LoadingRoutine();
   Routine AutoSave();
+  void TellRoom();
 
   bool changed = false;
+  bool toldNoRoom = false;
   bool loaded = false;
 };
 

@@ -1,10 +1,58 @@
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
 #include "core/extract.h"
 #include "core/references/reference.h"
+#include "engine/content/types.h"
 
 // Helpers for `Serialize` and `Deserealize`, of design records and player records alike.
 namespace Qavo {
+
+namespace Detail {
+
+// Whether the dictionary form writes a field of this kind by itself: bool, int, int64_t, float, double,
+// std::string or an enumeration.
+bool IsPlainField(const FieldInfo& field);
+// `object` is where the described class starts.
+void WriteField(const FieldInfo& field, const std::byte* object, Json& dictionary);
+void ReadField(const FieldInfo& field, std::byte* object, const Json& dictionary);
+std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base);
+
+template <class T, class Base>
+const std::vector<const FieldInfo*>& PlainFieldsOf() {
+  if constexpr (std::is_void_v<Base>) {
+    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), nullptr);
+    return fields;
+  } else {
+    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), &TypeOf<Base>());
+    return fields;
+  }
+}
+
+}  // namespace Detail
+
+// The dictionary form of the fields that T's Describe names, where each is stored under its own name: written
+// in Describe's order and read back through Extract, with enumerations as their numbers. Those of `Base` are
+// left to its own Serialize, and a field of any other kind (a list, a link, a nested record) to the caller:
+//   Json ReferencePlant::Serialize() const {
+//     Json dictionary = Reference::Serialize();
+//     WriteFields<ReferencePlant, Reference>(*this, dictionary);
+//     return dictionary;
+//   }
+template <class T, class Base = void>
+void WriteFields(const T& record, Json& dictionary) {
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+    Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
+}
+
+template <class T, class Base = void>
+void ReadFields(T& record, const Json& dictionary) {
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+    Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
+}
 
 // Enumerations are stored as their numbers.
 template <class Enum>

@@ -23,25 +23,13 @@ Shared<Sprite> ReferenceScene::PictureSprite() const { return Resources::Load<Sp
 
 Json ReferenceScene::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("description", description);
-  dictionary.Set("path", path);
-  dictionary.Set("picture", picture);
-  dictionary.Set("isBattle", isBattle);
-  dictionary.Set("mapType", EnumNumber(mapType));
-  dictionary.Set("isAvailable", isAvailable);
-  dictionary.Set("location", location);
+  WriteFields<ReferenceScene, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceScene::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  description = Extract<std::string>(dictionary, "description");
-  path = Extract<std::string>(dictionary, "path");
-  picture = Extract<std::string>(dictionary, "picture");
-  isBattle = Extract<bool>(dictionary, "isBattle");
-  mapType = ExtractEnumNumber<MapType>(dictionary, "mapType");
-  isAvailable = Extract<bool>(dictionary, "isAvailable");
-  location = Extract<std::string>(dictionary, "location");
+  ReadFields<ReferenceScene, Reference>(*this, dictionary);
 }
 
 }  // namespace Qavo

@@ -28,8 +28,8 @@ Json Requirement::Serialize() const {
 
 void RequirementTimeResource::Describe(Fields<RequirementTimeResource>& fields) {
   fields.Base<Requirement>()
-      .Optional("timeResource", &RequirementTimeResource::timeResource)
       .Optional("seconds", &RequirementTimeResource::seconds)
+      .Optional("timeResource", &RequirementTimeResource::timeResource)
       .Optional("label", &RequirementTimeResource::label);
 }
 
@@ -66,17 +66,13 @@ void RequirementTimeResource::Update(IPayer*) {
 
 Json RequirementTimeResource::Serialize() const {
   Json dictionary = Requirement::Serialize();
-  dictionary.Set("seconds", seconds);
-  dictionary.Set("timeResource", timeResource);
-  dictionary.Set("label", label);
+  WriteFields<RequirementTimeResource, Requirement>(*this, dictionary);
   return dictionary;
 }
 
 void RequirementTimeResource::Deserealize(const Json& dictionary) {
   Requirement::Deserealize(dictionary);
-  seconds = Extract<int64_t>(dictionary, "seconds");
-  timeResource = Extract<std::string>(dictionary, "timeResource");
-  label = Extract<std::string>(dictionary, "label");
+  ReadFields<RequirementTimeResource, Requirement>(*this, dictionary);
 }
 
 void RequirementQuestComplete::Describe(Fields<RequirementQuestComplete>& fields) {
@@ -120,17 +116,13 @@ double RequirementQuestComplete::Percent(IPayer*) const {
 
 Json RequirementQuestComplete::Serialize() const {
   Json dictionary = Requirement::Serialize();
-  dictionary.Set("questId", questId);
-  dictionary.Set("level", level);
-  dictionary.Set("label", label);
+  WriteFields<RequirementQuestComplete, Requirement>(*this, dictionary);
   return dictionary;
 }
 
 void RequirementQuestComplete::Deserealize(const Json& dictionary) {
   Requirement::Deserealize(dictionary);
-  questId = Extract<std::string>(dictionary, "questId");
-  level = Extract<int64_t>(dictionary, "level");
-  label = Extract<std::string>(dictionary, "label");
+  ReadFields<RequirementQuestComplete, Requirement>(*this, dictionary);
   dataQuest = nullptr;
 }
 
@@ -145,13 +137,13 @@ bool RequirementUserLevel::Check(IPayer*) const {
 
 Json RequirementUserLevel::Serialize() const {
   Json dictionary = Requirement::Serialize();
-  dictionary.Set("level", level);
+  WriteFields<RequirementUserLevel, Requirement>(*this, dictionary);
   return dictionary;
 }
 
 void RequirementUserLevel::Deserealize(const Json& dictionary) {
   Requirement::Deserealize(dictionary);
-  level = Extract<int64_t>(dictionary, "level");
+  ReadFields<RequirementUserLevel, Requirement>(*this, dictionary);
 }
 
 void DeriveRequirement(const Shared<Requirement>& requirement, const std::string& place) {

@@ -42,17 +42,15 @@ void ReferenceRewardPlace::Derive() {
 
 Json ReferenceRewardPlace::Serialize() const {
   Json dictionary = ReferenceRewardUniversal::Serialize();
-  dictionary.Set("place", place);
+  WriteFields<ReferenceRewardPlace, ReferenceRewardUniversal>(*this, dictionary);
   dictionary.Set("priceAds", SerializeNested(priceAds));
-  dictionary.Set("maxPlace", maxPlace);
   return dictionary;
 }
 
 void ReferenceRewardPlace::Deserealize(const Json& dictionary) {
   ReferenceRewardUniversal::Deserealize(dictionary);
-  place = Extract<int64_t>(dictionary, "place");
+  ReadFields<ReferenceRewardPlace, ReferenceRewardUniversal>(*this, dictionary);
   priceAds = FromDictionary<ReferencePriceAds>(ExtractDictionary(dictionary, "priceAds"));
-  maxPlace = Extract<int64_t>(dictionary, "maxPlace");
 }
 
 ReferenceRewardPlace* ReferenceRewardsPlace::GetByPlace(int64_t place) const {
@@ -95,15 +93,13 @@ Data* ReferenceTop::DataScore() const { return GetData(scoreReferenceType, score
 
 Json ReferenceTop::Serialize() const {
   Json dictionary = ReferenceBase::Serialize();
-  dictionary.Set("scoreReferenceType", EnumNumber(scoreReferenceType));
-  dictionary.Set("scoreReferenceId", scoreReferenceId);
+  WriteFields<ReferenceTop, ReferenceBase>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceTop::Deserealize(const Json& dictionary) {
   ReferenceBase::Deserealize(dictionary);
-  scoreReferenceType = ExtractEnumNumber<ReferenceType>(dictionary, "scoreReferenceType");
-  scoreReferenceId = Extract<std::string>(dictionary, "scoreReferenceId");
+  ReadFields<ReferenceTop, ReferenceBase>(*this, dictionary);
 }
 
 }  // namespace Qavo

@@ -19,9 +19,20 @@ uint32_t Little(std::string_view bytes, size_t at, int width) {
   return value;
 }
 
-// The layout that Encode writes: 16-bit samples, the format chunk, then the data. Sounds of some megabytes
-// are read while a game runs, so these are copied once, and nothing else is converted.
+// Sounds of some megabytes are read while a game runs, so those of the layout that Encode writes are copied
+// once, and nothing else is converted.
 std::optional<WaveFile> DecodePlain(std::string_view bytes) {
+  const std::optional<WaveFile::Layout> layout = WaveFile::PlainLayout(bytes);
+  if (!layout) return std::nullopt;
+  WaveFile wave{layout->rate, layout->channels, {}};
+  wave.samples.resize(layout->samples);
+  std::memcpy(wave.samples.data(), bytes.data() + layout->offset, layout->samples * sizeof(int16_t));
+  return wave;
+}
+
+}  // namespace
+
+std::optional<WaveFile::Layout> WaveFile::PlainLayout(std::string_view bytes) {
   constexpr size_t kHeader = 44;
   if constexpr (std::endian::native != std::endian::little) return std::nullopt;
   if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 8) != "WAVEfmt " ||
@@ -32,13 +43,9 @@ std::optional<WaveFile> DecodePlain(std::string_view bytes) {
   const uint32_t channels = Little(bytes, 22, 2), size = Little(bytes, 40, 4);
   if ((channels != 1 && channels != 2) || size > bytes.size() - kHeader || size % (2 * channels) != 0)
     return std::nullopt;
-  WaveFile wave{static_cast<int>(Little(bytes, 24, 4)), static_cast<int>(channels), {}};
-  wave.samples.resize(size / sizeof(int16_t));
-  std::memcpy(wave.samples.data(), bytes.data() + kHeader, size);
-  return wave;
+  return Layout{static_cast<int>(Little(bytes, 24, 4)), static_cast<int>(channels), kHeader,
+                size / sizeof(int16_t)};
 }
-
-}  // namespace
 
 WaveFile WaveFile::Decode(std::string_view bytes) {
   if (std::optional<WaveFile> plain = DecodePlain(bytes)) return std::move(*plain);

@@ -1,13 +1,17 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine::Log {
 namespace {
 
 int faults = 0;
 bool announcing = false;
+int holding = 0;
+std::vector<std::pair<LogLevel, std::string>> held;
 
 Handler& TheHandler() {
   static Handler handler = [](const LogEntry& entry) {
@@ -20,6 +24,10 @@ Handler& TheHandler() {
 
 void Write(LogLevel level, std::string_view text, const Object* context) {
   if (level == LogLevel::Fault) ++faults;
+  if (holding > 0) {
+    held.emplace_back(level, text);
+    return;
+  }
   const LogEntry entry{level, text, context};
   if (TheHandler()) TheHandler()(entry);
   if (std::exchange(announcing, true)) return;
@@ -39,5 +47,15 @@ Signal<LogEntry>& Written() {
 }
 
 int FaultCount() { return faults; }
+
+Holding::Holding() { ++holding; }
+
+Holding::~Holding() {
+  if (--holding > 0) return;
+  for (auto& [level, text] : std::exchange(held, {})) {
+    if (level == LogLevel::Fault) --faults;  // counted once, when it was held
+    Write(level, text);
+  }
+}
 
 }  // namespace Engine::Log

@@ -52,5 +52,15 @@ Signal<LogEntry>& Written();
 // Faults since the program began.
 int FaultCount();
 
+// Holds back what is logged while it lives, and writes it when it ends: for what happens before the log file
+// is open. Faults are counted at once.
+class Holding {
+ public:
+  Holding();
+  ~Holding();
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+};
+
 }  // namespace Log
 }  // namespace Engine

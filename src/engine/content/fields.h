@@ -69,13 +69,17 @@ struct CodecBase {
   static void Copy(T& to, const T& from, const Cloner&) { to = from; }
 
   static FieldInfo Field(std::string_view name, ptrdiff_t offset, bool required) {
-    return {name, offset, required,
+    return {name,
+            offset,
+            required,
             [](void* member, const Json& json, Reader& reader) {
               Codec<T>::Read(*static_cast<T*>(member), json, reader);
             },
             [](void* to, const void* from, const Cloner& cloner) {
               Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), cloner);
-            }};
+            },
+            &typeid(T),
+            std::is_enum_v<T>};
   }
   static Value ReadValue(const Json& json, Reader& reader) {
     T value{};

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/object.h"
@@ -27,6 +29,10 @@ struct FieldInfo {
   bool required;
   void (*read)(void* member, const Json& json, Reader& reader);
   void (*copy)(void* to, const void* from, const Cloner& cloner);
+  // The member's own type, for code that stores records in a form of its own (an enumeration's is its
+  // number).
+  const std::type_info* type = nullptr;
+  bool enumeration = false;
 };
 
 struct OperationInfo {
@@ -72,11 +78,11 @@ class Fields {
   }
   template <class M, class C>
   Fields& Required(std::string_view name, M C::*member) {
-    return Add<M>(name, OffsetOf<C>() + std::bit_cast<ptrdiff_t>(member), true);
+    return Add<M>(name, OffsetOf<C>() + MemberOffset(member), true);
   }
   template <class M, class C>
   Fields& Optional(std::string_view name, M C::*member) {
-    return Add<M>(name, OffsetOf<C>() + std::bit_cast<ptrdiff_t>(member), false);
+    return Add<M>(name, OffsetOf<C>() + MemberOffset(member), false);
   }
 
   // A method that templates can bind to an event. Its one argument, if any, is the template's
@@ -101,12 +107,25 @@ class Fields {
   }
 
  private:
+  // A field is kept as its byte offset within T, so that one plain table serves every class. Two things make
+  // that offset. First, where the base B that declares a member starts within T: a cast of an address that is
+  // never dereferenced, which holds only when the base is not virtual (its place is then fixed at compile
+  // time).
   template <class B>
   static ptrdiff_t OffsetOf() {
     static_assert(
         requires(B* base) { static_cast<T*>(base); }, "a described base must not be virtual");
     alignas(T) static std::byte place[sizeof(T)];
     return reinterpret_cast<std::byte*>(static_cast<B*>(reinterpret_cast<T*>(place))) - place;
+  }
+  // Second, where the member lies within B. The Itanium C++ ABI, which g++ and clang follow on every platform
+  // we build for, stores a pointer to a data member as exactly that offset (with -1 for null).
+  template <class M, class C>
+  static ptrdiff_t MemberOffset(M C::*member) {
+    static_assert(sizeof(member) == sizeof(ptrdiff_t),
+                  "a pointer to a data member is not a plain offset here");
+    static_assert(std::is_standard_layout_v<M C::*> && std::is_trivially_copyable_v<M C::*>);
+    return std::bit_cast<ptrdiff_t>(member);
   }
   template <class M>
   Fields& Add(std::string_view name, ptrdiff_t offset, bool required) {

@@ -58,7 +58,7 @@ struct State {
   Vec2 mousePosition{0, 0}, mouseMotion{0, 0}, wheel{0, 0};
   std::string typedText;
   bool typing = false;
-  CursorLock cursorLock = CursorLock::None;
+  CursorLock askedLock = CursorLock::None, cursorLock = CursorLock::None;
   bool cursorVisible = true;
 
   bool bindingsLoaded = false;
@@ -199,6 +199,14 @@ void Apply(const InputEvent& event) {
   }
 }
 
+// Mouse-look holds the pointer only while someone is playing: never behind a pause, nor while the player
+// is away, so that the desktop and the window's close button can always be reached then.
+void ApplyCursorLock() {
+  const bool playing = Application::HasFocus() && !Application::IsSuspended() && Time::Scale() > 0;
+  const CursorLock lock = playing ? state.askedLock : CursorLock::None;
+  if (std::exchange(state.cursorLock, lock) != lock) SdlEvents::ApplyCursor(lock, state.cursorVisible);
+}
+
 void BeginFrame() {
   for (KeyState& key : state.keys) key.NextFrame();
   state.mouseMotion = state.wheel = Vec2(0, 0);
@@ -210,6 +218,7 @@ void BeginFrame() {
   for (const InputEvent& event : state.events) Apply(event);
   state.touches.NextFrame();
   UpdateBindings();
+  ApplyCursorLock();
 }
 
 }  // namespace
@@ -243,7 +252,8 @@ void SetTyping(bool typing) { state.typing = typing; }
 bool IsTyping() { return state.typing; }
 
 void SetCursorLock(CursorLock lock) {
-  if (std::exchange(state.cursorLock, lock) != lock) SdlEvents::ApplyCursor(lock, state.cursorVisible);
+  state.askedLock = lock;
+  ApplyCursorLock();
 }
 
 void SetCursorVisible(bool visible) {

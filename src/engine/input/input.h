@@ -24,7 +24,9 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class CursorLock { None, Locked, Confined };
+// Locked hides the cursor and holds the pointer in the window, for mouse-look. The pointer is never held
+// while the window has no focus, is minimised or game time stands still (a pause), whatever was asked.
+enum class CursorLock { None, Locked };
 
 // What the player is doing. Every answer is constant within a frame.
 namespace Input {
@@ -68,6 +70,7 @@ void SetTyping(bool typing);
 bool IsTyping();
 
 void SetCursorLock(CursorLock lock);
+// What holds now: the asked-for lock, unless one of the reasons above frees the pointer.
 CursorLock GetCursorLock();
 void SetCursorVisible(bool visible);
 

@@ -98,7 +98,7 @@ void ApplyCursor(CursorLock lock, bool visible) {
   SDL_Window* window = Display::NativeWindow();
   if (!window) return;
   SDL_SetRelativeMouseMode(lock == CursorLock::Locked ? SDL_TRUE : SDL_FALSE);
-  SDL_SetWindowMouseGrab(window, lock == CursorLock::Confined ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowMouseGrab(window, SDL_FALSE);
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 

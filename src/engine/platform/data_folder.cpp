@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/platform/disk.h"
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/settings_store.h"
 
@@ -59,6 +60,7 @@ void Open(const std::string& path) {
   }
   folder.path = absolute;
   folder.lock = std::move(lock);
+  Disk::Recover(JournalPath());  // before anything reads a file of an interrupted save
   SettingsStore::Reload();
 }
 
@@ -82,5 +84,7 @@ const std::string& Path() {
 }
 
 std::string PathOf(std::string_view relative) { return fmt::format("{}/{}", Path(), relative); }
+
+std::string JournalPath() { return PathOf("saving.journal"); }
 
 }  // namespace Engine::DataFolder

@@ -9,7 +9,8 @@ namespace Engine::DataFolder {
 // $XDG_DATA_HOME/qavo/GAME, or ~/.local/share/qavo/GAME.
 std::string DefaultFor(std::string_view game);
 
-// Makes the folder, locks it against other processes and reads its settings store. Throws std::runtime_error,
+// Makes the folder, locks it against other processes, finishes a save that was cut short, and reads its
+// settings store. Throws std::runtime_error,
 // with one line for the player, when it cannot be written or another process has it.
 void Open(const std::string& path);
 // Saves the settings store and lets go of the folder.
@@ -21,5 +22,7 @@ bool Exists();
 // Close() and the end of the process remove.
 const std::string& Path();
 std::string PathOf(std::string_view relative);
+// The journal of a save of several files (see Disk::Batch).
+std::string JournalPath();
 
 }  // namespace Engine::DataFolder

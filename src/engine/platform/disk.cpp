@@ -1,6 +1,7 @@
 #include "engine/platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kJournalHead = "qavo save set 1";
+constexpr std::string_view kJournalEnd = "end";
+
+std::function<void(Step, const std::string&)> stepHook;
+bool outOfRoom = false;
+
+void Before(Step step, const std::string& path) {
+  if (stepHook) stepHook(step, path);
+}
+
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
 
 std::string FolderOf(const std::string& path) {
@@ -24,12 +35,18 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
+bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
 bool Fail(std::string_view action, const std::string& path) {
-  Log::Error("Cannot {} '{}': {}", action, path, std::strerror(errno));
+  const int error = errno;
+  outOfRoom |= IsNoRoom(error);
+  Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
+  errno = error;
   return false;
 }
 
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
+  Before(Step::Write, path);
   const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (!file) return Fail("write", path);
   while (!bytes.empty()) {
@@ -38,13 +55,35 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     if (written < 0) return Fail("write", path);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
+  Before(Step::Sync, path);
   return fsync(file.id) == 0 || Fail("write", path);
 }
 
 // A rename is only durable once its folder is.
 void SyncFolder(const std::string& path) {
+  Before(Step::Sync, path);
   if (const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder)
     fsync(folder.id);
+}
+
+bool RenameStep(const std::string& from, const std::string& to) {
+  Before(Step::Rename, to);
+  return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
+}
+
+void RemoveStep(const std::string& path) {
+  Before(Step::Remove, path);
+  unlink(path.c_str());
+}
+
+// The journal names its files relative to its own folder, so that a moved data folder still recovers.
+std::string Relative(const std::string& journal, const std::string& path) {
+  const std::string folder = FolderOf(journal) + "/";
+  return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+std::string Absolute(const std::string& journal, const std::string& line) {
+  return line.starts_with('/') ? line : FolderOf(journal) + "/" + line;
 }
 
 }  // namespace
@@ -52,9 +91,19 @@ void SyncFolder(const std::string& path) {
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Read(const std::string& path) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a pipe with no writer would wait for one forever.
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file) {
     if (errno != ENOENT) Fail("read", path);
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (fstat(file.id, &status) != 0) {
+    Fail("read", path);
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    Log::Error("Cannot read '{}': it is not a regular file", path);
     return std::nullopt;
   }
   std::string bytes;
@@ -100,6 +149,10 @@ bool IsContainedPath(std::string_view relative) {
   return ("/" + std::string(relative) + "/").find("/../") == std::string::npos;
 }
 
+bool OutOfRoom() { return outOfRoom; }
+
+void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
+
 Batch::~Batch() { Discard(); }
 
 bool Batch::Stage(const std::string& path, std::string_view bytes) {
@@ -111,15 +164,38 @@ bool Batch::Stage(const std::string& path, std::string_view bytes) {
   return written;
 }
 
+bool Batch::WriteJournal() const {
+  std::string text = std::string(kJournalHead) + "\n";
+  for (const std::string& path : paths) text += Relative(journal, path) + "\n";
+  text += std::string(kJournalEnd) + "\n";
+  // Written in place: a journal cut short lacks its last line and counts as none.
+  if (!WriteAndSync(journal, text)) return false;
+  SyncFolder(FolderOf(journal));
+  return true;
+}
+
 bool Batch::Commit() {
-  bool committed = !failed;
+  if (paths.empty()) return !std::exchange(failed, false);
+  const bool listed = !failed && !journal.empty() && paths.size() > 1;
+  if (failed || (listed && !WriteJournal())) {
+    if (listed) unlink(journal.c_str());
+    Discard();
+    return false;
+  }
+  bool committed = true;
   std::set<std::string> folders;
   for (const std::string& path : paths) {
-    committed = committed && Rename(TemporaryOf(path), path);
+    committed = committed && RenameStep(TemporaryOf(path), path);
     if (committed) folders.insert(FolderOf(path));
   }
   for (const std::string& folder : folders) SyncFolder(folder);
+  if (listed && committed) {
+    // Gone for good before another set can stage files of the same names.
+    RemoveStep(journal);
+    SyncFolder(FolderOf(journal));
+  }
   Discard();
+  if (committed) outOfRoom = false;
   return committed;
 }
 
@@ -127,6 +203,49 @@ void Batch::Discard() {
   for (const std::string& path : paths) unlink(TemporaryOf(path).c_str());
   paths.clear();
   failed = false;
+}
+
+bool Recover(const std::string& journal) {
+  const std::optional<std::string> text = Exists(journal) ? Read(journal) : std::nullopt;
+  if (!text) {
+    if (Exists(journal)) Remove(journal);  // a folder or a pipe in its place: there is no set to finish
+    return false;
+  }
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; start < text->size(); start = end + 1) {
+    end = text->find('\n', start);
+    if (end == std::string::npos) break;  // a last line without its end was never finished
+    lines.push_back(text->substr(start, end - start));
+  }
+  const bool whole = lines.size() >= 2 && lines.front() == kJournalHead && lines.back() == kJournalEnd;
+  std::set<std::string> folders;
+  int moved = 0;
+  bool stuck = false;
+  for (size_t i = 1; i + 1 < lines.size() || (!whole && i < lines.size()); ++i) {
+    const std::string path = Absolute(journal, lines[i]);
+    if (lines[i].empty() || !Exists(TemporaryOf(path))) continue;
+    if (!whole) {
+      unlink(TemporaryOf(path).c_str());
+    } else if (Rename(TemporaryOf(path), path)) {
+      ++moved;
+      folders.insert(FolderOf(path));
+    } else {
+      stuck = true;
+    }
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  if (stuck) {
+    Log::Error("A save that was cut short cannot be finished yet; it is tried again at the next start");
+    return true;
+  }
+  Remove(journal);
+  SyncFolder(FolderOf(journal));
+  if (whole)
+    Log::Warning("A save was cut short after all of it was written; {} of its {} files were put in place now",
+                 moved, lines.size() - 2);
+  else
+    Log::Warning("A save was cut short before all of it was written; the files before it are kept");
+  return true;
 }
 
 }  // namespace Engine::Disk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 namespace Engine::Disk {
 
 bool Exists(const std::string& path);
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing or cannot be read. Only regular files are read: a folder, a pipe or a
+// device in a file's place is refused at once, without waiting on it.
 std::optional<std::string> Read(const std::string& path);
 // Temporary file, fsync, rename. Missing folders are made.
 bool Write(const std::string& path, std::string_view bytes);
@@ -24,24 +26,45 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // and with no "..", backslash or NUL in it.
 bool IsContainedPath(std::string_view relative);
 
+// True from a write that failed for want of space (a full disk or quota, or a file size limit) until a
+// write succeeds again.
+bool OutOfRoom();
+
 // Writes files that belong together. Nothing is replaced until all of them are safely on disk, so a full disk
 // leaves the old set whole. What was staged and never committed is removed.
+//
+// Given a journal, a set of several files is also whole across a crash: the journal lists the set once every
+// new file is on disk, before the first rename, and goes once the last rename is; Recover() at the next start
+// finishes the renames of a listed set and drops the new files of one that was never listed.
 class Batch {
  public:
-  Batch() = default;
+  explicit Batch(std::string journal = {}) : journal(std::move(journal)) {}
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
   ~Batch();
 
   bool Stage(const std::string& path, std::string_view bytes);
-  // Renames every staged file into place. False, with nothing replaced, if any Stage failed.
+  // Renames every staged file into place. False, with nothing replaced, if any Stage failed. True, with
+  // nothing written, when nothing was staged.
   bool Commit();
+  bool Empty() const { return paths.empty(); }
 
  private:
   void Discard();
+  bool WriteJournal() const;
 
+  std::string journal;
   std::vector<std::string> paths;
   bool failed = false;
 };
+
+// Completes or undoes the set of an interrupted Batch that kept this journal, before anything reads its
+// files. Logs what it did; false when there was nothing to do.
+bool Recover(const std::string& journal);
+
+// Each write, fsync, rename and removal that Write and Batch make, as it is about to happen: a test can stop
+// the program at each in turn. Null for none.
+enum class Step { Write, Sync, Rename, Remove };
+void SetStepHook(std::function<void(Step, const std::string& path)> hook);
 
 }  // namespace Engine::Disk

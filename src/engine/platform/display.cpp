@@ -13,7 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr float kDesktopShare = 0.88f;  // leaves room for the title bar
-constexpr int kSmallestWindow = 240;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -22,6 +21,12 @@ bool offscreen = false;
 Resolution screenSize{540, 960};
 float pixelsPerPoint = 1;
 Vec4 safeInsets{0};  // left, bottom, right, top
+bool fullscreen = false;
+// Where the window was before it went full screen, in points; no size when it started so.
+struct Placement {
+  Resolution size;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+} windowed;
 
 [[noreturn]] void Fail(std::string_view what) {
   const std::string message = fmt::format("{} ({})", what, SDL_GetError());
@@ -44,12 +49,38 @@ void StartVideo() {
   offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+int DisplayOfWindow() { return window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0; }
+
 Resolution FitToDesktop(Resolution size) {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  if (SDL_GetDisplayUsableBounds(DisplayOfWindow(), &desktop) != 0) return size;
   const float scale = kDesktopShare * std::min(static_cast<float>(desktop.w) / size.width,
                                                static_cast<float>(desktop.h) / size.height);
   return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+// The same shape, made smaller only where it would not fit on the desktop.
+Resolution ShrinkToDesktop(Resolution size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(DisplayOfWindow(), &desktop) != 0) return size;
+  if (size.width <= desktop.w && size.height <= desktop.h) return size;
+  return FitToDesktop(size);
+}
+
+// A place where the whole window lies on the desktop, as near the asked one as there is.
+Placement OnDesktop(Placement place) {
+  SDL_Rect desktop;
+  if (place.x == SDL_WINDOWPOS_CENTERED || SDL_GetDisplayUsableBounds(DisplayOfWindow(), &desktop) != 0)
+    return place;
+  place.x = std::clamp(place.x, desktop.x, std::max(desktop.x, desktop.x + desktop.w - place.size.width));
+  place.y = std::clamp(place.y, desktop.y, std::max(desktop.y, desktop.y + desktop.h - place.size.height));
+  return place;
+}
+
+Resolution DesktopSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(DisplayOfWindow(), &mode) != 0) return screenSize;
+  return {mode.w, mode.h};
 }
 
 SDL_Window* MakeWindow(const char* title, Resolution size, Uint32 flags) {
@@ -93,15 +124,20 @@ void Display::Open(const DisplayOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  const bool fullscreen = options.mode == DisplayMode::Fullscreen && !offscreen;
-  const Resolution size = options.fitToDesktop && !offscreen ? FitToDesktop(options.size) : options.size;
-  window = MakeWindow(options.title.c_str(), size, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const bool full = options.mode == DisplayMode::Fullscreen && !offscreen;
+  const Resolution size = offscreen              ? options.size
+                          : options.fitToDesktop ? FitToDesktop(options.size)
+                                                 : ShrinkToDesktop(options.size);
+  window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullscreen = full;
+  // A window that starts full screen has no place of its own yet to go back to.
+  windowed = {full ? FitToDesktop(options.size) : size};
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
 
   KeepDriverLoaded();
   ++contextNumber;
-  if (!offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow, kSmallestWindow);
+  if (!offscreen) SDL_SetWindowMinimumSize(window, Display::kSmallestWindow, Display::kSmallestWindow);
   SetVsync(options.vsync);
   Refresh();
 }
@@ -113,6 +149,7 @@ void Display::Close() {
   context = nullptr;
   window = nullptr;
   pixelsPerPoint = 1;
+  fullscreen = false;
 }
 
 bool Display::IsOpen() { return context != nullptr; }
@@ -179,18 +216,47 @@ std::vector<Resolution> Screen::Resolutions() {
   return resolutions;
 }
 
-bool Screen::IsFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Screen::IsFullscreen() {
+  if (window && !offscreen) fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return fullscreen;
+}
 
-void Screen::SetResolution(Resolution resolution, bool fullscreen) {
+void Screen::SetFullscreen(bool on) {
+  if (IsFullscreen() == on) return;
+  fullscreen = on;
+  if (!window) return;
+  if (offscreen) {
+    if (on) windowed.size = screenSize;
+    ReplaceOffscreenWindow(on ? DesktopSize() : windowed.size);
+  } else if (on) {
+    SDL_GetWindowSize(window, &windowed.size.width, &windowed.size.height);
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    windowed.size = ShrinkToDesktop(windowed.size);
+    const Placement place = OnDesktop(windowed);
+    SDL_SetWindowSize(window, place.size.width, place.size.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
+  }
+  Display::Refresh();
+}
+
+void Screen::SetResolution(Resolution resolution) {
   resolution = {std::max(resolution.width, 1), std::max(resolution.height, 1)};
   if (!window) {
     screenSize = resolution;
-  } else if (!offscreen) {
-    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowSize(window, static_cast<int>(resolution.width / pixelsPerPoint),
-                      static_cast<int>(resolution.height / pixelsPerPoint));
-  } else if (resolution != screenSize) {
-    ReplaceOffscreenWindow(resolution);
+    fullscreen = false;
+    return;
+  }
+  if (!offscreen) {
+    SetFullscreen(false);
+    const Resolution points = ShrinkToDesktop({static_cast<int>(resolution.width / pixelsPerPoint),
+                                               static_cast<int>(resolution.height / pixelsPerPoint)});
+    SDL_SetWindowSize(window, points.width, points.height);
+  } else {
+    fullscreen = false;
+    if (resolution != screenSize) ReplaceOffscreenWindow(resolution);
   }
   Display::Refresh();
 }

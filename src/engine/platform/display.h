@@ -27,6 +27,9 @@ struct DisplayOptions {
 // The process's one window and its OpenGL ES 3 context. Everything but drawing works without it.
 namespace Display {
 
+// Of a window's side, in points: a player can drag none smaller.
+inline constexpr int kSmallestWindow = 240;
+
 void Open(const DisplayOptions& options);  // throws DisplayError
 void Close();
 bool IsOpen();

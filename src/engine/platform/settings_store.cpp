@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
 #include "engine/base/log.h"
@@ -15,21 +16,57 @@ namespace {
 using Setting = std::variant<int, float, std::string>;
 
 std::map<std::string, Setting, std::less<>> settings;
+std::set<std::string, std::less<>> misread;  // keys already reported as read with the wrong kind
 bool changed = false;
+bool staged = false;
+std::function<bool()> keeper;
 
 std::string FilePath() { return DataFolder::PathOf("settings.json"); }
+
+const char* KindName(const Setting& value) {
+  constexpr const char* kNames[] = {"a whole number", "a number", "text"};
+  return kNames[value.index()];
+}
+
+// Before anything replaces it. A folder moves aside like a file.
+void KeepAside(std::string_view reason) {
+  const std::string path = FilePath();
+  std::string aside = path + ".damaged";
+  for (int number = 2; Disk::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
+  if (Disk::Rename(path, aside)) {
+    Log::Error("'{}' is damaged ({}). It is kept as '{}'", path, reason, aside);
+    changed = true;  // what could be read is written anew
+  } else {
+    Log::Error("'{}' is damaged ({}) and cannot be moved aside", path, reason);
+  }
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
   const auto entry = settings.find(key);
-  const T* value = entry == settings.end() ? nullptr : std::get_if<T>(&entry->second);
-  return value ? *value : fallback;
+  if (entry == settings.end()) return fallback;
+  if (const T* value = std::get_if<T>(&entry->second)) return *value;
+  if constexpr (std::is_same_v<T, float>) {
+    if (const int* whole = std::get_if<int>(&entry->second)) return static_cast<float>(*whole);
+  }
+  if (misread.insert(std::string(key)).second)
+    Log::Error("The setting '{}' in '{}' holds {} where {} belongs", key, FilePath(), KindName(entry->second),
+               KindName(Setting(fallback)));
+  return fallback;
 }
 
 void Set(std::string_view key, const Setting& value) {
   const auto [entry, added] = settings.try_emplace(std::string(key), value);
   changed |= added || entry->second != value;
   entry->second = value;
+}
+
+std::string Text() {
+  nlohmann::json file = nlohmann::json::object();
+  for (const auto& [key, setting] : settings) {
+    file[key] = std::visit([](const auto& value) { return nlohmann::json(value); }, setting);
+  }
+  return file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
@@ -58,31 +95,44 @@ void DeleteAll() {
 
 bool Save() {
   if (!changed) return true;
-  nlohmann::json file = nlohmann::json::object();
-  for (const auto& [key, setting] : settings) {
-    file[key] = std::visit([](const auto& value) { return nlohmann::json(value); }, setting);
-  }
-  changed =
-      !Disk::Write(FilePath(), file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  if (keeper && keeper()) return !changed;
+  changed = !Disk::Write(FilePath(), Text());
   return !changed;
 }
 
+bool HasChanges() { return changed; }
+
+void Stage(Disk::Batch& batch) { staged = changed && batch.Stage(FilePath(), Text()); }
+
+void Committed(bool committed) {
+  if (std::exchange(staged, false) && committed) changed = false;
+}
+
+void SetKeptWith(std::function<bool()> saver) { keeper = std::move(saver); }
+
 void Reload() {
   settings.clear();
-  changed = false;
-  const std::optional<std::string> text = DataFolder::Exists() ? Disk::Read(FilePath()) : std::nullopt;
-  if (!text) return;
+  misread.clear();
+  changed = staged = false;
+  if (!DataFolder::Exists() || !Disk::Exists(FilePath())) return;
+  const std::optional<std::string> text = Disk::Read(FilePath());
+  if (!text) return KeepAside("it cannot be read");
   const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
-  if (!file.is_object()) {
-    Log::Error("'{}' is damaged; starting with the default settings", FilePath());
-    Disk::Rename(FilePath(), FilePath() + ".damaged");
-    return;
-  }
+  if (!file.is_object()) return KeepAside(file.is_discarded() ? "it is not JSON" : "it is not a dictionary");
+  std::string unreadable;
   for (const auto& [key, value] : file.items()) {
-    if (value.is_number_integer()) settings[key] = value.get<int>();
-    if (value.is_number_float()) settings[key] = value.get<float>();
-    if (value.is_string()) settings[key] = value.get<std::string>();
+    if (value.is_number_integer() && value.get<int64_t>() == value.get<int>()) {
+      settings[key] = value.get<int>();
+    } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
+      settings[key] = value.get<float>();
+    } else if (value.is_string()) {
+      settings[key] = value.get<std::string>();
+    } else {
+      unreadable +=
+          fmt::format("{}'{}' holds {}", unreadable.empty() ? "" : "; ", key, value.dump().substr(0, 40));
+    }
   }
+  if (!unreadable.empty()) KeepAside(unreadable);
 }
 
 }  // namespace Engine::SettingsStore

@@ -35,6 +35,7 @@ class Bitmap {
 
   int Width() const { return width; }
   int Height() const { return height; }
+  bool Empty() const { return pixels.empty(); }
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   const Pixel* Data() const { return pixels.data(); }

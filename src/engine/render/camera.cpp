@@ -12,10 +12,14 @@ namespace {
 
 std::vector<Camera*> enabledCameras;
 
+// How much taller the picture is than authored, so as to keep the width of `keepWidthFrom`.
+float Opening(const Camera& camera) { return std::max(1.f, camera.keepWidthFrom / camera.Aspect()); }
+
 // Half the width and height of what the camera sees at a distance.
 Vec2 HalfExtent(const Camera& camera, float distance) {
-  const float half = camera.orthographic ? camera.orthographicSize
-                                         : distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float half = (camera.orthographic ? camera.orthographicSize
+                                          : distance * std::tan(glm::radians(camera.fieldOfView) / 2)) *
+                     Opening(camera);
   return {half * camera.Aspect(), half};
 }
 
@@ -33,6 +37,7 @@ void Camera::Describe(Fields<Camera>& fields) {
       .Optional("nearPlane", &Camera::nearPlane)
       .Optional("farPlane", &Camera::farPlane)
       .Optional("depth", &Camera::depth)
+      .Optional("keepWidthFrom", &Camera::keepWidthFrom)
       .Optional("cullingMask", &Camera::cullingMask)
       .Optional("rect", &Camera::rect)
       .Optional("clear", &Camera::clear)
@@ -71,9 +76,13 @@ float Camera::Aspect() const {
 }
 
 View Camera::CurrentView() const {
-  View result;
-  const glm::mat3 axes = glm::mat3_cast(Owner()->Rotation());
-  result.position = Owner()->Position();
+  const Made now{Owner()->Position(), Owner()->Rotation(), Screen::Size(), rect,     cullingMask,
+                 orthographicSize,    fieldOfView,         nearPlane,      farPlane, orthographic};
+  if (made == now) return view;
+  made = now;
+  View& result = view;
+  const glm::mat3 axes = glm::mat3_cast(now.rotation);
+  result.position = now.position;
   result.right = axes[0];
   result.up = axes[1];
   result.forward = axes[2];
@@ -83,7 +92,7 @@ View Camera::CurrentView() const {
   const Vec2 half = HalfExtent(*this, 1);
   result.projection = orthographic
                           ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                          : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+                          : glm::perspectiveLH_NO(2 * std::atan(half.y), Aspect(), nearPlane, farPlane);
   result.viewProjection = result.projection * result.view;
 
   const Mat4 rows = glm::transpose(result.viewProjection);

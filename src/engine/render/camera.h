@@ -43,6 +43,9 @@ class Camera : public Component {
   float nearPlane = 0.3f;      // may be negative for an orthographic camera
   float farPlane = 1000;
   float depth = 0;  // cameras of greater depth are drawn later
+  // On a screen narrower than this aspect (width over height) the camera keeps the width it would see at
+  // this aspect and shows more above and below, so that nothing at the sides is lost. 0 keeps the height.
+  float keepWidthFrom = 0;
   LayerMask cullingMask = LayerMask::All();
   Area rect{0, 0, 1, 1};  // fractions of the screen
   CameraClear clear = CameraClear::Color;
@@ -50,8 +53,24 @@ class Camera : public Component {
   std::optional<Color> backgroundBottom;  // makes the background a gradient down to this colour
 
  private:
+  // What the view was last made from; crowds ask whether they are seen many times a frame.
+  struct Made {
+    bool operator==(const Made&) const = default;
+
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec2 screen{0};
+    Area rect;
+    LayerMask cullingMask;
+    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0;
+    bool orthographic = false;
+  };
+
   void OnEnabled() override;
   void OnDisabled() override;
+
+  mutable std::optional<Made> made;
+  mutable View view;
 };
 
 }  // namespace Engine

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-// Widens its camera's view on a screen narrower than `aspect`, so that nothing is lost at the sides.
+// Widens its camera's view on a screen narrower than `aspect`, so that nothing is lost at the sides. The
+// camera's own `keepWidthFrom` does the work; this sets it for scenes that name the aspect here.
 class KeepViewWidth : public Component {
  public:
   static void Describe(Fields<KeepViewWidth>& fields) {
@@ -16,12 +17,7 @@ class KeepViewWidth : public Component {
   float aspect = 9.f / 16;
 
  private:
-  void Start() override { halfHeight = std::tan(camera->fieldOfView / 2 * kDegToRad); }
-  void OnLateFrame() override {
-    camera->fieldOfView = 2 * kRadToDeg * std::atan(halfHeight * std::max(1.f, aspect / camera->Aspect()));
-  }
-
-  float halfHeight = 0;  // of the authored view, one unit away
+  void Start() override { camera->keepWidthFrom = aspect; }
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/render/picture_cache.h"
+
 namespace Engine {
 namespace {
 
@@ -147,8 +149,12 @@ Bitmap Picture::Rasterize(int width, int height) const {
   root["width"] = std::to_string(width);
   root["height"] = std::to_string(height);
   root["preserveAspectRatio"] = "none";
-  std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(fmt::format("<svg{}>{}", Written(root), body));
-  return bitmap ? std::move(*bitmap) : Bitmap(width, height);
+  const std::string source = fmt::format("<svg{}>{}", Written(root), body);
+  if (std::optional<Bitmap> kept = PictureCache::Find(source, width, height)) return std::move(*kept);
+  std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(source);
+  if (!bitmap) return Bitmap(width, height);
+  PictureCache::Keep(source, *bitmap);
+  return std::move(*bitmap);
 }
 
 }  // namespace Engine

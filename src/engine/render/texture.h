@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "engine/render/bitmap.h"
@@ -11,7 +14,8 @@ namespace Engine {
 struct ResourceFile;
 
 // Pixels for the graphics driver, premultiplied, with v = 0 at the top row. They are handed over at the first
-// draw, so a texture can be made and measured with no display.
+// draw, so a texture can be made and measured with no display. Once the driver has them, main memory keeps
+// none of them if the texture has a source to make them again for a new context; else it keeps them all.
 class Texture : public SharedObject {
  public:
   enum class Sampling {
@@ -19,30 +23,53 @@ class Texture : public SharedObject {
     Tiled,    // repeats, with mipmaps: for surfaces in 3D. Textures loaded from files are tiled.
   };
 
+  // Makes the pixels again, at the texture's size. One that returns an empty bitmap leaves a new context's
+  // texture blank (the atlas, whose pictures are added again whenever the context changes).
+  using Source = std::function<Bitmap()>;
+
   static constexpr std::array<std::string_view, 2> kExtensions{".svg", ".png"};
   static Shared<Texture> FromFile(const ResourceFile& file);
 
-  explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Clamped);
+  explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Clamped, Source source = {});
+  // Blank until written to.
+  Texture(int width, int height, Source source, Sampling sampling = Sampling::Clamped);
   ~Texture() override;
 
-  int Width() const { return bitmap.Width(); }
-  int Height() const { return bitmap.Height(); }
-  const Bitmap& Pixels() const { return bitmap; }
+  int Width() const { return width; }
+  int Height() const { return height; }
 
   // Replaces the pixels from (x, y), counted from the top left. The patch must fit.
   void Write(int x, int y, const Bitmap& patch);
 
+  // Makes room to the right and below, keeping the pixels where they are. It cannot shrink.
+  void Grow(int newWidth, int newHeight);
+
+  // What texture coordinates are to be multiplied by, for those measured against `uvUnits`.
+  Vec2 UvScale() const { return uvUnits.x > 0 ? uvUnits / Vec2(width, height) : Vec2(1); }
+
   // Binds to the active texture unit. Needs an open display.
   void Bind() const;
 
+  // Bytes of pixels that main memory holds for this texture: none once the driver has them, if it has a
+  // source.
+  size_t HeldBytes() const;
+
   std::string name;  // of the file, without folder and extension
+  Vec2 uvUnits{0};   // the pixels that a texture coordinate of 1 spans, if not the texture's own size
 
  private:
-  Bitmap bitmap;
+  void Upload() const;
+  void Regrow() const;
+  void Allocate(const Pixel* data) const;
+
+  int width = 0, height = 0;
   Sampling sampling;
+  Source source;
+  mutable Bitmap pixels;                                       // whole, until the driver has them
+  mutable std::vector<std::pair<glm::ivec2, Bitmap>> patches;  // written since, at these corners
   mutable unsigned glName = 0;
   mutable unsigned context = 0;
-  mutable int staleFrom = 0, staleTo = 0;  // rows that the driver has not seen
+  mutable glm::ivec2 uploaded{0};  // the size that the driver has
 };
 
 // A rectangle of a texture.

@@ -1,6 +1,8 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -113,9 +115,13 @@ void Scheduler::EndWith(const RoutineHandle& routine, ObjectId object) {
 }
 
 void Scheduler::Resume(Pass pass) {
-  // Chosen first, so that a wait begun during the pass is not ended by it.
-  static std::vector<RunningRoutine*> due;
-  due.clear();
+  // Chosen first, so that a wait begun during the pass is not ended by it. A routine may step the scene and
+  // so resume a pass of its own, so each pass has its list; the usual few fit on the stack and allocate
+  // nothing.
+  alignas(RunningRoutine*) std::array<std::byte, 64 * sizeof(RunningRoutine*)> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+  std::pmr::vector<RunningRoutine*> due(&arena);
+  due.reserve(64);
   for (const auto& routine : routines) {
     if (routine->Due(pass)) due.push_back(routine.get());
   }

@@ -1,5 +1,7 @@
 #include "engine/text/rich_text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -93,6 +95,34 @@ std::string Strip(std::string_view text) {
   std::u32string codes;
   for (const StyledCharacter& character : characters) codes += character.code;
   return Utf8::Encode(codes);
+}
+
+std::string ForTerminal(std::string_view text) {
+  std::vector<StyledCharacter> characters;
+  Parse(text, {}, true, characters);
+  std::string shown;
+  CharacterStyle current;
+  const auto escape = [](const CharacterStyle& style) {
+    std::string codes = "\x1b[0";
+    if (style.bold) codes += ";1";
+    if (style.color) {
+      const auto channel = [](float value) {
+        return static_cast<int>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+      };
+      codes += fmt::format(";38;2;{};{};{}", channel(style.color->r), channel(style.color->g),
+                           channel(style.color->b));
+    }
+    return codes + "m";
+  };
+  for (const StyledCharacter& character : characters) {
+    if (character.style.color != current.color || character.style.bold != current.bold) {
+      current = character.style;
+      shown += escape(current);
+    }
+    shown += Utf8::Encode(std::u32string(1, character.code));
+  }
+  if (current.color || current.bold) shown += "\x1b[0m";
+  return shown;
 }
 
 }  // namespace Engine::RichText

@@ -34,6 +34,8 @@ std::string Escape(std::string_view text);
 
 // What a reader sees: the text without its tags.
 std::string Strip(std::string_view text);
+// The same, with its colours and bold as a colour terminal shows them.
+std::string ForTerminal(std::string_view text);
 
 }  // namespace RichText
 }  // namespace Engine

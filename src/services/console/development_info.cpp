@@ -56,7 +56,6 @@ void DevelopmentInfo::Start() {
                                 Device::ProcessorMegahertz() / 1000.0);
   if (textGPU) textGPU->text = Display::GraphicsDeviceName();
   if (textVersion) textVersion->text = version;
-  Time::SetTargetFrameRate(60);
   Application::SetRunInBackground(runInBackground);
 }
 

@@ -36,7 +36,7 @@ class DevelopmentInfo : public StaticBehaviour, public IDevelopmentInfo {
                                          DevelopmentInfoType::Ping, DevelopmentInfoType::CPUInfo,
                                          DevelopmentInfoType::GPUInfo};
   Handle<Text> textVersion, textPing, textFPS, textCPU, textGPU, textRAM;
-  int targetFrameRate = 60;  // until it starts
+  int targetFrameRate = 60;  // frames a second that the game's window aims at
   bool runInBackground = false;
 
  private:

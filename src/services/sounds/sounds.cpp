@@ -9,7 +9,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/application.h"
-#include "ui/options/options.h"
 
 namespace Qavo {
 namespace {
@@ -209,8 +208,11 @@ void Sounds::SoundRequest(int id, bool stop) {
 void Sounds::ApplyOptions(const Parameters& parameters) const {
   if (parameters.Has<OptionType>())
     return SetVolumeOption(parameters.Get<OptionType>(), parameters.Get<float>());
-  for (const auto& [type, option] : parameters.Get<OptionDictionary>())
-    SetVolumeOption(type, option->Value().current);
+  // A whole group applied at once: its values are the options' own.
+  const auto* options = Instance<IOptions>();
+  if (!options || !parameters.Has<OptionsGroupType>()) return;
+  for (const auto& [type, value] : options->GroupValues(parameters.Get<OptionsGroupType>()))
+    SetVolumeOption(type, value);
 }
 
 void Sounds::SetVolumeOption(OptionType type, float percent) const {

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "core/clamper.h"
+#include "core/interfaces/options.h"
 #include "core/static_behaviour.h"
 #include "services/resources/resources_container.h"
 #include "services/sounds/isounds.h"
-#include "ui/options/option_type.h"
 
 namespace Qavo {
 

@@ -3,13 +3,11 @@
 #include <variant>
 
 #include "core/clamper.h"
+#include "core/interfaces/options.h"
 #include "engine/platform/screen.h"
 #include "ui/entity_asset.h"
-#include "ui/options/option_type.h"
 
 namespace Qavo {
-
-NAMED_ENUM(OptionsGroupType, Empty = -1, Game = 0, Sound = 1, Video = 2, About = 3, Controls = 4);
 
 // A number, or an entry of a list option. A resolution of 0 x 0 leaves the window's size to the player.
 using OptionValue = std::variant<float, std::string, Resolution>;

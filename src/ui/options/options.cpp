@@ -18,19 +18,19 @@ std::optional<T> Chosen(const OptionDictionary& options, OptionType type) {
   return std::holds_alternative<T>(value) ? std::optional(std::get<T>(value)) : std::nullopt;
 }
 
-void ApplyVideo(const OptionDictionary& options) {
+// At start only what was saved turns full screen on: a window that the command line made full screen stays
+// so.
+void ApplyVideo(const OptionDictionary& options, bool atStart = false) {
   const auto level = ParseEnum<QualityLevel>(Chosen<std::string>(options, OptionType::Quality).value_or(""));
-  if (!level) return;
-  Quality::SetLevel(*level);
+  if (level) Quality::SetLevel(*level);
 
-  auto size = Chosen<Resolution>(options, OptionType::Resolution);
+  const auto size = Chosen<Resolution>(options, OptionType::Resolution);
   const auto fullScreen = Chosen<float>(options, OptionType::FullScreen);
   if (!size || !fullScreen) return;
-  if (*size == Resolution{}) {
-    if (Screen::IsFullscreen() == (*fullScreen != 0)) return;
-    size = {Screen::Width(), Screen::Height()};
-  }
-  Screen::SetResolution(*size, *fullScreen != 0);
+  if (*fullScreen != 0 || (atStart && Screen::IsFullscreen())) return Screen::SetFullscreen(true);
+  // The automatic size is whatever the window has been given.
+  if (*size == Resolution{}) return Screen::SetFullscreen(false);
+  Screen::SetResolution(*size);
 }
 
 }  // namespace
@@ -43,6 +43,8 @@ void Options::Start() {
     if (option->type != OptionType::None) optionDictionary.emplace(option->type, option);
   }
   RequestOptions(OptionsGroupType::Sound);
+  // Before the first frame is drawn, so that a full-screen game never opens in a window.
+  ApplyVideo(optionDictionary, true);
   Saves::Set(SaveKey::IsFirstLoading, static_cast<int>(options.size()));
   ReadLanguage();
 
@@ -82,6 +84,14 @@ void Options::Reaction(Message message, const Parameters& parameters) {
 float Options::GetValue(OptionType type) const {
   const auto option = Find(type);
   return option ? option->Value().current : 0;
+}
+
+std::vector<std::pair<OptionType, float>> Options::GroupValues(OptionsGroupType group) const {
+  std::vector<std::pair<OptionType, float>> values;
+  for (const auto& [type, option] : optionDictionary) {
+    if (option->groupType == group) values.emplace_back(type, option->Value().current);
+  }
+  return values;
 }
 
 void Options::RequestOptions(OptionsGroupType group) {

@@ -5,17 +5,6 @@
 
 namespace Qavo {
 
-class IOptions {
- public:
-  static constexpr StaticType kKey = StaticType::Options;
-  virtual ~IOptions() = default;
-
-  // 0 when there is no such option.
-  virtual float GetValue(OptionType type) const = 0;
-  // Sends OptionApply [OptionType, float] for each option of the group.
-  virtual void RequestOptions(OptionsGroupType group) = 0;
-};
-
 // Keeps the player's options and runs the settings screen's flow. ToSettings takes a snapshot, OptionChanged
 // [OptionType, float] tries a value out, OptionOk applies and saves all, and OptionCancel goes back to the
 // snapshot.
@@ -29,6 +18,7 @@ class Options : public StaticBehaviour, public IOptions {
   StaticType ServiceKey() const override { return kKey; }
   void Reaction(Message message, const Parameters& parameters = {}) override;
   float GetValue(OptionType type) const override;
+  std::vector<std::pair<OptionType, float>> GroupValues(OptionsGroupType group) const override;
   void RequestOptions(OptionsGroupType group) override;
 
   std::string optionEntitiesPath = "Entities/Options";

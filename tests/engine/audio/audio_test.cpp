@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wave_file.h"
 #include "engine/content/content_roots.h"
@@ -88,12 +91,62 @@ TEST(Audio, GroupsAndDistanceScaleWhatIsHeard) {
   EXPECT_LT(settled().right, kSilence);
 }
 
+// Long sounds in files are read as they play, and sound as they would from memory, looped or not.
+TEST(Audio, AStreamedClipSoundsAsAHeldOne) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("qavo-stream-{}", getpid());
+  fs::create_directories(folder);
+  WaveFile tone{44100, 2, {}};
+  const size_t frames = AudioClip::kLongestHeld / 2 + 44100;  // six and a bit seconds, rising
+  for (size_t i = 0; i < frames; ++i) {
+    const auto sample = static_cast<int16_t>(3000.0 * (1 + 2.0 * i / frames) * std::sin(i * 0.0628319));
+    tone.samples.insert(tone.samples.end(), {sample, sample});
+  }
+  std::ofstream(folder / "Tone.wav", std::ios::binary) << tone.Encode();
+  Resources::Mount(FolderSource(folder.string()));
+  const Shared<AudioClip> streamed = Resources::Load<AudioClip>("Tone");
+  ASSERT_TRUE(streamed && streamed->stream);
+  EXPECT_TRUE(streamed->wave.samples.empty());
+  EXPECT_EQ(streamed->Samples(), tone.samples);
+  auto held = std::make_shared<AudioClip>();
+  held->wave = tone;
+
+  for (const bool loop : {false, true}) {
+    std::vector<Ears::Loudness> heard[2];
+    for (int side = 0; side < 2; ++side) {
+      Ears ears;
+      auto* source = SceneObject::Create("Source")->AddComponent<AudioSource>();
+      source->clip = side == 0 ? held : streamed;
+      source->loop = loop;
+      source->Play();
+      for (const float seconds : {0.5f, 5.2f, 1.0f}) {
+        RunFor(seconds);
+        heard[side].push_back(ears.Listen(0.2f));
+      }
+      Destroy(source->Owner());
+    }
+    for (size_t i = 0; i < heard[0].size(); ++i) {
+      EXPECT_NEAR(heard[1][i].left, heard[0][i].left, 0.01f) << loop << " " << i;
+      EXPECT_NEAR(heard[1][i].right, heard[0][i].right, 0.01f) << loop << " " << i;
+    }
+    EXPECT_GT(heard[1][0].left, 0.03f);
+    EXPECT_GT(heard[1][1].left, heard[1][0].left * 1.5f) << "it reads on";
+    if (loop) {
+      EXPECT_GT(heard[1][2].left, 0.03f) << "round again";
+    } else {
+      EXPECT_LT(heard[1][2].left, kSilence) << "and stops at the end";
+    }
+  }
+  fs::remove_all(folder);
+}
+
 TEST(Audio, SharedSoundsNeitherClipNorClick) {
   Content::MountGame("common");
   const auto clips = Resources::LoadAll<AudioClip>("Sounds");
   ASSERT_FALSE(clips.empty());
   for (const auto& clip : clips) {
-    const std::vector<int16_t>& samples = clip->wave.samples;
+    const std::vector<int16_t> samples = clip->Samples();
+    ASSERT_FALSE(samples.empty()) << clip->AssetPath();
     const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
     EXPECT_LT(std::max<int>(-*lowest, *highest), 32000) << clip->AssetPath();
     // An effect starts and ends at rest; a loop ends where it starts.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/base/time.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/application.h"
 #include "support/world.h"
@@ -87,6 +90,44 @@ TEST(Input, TheMouseIsATouchUnlessTheCursorIsLocked) {
   Frame({InputEvent::KeyDown("MouseLeft")});
   EXPECT_EQ(TouchList(), "");
   EXPECT_TRUE(Input::KeyHeld("MouseLeft"));
+}
+
+// Whatever a game asks, the pointer is free whenever nobody is playing, and held again on coming back.
+TEST(Input, TheCursorIsHeldOnlyWhileSomeoneIsPlaying) {
+  using Kind = InputEvent::Kind;
+  struct Away {
+    const char* what;
+    std::function<void()> leave, comeBack;
+  };
+  const std::vector<Away> ways = {
+      {"focus", [] { Frame({{Kind::FocusLost}}); }, [] { Frame({{Kind::FocusGained}}); }},
+      {"minimised", [] { Frame({{Kind::Suspended}}); }, [] { Frame({{Kind::Resumed}}); }},
+      {"paused",
+       [] {
+         Time::SetScale(0);
+         Frame();
+       },
+       [] {
+         Time::SetScale(1);
+         Frame();
+       }},
+  };
+  Input::SetCursorLock(CursorLock::Locked);
+  for (const Away& way : ways) {
+    SCOPED_TRACE(way.what);
+    Frame();
+    EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
+    way.leave();
+    EXPECT_EQ(Input::GetCursorLock(), CursorLock::None);
+    // A press then works the menus, as the mouse is a pointer again.
+    Frame({InputEvent::MouseMove({4, 0}), InputEvent::KeyDown("MouseLeft")});
+    EXPECT_EQ(TouchList(), "-1 began 4;");
+    Frame({InputEvent::KeyUp("MouseLeft")});
+    way.comeBack();
+    EXPECT_EQ(Input::GetCursorLock(), CursorLock::Locked);
+  }
+  Input::SetCursorLock(CursorLock::None);
+  EXPECT_EQ(Input::GetCursorLock(), CursorLock::None);
 }
 
 TEST(Input, LosingTheFocusLetsGoOfEverything) {

@@ -7,6 +7,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics3d/physics.h"
+#include "engine/physics3d/world/grid.h"
+#include "engine/physics3d/world/proxy.h"
 #include "engine/render/mesh/mesh.h"
 #include "support/world.h"
 
@@ -147,6 +149,45 @@ TEST(Physics3D, OverlapsAndTriggersAgreeWithBruteForce) {
     ASSERT_EQ(Physics::OverlapSphere(at, sphere->radius, nearest), std::min<size_t>(2, touched));
     ASSERT_EQ(nearest[0].Get(), sphere);
   }
+}
+
+TEST(Physics3D, AGridFollowsMovesAsIfBuiltAfresh) {
+  // What a query finds, and in what order: the order decides how a crowd's pushes add up.
+  using Sim3D::Grid, Sim3D::Proxy;
+  std::mt19937 random(7);
+  auto range = [&](float most) { return std::uniform_real_distribution<float>(-most, most)(random); };
+  std::vector<std::unique_ptr<Proxy>> owned;
+  std::vector<Proxy*> proxies;
+  for (int i = 0; i < 300; ++i) {
+    auto& proxy = *owned.emplace_back(std::make_unique<Proxy>());
+    // A few giants fit in no cell, and a second crowd far away shares the buckets of the first.
+    const float half = i % 50 == 0 ? 40 : 1;
+    proxy.bounds = Aabb::Around(Vec3(range(30) + (i % 3 ? 0 : 1024), 0, range(30)), Vec3(half));
+    proxies.push_back(&proxy);
+  }
+  Grid followed, fresh;
+  followed.Build(proxies);
+  auto found = [&](const Grid& grid, const Aabb& box) {
+    std::vector<const Proxy*> seen;
+    grid.Query(box, [&](Proxy& proxy) { seen.push_back(&proxy); });
+    return seen;
+  };
+  for (int step = 0; step < 40; ++step) {
+    for (Proxy* proxy : proxies) proxy->bounds = proxy->bounds.Moved(Vec3(range(1.5f), 0, range(1.5f)));
+    ASSERT_TRUE(followed.Update(proxies));
+    fresh.Build(proxies);
+    for (const Proxy* proxy : proxies) {
+      for (const float margin : {0.f, 3.f, 60.f}) {
+        const Aabb box = proxy->bounds.Grown(margin);
+        ASSERT_EQ(found(followed, box), found(fresh, box)) << "step " << step;
+      }
+    }
+  }
+  // Other colliders, or another order, need a fresh build.
+  std::swap(proxies[3], proxies[4]);
+  EXPECT_FALSE(followed.Update(proxies));
+  proxies.pop_back();
+  EXPECT_FALSE(followed.Update(proxies));
 }
 
 TEST(Physics3D, AChangeEntersAfreshAndCallbacksMayChangeAnything) {

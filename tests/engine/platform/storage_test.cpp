@@ -1,6 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -10,6 +14,7 @@
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/log_file.h"
 #include "engine/platform/settings_store.h"
+#include "support/save_kills.h"
 
 namespace Engine {
 namespace {
@@ -81,11 +86,111 @@ TEST_F(Storage, SettingsKeepTheirValueAndKindAcrossRuns) {
 }
 
 TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
-  Disk::Write(folder + "/settings.json", "{\"count\": ");
+  const std::string file = folder + "/settings.json", aside = file + ".damaged";
+  const std::function<void()> damages[] = {
+      [&] { Disk::Write(file, "{\"count\": "); },
+      [&] { Disk::Write(file, "[1]"); },
+      [&] { std::filesystem::create_directories(file + "/inside"); },
+      [&] { mkfifo(file.c_str(), 0644); },
+  };
+  for (const auto& damage : damages) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    damage();
+    std::vector<std::string> logged;
+    Object listener;
+    Log::Written().Add(&listener, [&](const LogEntry& entry) { logged.emplace_back(entry.text); });
+    {
+      const Log::Holding beforeTheLogOpens;
+      DataFolder::Open(folder);
+      EXPECT_TRUE(logged.empty());
+    }
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [&](const std::string& line) {
+                                      return line.find("It is kept as '" + aside + "'") != std::string::npos;
+                                    }),
+              1)
+        << testing::PrintToString(logged);
+    SettingsStore::SetInt("count", 1);
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(Disk::Read(file), "{\n  \"count\": 1\n}\n");
+    DataFolder::Close();
+  }
+}
+
+TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
+  const std::string text = R"({"_name": "Zoë", "_volume": 0.5, "_whole": 3, "_flag": true, "_none": null})";
+  Disk::Write(folder + "/settings.json", text);
   DataFolder::Open(folder);
-  SettingsStore::SetInt("count", 1);
-  EXPECT_TRUE(SettingsStore::Save());
-  EXPECT_EQ(Disk::Read(folder + "/settings.json.damaged"), "{\"count\": ");
+  EXPECT_EQ(Disk::Read(folder + "/settings.json.damaged"), text);
+  EXPECT_EQ(SettingsStore::GetString("_name"), "Zoë");
+  EXPECT_EQ(SettingsStore::GetFloat("_volume"), 0.5f);
+  EXPECT_EQ(SettingsStore::GetFloat("_whole"), 3.0f);
+  EXPECT_FALSE(SettingsStore::Has("_flag"));
+  DataFolder::Close();
+  EXPECT_EQ(Disk::Read(folder + "/settings.json"), R"({
+  "_name": "Zoë",
+  "_volume": 0.5,
+  "_whole": 3
+}
+)");
+}
+
+// Three files with a journal, killed before each write, fsync, rename and removal in turn.
+TEST_F(Storage, ASetOfFilesIsWholeAfterAKillAtAnyStep) {
+  DataFolder::Open(folder);
+  const std::vector<std::string> names{"gold", "ships", "sub/crew"};
+  for (const std::string& name : names) ASSERT_TRUE(Disk::Write(folder + "/" + name, "old " + name));
+  const auto save = [&] {
+    Disk::Batch batch(DataFolder::JournalPath());
+    for (const std::string& name : names) batch.Stage(folder + "/" + name, "new " + name);
+    batch.Commit();
+  };
+  const Testing::KillReport report = Testing::KillAtEachStep(folder, save);
+  EXPECT_EQ(report.changedFiles, 3u);
+  EXPECT_EQ(report.steps, 3 * 2 + 3 + 3 + 2 + 2)
+      << "files, journal and its folder, renames, folders, its end";
+  EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+  EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
+}
+
+TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
+  DataFolder::Open(folder);
+  Disk::Write(folder + "/a", "old a");
+  Disk::Write(folder + "/a.tmp", "new a");
+  Disk::Write(folder + "/b.tmp", "new b");
+  Disk::Write(DataFolder::JournalPath(), "qavo save set 1\na\nb\nen");
+  EXPECT_TRUE(Disk::Recover(DataFolder::JournalPath()));
+  EXPECT_EQ(Disk::ListFiles(folder), (Names{"a", "lock"}));
+  EXPECT_EQ(Disk::Read(folder + "/a"), "old a");
+
+  Disk::Write(folder + "/b.tmp", "new b");
+  Disk::Write(DataFolder::JournalPath(), "qavo save set 1\na\nb\nend\n");
+  EXPECT_TRUE(Disk::Recover(DataFolder::JournalPath()));
+  EXPECT_EQ(Disk::ListFiles(folder), (Names{"a", "b", "lock"}));
+  EXPECT_EQ(Disk::Read(folder + "/b"), "new b");
+  EXPECT_FALSE(Disk::Recover(DataFolder::JournalPath()));
+}
+
+TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
+  std::filesystem::create_directories(folder + "/folder");
+  ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
+  EXPECT_EQ(Disk::Read(folder + "/pipe"), std::nullopt);  // at once, though nothing writes to it
+  EXPECT_EQ(Disk::Read(folder + "/folder"), std::nullopt);
+
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  const rlimit small{4, previous.rlim_max};
+  const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_FALSE(Disk::Write(folder + "/big", "too big"));
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_TRUE(Disk::OutOfRoom());
+  EXPECT_FALSE(Disk::Exists(folder + "/big"));
+  EXPECT_TRUE(Disk::Write(folder + "/big", "fits now"));
+  EXPECT_FALSE(Disk::OutOfRoom());
 }
 
 TEST_F(Storage, TheLogKeepsTheNewestLinesWithinItsLimit) {

@@ -121,6 +121,45 @@ TEST_F(Drawing, AnEnlargedSpriteStaysSharpAlsoAfterTheAtlasIsCleared) {
   }
 }
 
+// Main memory holds no pixels that the driver has, and pictures outlive what they were drawn in: a page that
+// grows, a new context.
+TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
+  Atlas::Clear();
+  Show(Square("red"), {30, 50, 0});
+  const TextureRegion first = Square("red")->Region(1);
+  EXPECT_EQ(At(30, 50), kRed);
+  const Texture& page = *first.texture;
+  const int height = page.Height();
+  EXPECT_LT(page.Width() * height, 256 * 1024) << "a page starts small";
+  EXPECT_EQ(page.HeldBytes(), 0u);
+
+  const TextureRegion tall = Atlas::Add(Bitmap(40, 600, kBlue));
+  EXPECT_EQ(tall.texture, &page);
+  EXPECT_GT(page.Height(), 600);
+  Sketch& canvas = *SceneObject::Create("Canvas")->AddComponent<Sketch>();
+  canvas.draw = [&](QuadBatch& batch) { batch.Add(tall, {60, 40, 20, 20}, kWhite); };
+  EXPECT_EQ(At(30, 50), kRed) << "what the page held before it grew";
+  EXPECT_EQ(At(70, 50), kBlue);
+  EXPECT_EQ(page.HeldBytes(), 0u);
+
+  auto grass = std::make_shared<Texture>(Bitmap(4, 4, kGreen), Texture::Sampling::Clamped,
+                                         [] { return Bitmap(4, 4, kGreen); });
+  auto sky = std::make_shared<Texture>(Bitmap(4, 4, kBlue));
+  canvas.draw = [&](QuadBatch& batch) {
+    batch.Add(TextureRegion{grass.get()}, {60, 0, 20, 20}, kWhite);
+    batch.Add(TextureRegion{sky.get()}, {60, 80, 20, 20}, kWhite);
+  };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(At(70, 10), kGreen) << round;
+    EXPECT_EQ(At(70, 90), kBlue) << round;
+    EXPECT_EQ(At(30, 50), kRed) << round;
+    EXPECT_EQ(grass->HeldBytes(), 0u);
+    EXPECT_EQ(sky->HeldBytes(), 4u * 4 * sizeof(Pixel)) << "one with no source keeps its own";
+    Display::Close();
+    Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});
+  }
+}
+
 TEST_F(Drawing, SkippingTheClearPartsOfALargePictureLosesNothing) {
   Screen::SetResolution({400, 400});
   camera.orthographicSize = 200;

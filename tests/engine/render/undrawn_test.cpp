@@ -63,8 +63,9 @@ TEST_F(Undrawn, ProjectionRaysAndDrawingAgree) {
   camera.Owner()->SetRotation(Euler(40, 20, 0));
   camera.rect = {0.25f, 0, 0.75f, 0.5f};
   const Vec3 point(4, 1, 2);
-  for (bool orthographic : {false, true}) {
-    camera.orthographic = orthographic;
+  for (int variant = 0; variant < 4; ++variant) {
+    camera.orthographic = variant % 2 == 1;
+    camera.keepWidthFrom = variant < 2 ? 0 : 50;  // opens up the picture on any screen
     const Vec3 screen = camera.WorldToScreenPoint(point);
     EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
 
@@ -74,6 +75,23 @@ TEST_F(Undrawn, ProjectionRaysAndDrawingAgree) {
     const Vec4 clip = camera.CurrentView().viewProjection * Vec4(point, 1);
     EXPECT_LT(glm::distance(Vec2(clip) / clip.w * 0.5f + 0.5f, Vec2(camera.WorldToViewportPoint(point))),
               1e-4f);
+  }
+}
+
+TEST_F(Undrawn, ANarrowScreenKeepsTheWidthOfTheAspectItWasMadeFor) {
+  Camera& camera = *SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera.fieldOfView = 90;  // one unit high and as wide as the aspect, one unit away
+  const float aspect = camera.Aspect();
+  for (bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 1;
+    const auto halfSeen = [&](float keepWidthFrom) {
+      camera.keepWidthFrom = keepWidthFrom;
+      return Vec2(camera.ViewportToWorldPoint({1, 1, 1}));
+    };
+    EXPECT_LT(glm::distance(halfSeen(0), Vec2(aspect, 1)), 1e-4f);
+    EXPECT_LT(glm::distance(halfSeen(aspect / 2), Vec2(aspect, 1)), 1e-4f);
+    EXPECT_LT(glm::distance(halfSeen(aspect * 2), Vec2(aspect * 2, 2)), 1e-4f);
   }
 }
 

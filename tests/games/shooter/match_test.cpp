@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
@@ -11,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh/material.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/widgets/rect.h"
 #include "games/shooter/data/statistics.h"
 #include "games/shooter/diffuse_changer.h"
 #include "games/shooter/net_adapters.h"
@@ -162,6 +165,26 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   game.Run("expect hidden WindowResult/FreeHeading");
 }
 
+TEST_F(MatchTest, TheDeathTablesButtonsFitTheirPlateAndClearTheHudAtEveryShape) {
+  Fight("Solo");
+  // A look at the table with Tab keeps the aim, so it offers no button: the stack stands in their place.
+  game.Run(
+      "keydown Tab\nwait 0.6\nexpect visible WindowSlots/Stack\nexpect hidden WindowResult/Leave\nkeyup Tab");
+  Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
+  const auto area = [](const char* path) { return Rect::Of(Scene::Find(path))->ScreenArea(); };
+  for (const char* size : {"1920x1080", "960x720", "1260x540", "600x1000", "480x480"}) {
+    game.Run(fmt::format("size {}\nwait 0.6\nexpect visible WindowResult/Respawn", size));
+    const Area plate = area("Tables/Summary");
+    for (const char* button : {"WindowResult/Safe/Buttons/Respawn", "WindowResult/Safe/Buttons/Leave"}) {
+      const Area shown = area(button);
+      EXPECT_GE(shown.x, plate.x - 0.5f) << size << " " << button;
+      EXPECT_LE(shown.Max().x, plate.Max().x + 0.5f) << size << " " << button;
+      for (const char* key : {"Safe/Fire", "Safe/Jump", "Safe/Reload", "Safe/Zoom", "Safe/Stick"})
+        EXPECT_TRUE(shown.Intersection(area(key)).Empty()) << size << " " << button << " covers " << key;
+    }
+  }
+}
+
 TEST_F(MatchTest, TwoFingersWalkAndLook) {
   game.Run(
       "tap ToGameMode\nwait 0.8\ntap Squad/Fight\nuntil visible PanelWaiting\nuntil hidden WindowMapLoading");
@@ -235,6 +258,32 @@ TEST_F(MatchTest, TheMenuHoldsTheMatchStillUntilThePlayerGoesBack) {
   game.Run("key Escape\nuntil page ExitMenu\ntap ToBase\nuntil page ApplyExit\ntap WindowApplyExit/Apply");
   game.Run("until page Base\nwait 2");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MatchTest, GoingAwayHoldsTheMatchStillUntilThePlayerResumes) {
+  Fight("Squad");
+  const Text& clock = *Scene::Find("Info/Clock/Time")->GetComponent<Text>();
+  for (const auto& [leave, comeBack] : {std::pair{"minimise", "restore"}, {"focus off", "focus on"}}) {
+    game.Run("wait 1.5");
+    const float health = Master().Player()->hitPoints->HitPoints()->current;
+    game.Run(fmt::format("{}\nuntil page ExitMenu within 0.1\nexpect pointer free", leave));
+    const std::string stopped = clock.text;
+    game.Run(fmt::format("wait 10\n{}\nwait 2\nexpect page ExitMenu", comeBack));
+    EXPECT_EQ(clock.text, stopped) << leave;
+    EXPECT_EQ(Master().Player()->hitPoints->HitPoints()->current, health) << leave;
+    game.Run("key Escape\nuntil page Battle\nuntil pointer held within 0.1\nwait 2");
+    EXPECT_NE(clock.text, stopped) << leave;
+  }
+}
+
+// The log's colours belong on a terminal: the file that the player may send us reads as plain text.
+TEST_F(MatchTest, TheLogFileCarriesNoMarkup) {
+  EXPECT_NE(log.find("<color="), std::string::npos);  // what the game writes
+  std::ifstream file(game.options.data + "/qavo.log");
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(written.find("Request page [Base]"), std::string::npos);
+  EXPECT_EQ(written.find("<color"), std::string::npos);
+  EXPECT_EQ(written.find("</color>"), std::string::npos);
 }
 
 TEST_F(MatchTest, TheKillFeedKeepsItsLatestLinesForAWhile) {

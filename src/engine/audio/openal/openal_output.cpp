@@ -5,6 +5,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
@@ -15,7 +18,17 @@ namespace Engine {
 namespace {
 
 constexpr size_t kVoiceLimit = 96;
+constexpr int kStreamBuffers = 4;
+constexpr float kStreamBufferSeconds = 0.25f;  // four of them outlast any frame
 constexpr float kStopFadeSeconds = 0.08f;  // a few of the device's mixing blocks, over which it ramps a gain
+
+// A streamed clip's buffers, which go round: each that the source has played is filled with what follows.
+struct Stream {
+  std::array<ALuint, kStreamBuffers> buffers{};
+  size_t next = 0;  // the frame to read next
+  bool loop = false;
+  bool ended = false;
+};
 
 class OpenAlOutput final : public VoiceOutput {
  public:
@@ -26,7 +39,7 @@ class OpenAlOutput final : public VoiceOutput {
   }
 
   ~OpenAlOutput() override {
-    for (const Source& source : sources) alDeleteSources(1, &source.id);
+    for (Source& source : sources) Delete(source);
     for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -38,11 +51,20 @@ class OpenAlOutput final : public VoiceOutput {
     ALuint id = 0;
     alGenSources(1, &id);
     if (id == 0) return kNoVoice;
-    sources.push_back({id, clip});
-    alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    Source& source = sources.emplace_back(Source{id, clip});
     alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(id, AL_SEC_OFFSET, fromSeconds);
+    if (clip->stream) {
+      source.stream.emplace();
+      source.stream->next =
+          std::min(static_cast<size_t>(std::max(0.0f, fromSeconds) * clip->wave.rate), clip->Frames());
+      source.stream->loop = mix.loop;
+      alGenBuffers(kStreamBuffers, source.stream->buffers.data());
+      for (const ALuint buffer : source.stream->buffers) Fill(source, buffer);
+    } else {
+      alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+      alSourcef(id, AL_SEC_OFFSET, fromSeconds);
+    }
     Adjust(static_cast<Voice>(id), mix);
     alSourcePlay(id);
     return static_cast<Voice>(id);
@@ -51,7 +73,13 @@ class OpenAlOutput final : public VoiceOutput {
   void Adjust(Voice voice, const VoiceMix& mix) override {
     alSourcef(voice, AL_GAIN, mix.gain);
     alSourcef(voice, AL_PITCH, mix.pitch);
-    alSourcei(voice, AL_LOOPING, mix.loop);
+    // A stream loops by reading its file from the start again.
+    Source* source = Find(voice);
+    if (source && source->stream) {
+      source->stream->loop = mix.loop;
+    } else {
+      alSourcei(voice, AL_LOOPING, mix.loop);
+    }
     alSource3f(voice, AL_POSITION, mix.direction.x, mix.direction.y, -mix.direction.z);
   }
 
@@ -63,14 +91,17 @@ class OpenAlOutput final : public VoiceOutput {
   void Release(Voice voice) override { Retire(voice, 1); }
 
   void Advance(float seconds, std::vector<float>& heard) override {
+    for (Source& source : sources) {
+      if (source.stream) Refill(source);
+    }
     if (loopback) Render(seconds, heard);
-    std::erase_if(sources, [seconds](Source& source) {
+    std::erase_if(sources, [this, seconds](Source& source) {
       if (!source.retired) return false;
       ALint state = AL_STOPPED;
       alGetSourcei(source.id, AL_SOURCE_STATE, &state);
       source.secondsLeft -= seconds;
       if (state == AL_PLAYING && source.secondsLeft > 0) return false;
-      alDeleteSources(1, &source.id);
+      Delete(source);
       return true;
     });
     std::erase_if(buffers, [](const Buffer& buffer) {
@@ -85,7 +116,57 @@ class OpenAlOutput final : public VoiceOutput {
     Shared<AudioClip> clip;  // keeps its buffer alive
     bool retired = false;
     float secondsLeft = 0;
+    std::optional<Stream> stream;
   };
+
+  Source* Find(Voice voice) {
+    const auto found = std::ranges::find(sources, static_cast<ALuint>(voice), &Source::id);
+    return found != sources.end() ? &*found : nullptr;
+  }
+
+  void Delete(Source& source) {
+    alDeleteSources(1, &source.id);
+    if (source.stream) alDeleteBuffers(kStreamBuffers, source.stream->buffers.data());
+  }
+
+  // Queues the next part of the clip in `buffer`; nothing at its end, unless it loops.
+  void Fill(Source& source, ALuint buffer) {
+    Stream& stream = *source.stream;
+    const AudioClip& clip = *source.clip;
+    const auto frames = static_cast<size_t>(kStreamBufferSeconds * static_cast<float>(clip.wave.rate));
+    std::vector<int16_t> samples;
+    while (!stream.ended && samples.size() < frames * static_cast<size_t>(clip.wave.channels)) {
+      const size_t wanted = frames - samples.size() / static_cast<size_t>(clip.wave.channels);
+      const std::vector<int16_t> part = clip.Read(stream.next, wanted);
+      samples.insert(samples.end(), part.begin(), part.end());
+      stream.next += part.size() / static_cast<size_t>(clip.wave.channels);
+      if (part.size() < wanted * static_cast<size_t>(clip.wave.channels)) {
+        // The end, or a file that can no longer be read.
+        const bool again = stream.loop && stream.next >= clip.Frames() && clip.Frames() > 0;
+        stream.next = 0;
+        stream.ended = !again;
+      }
+    }
+    if (samples.empty()) return;
+    alBufferData(buffer, clip.wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.wave.rate);
+    alSourceQueueBuffers(source.id, 1, &buffer);
+  }
+
+  void Refill(Source& source) {
+    ALint played = 0;
+    alGetSourcei(source.id, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source.id, 1, &buffer);
+      Fill(source, buffer);
+    }
+    // A frame longer than the queue leaves the source stopped with more to play.
+    ALint state = AL_STOPPED, queued = 0;
+    alGetSourcei(source.id, AL_SOURCE_STATE, &state);
+    alGetSourcei(source.id, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !source.stream->ended) alSourcePlay(source.id);
+  }
 
   struct Buffer {
     ALuint id;

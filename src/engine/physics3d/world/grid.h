@@ -11,17 +11,22 @@ namespace Engine::Sim3D {
 
 struct Proxy;
 
-// Finds the colliders near a box. Its square cells lie on the ground and wrap around, so it has no edge, and
-// it is built in linear time: cheaper than keeping a tree in order when nearly everything moves each step.
+// Finds the colliders near a box. Its square cells lie on the ground and wrap around, so it has no edge. It
+// is built in linear time, and then follows moves in time linear in the number of colliders that changed
+// cells: cheaper than keeping a tree in order when nearly everything moves each step.
 class Grid {
  public:
   struct Item {
     Aabb bounds;
     Proxy* proxy;
-    int x, z;  // its first cell
+    int x, z;    // its first cell
+    int x1, z1;  // and its last
   };
 
   void Build(std::span<Proxy* const> proxies);
+  // Takes the new bounds of the colliders last built from, and leaves the grid as Build would. False, having
+  // done nothing, when they are not the same colliders in the same order, or the cells would change size.
+  bool Update(std::span<Proxy* const> proxies);
 
   // Calls `visit(proxy)` once for each whose bounds meet `box`.
   template <class Visit>
@@ -34,10 +39,9 @@ class Grid {
     if (scan) return;
     for (int z = cells.z0; z <= cells.z1; ++z) {
       for (int x = cells.x0; x <= cells.x1; ++x) {
-        const size_t bucket = Bucket(x, z);
-        for (uint32_t i = starts[bucket]; i < starts[bucket + 1]; ++i) {
+        for (const uint32_t index : buckets[Bucket(x, z)]) {
           // Of the cells that the two share, only the first reports.
-          const Item& item = items[entries[i]];
+          const Item& item = items[index];
           const int elsewhere = (std::max(item.x, cells.x0) ^ x) | (std::max(item.z, cells.z0) ^ z);
           if (elsewhere == 0 && item.bounds.Intersects(box)) visit(*item.proxy);
         }
@@ -64,10 +68,17 @@ class Grid {
     return static_cast<size_t>((z & (side - 1)) * side + (x & (side - 1)));
   }
 
+  template <class Visit>
+  void ForEachBucket(const Cells& cells, Visit&& visit) {
+    for (int z = cells.z0; z <= cells.z1; ++z) {
+      for (int x = cells.x0; x <= cells.x1; ++x) visit(buckets[Bucket(x, z)]);
+    }
+  }
+
   std::vector<Item> items;
-  size_t firstLarge = 0;          // items from here on span too many cells to be listed in them
-  std::vector<uint32_t> starts;   // of each bucket's run of `entries`
-  std::vector<uint32_t> entries;  // indices of items
+  size_t firstLarge = 0;                       // items from here on span too many cells to be listed in them
+  std::vector<uint32_t> itemOf;                // for each collider built from
+  std::vector<std::vector<uint32_t>> buckets;  // indices of items, in order
   float cellsPerUnit = 1;
   int side = 1;  // a power of two
 };

@@ -121,7 +121,7 @@ template <class Visit>
 void World::Query(Group& group, const Aabb& box, Visit&& visit) {
   group.Prepare();
   if (!group.bounds.Intersects(box)) return;
-  if (group.gridStale) group.grid.Build(group.members);
+  if (group.gridStale && !group.grid.Update(group.members)) group.grid.Build(group.members);
   group.gridStale = false;
   group.grid.Query(box, visit);
 }

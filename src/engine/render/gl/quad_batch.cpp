@@ -18,13 +18,14 @@ constexpr float kLargeQuad = 128 * 128;  // screen pixels from which cheaper dra
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection;
+uniform vec2 uvScale;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 out vec2 uv;
 out vec4 color;
 void main() {
-  uv = uvIn;
+  uv = uvIn * uvScale;
   color = colorIn;
   gl_Position = viewProjection * vec4(position, 1.0);
 })";
@@ -48,6 +49,7 @@ struct Shader {
 
   GLuint program;
   GLint viewProjection = glGetUniformLocation(program, "viewProjection");
+  GLint uvScale = glGetUniformLocation(program, "uvScale");
 };
 
 bool IsFlat(const Texture& texture, const QuadVertex (&corners)[4]) {
@@ -171,9 +173,17 @@ void QuadBatch::Flush() {
   Gl::Switch(GL_DEPTH_TEST, depthTest);
   glDepthMask(GL_FALSE);
 
+  Vec2 uvScale(0);
   for (const Run& run : runs) {
     glUseProgram(run.texture ? device->textured.program : device->flat.program);
-    if (run.texture) run.texture->Bind();
+    if (run.texture) {
+      run.texture->Bind();
+      // An atlas page that has grown keeps its pictures' coordinates.
+      if (const Vec2 scale = run.texture->UvScale(); scale != uvScale) {
+        uvScale = scale;
+        glUniform2f(device->textured.uvScale, scale.x, scale.y);
+      }
+    }
     Gl::Switch(GL_BLEND, run.blended);
     Gl::Clip(run.clip);
     glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/content/resources.h"
 #include "engine/platform/display.h"
@@ -13,45 +14,107 @@ namespace Engine {
 
 Shared<Texture> Texture::FromFile(const ResourceFile& file) {
   constexpr float kLargestSide = 2048;
-  const Picture picture(file.bytes);
+  auto bytes = std::make_shared<const std::string>(file.bytes);
+  const Picture picture(*bytes);
   const glm::ivec2 size(glm::clamp(glm::round(picture.Size()), 1.0f, kLargestSide));
-  auto texture = std::make_shared<Texture>(picture.Rasterize(size.x, size.y), Sampling::Tiled);
+  // The file's bytes are a small part of its pixels, and all that a new context needs.
+  auto texture = std::make_shared<Texture>(picture.Rasterize(size.x, size.y), Sampling::Tiled, [bytes, size] {
+    return Picture(*bytes).Rasterize(size.x, size.y);
+  });
   texture->name = file.path.substr(file.path.rfind('/') + 1);
   return texture;
 }
 
-Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap(std::move(bitmap)), sampling(sampling) {}
+Texture::Texture(Bitmap bitmap, Sampling sampling, Source source)
+    : width(bitmap.Width()),
+      height(bitmap.Height()),
+      sampling(sampling),
+      source(std::move(source)),
+      pixels(std::move(bitmap)) {}
+
+Texture::Texture(int width, int height, Source source, Sampling sampling)
+    : width(width), height(height), sampling(sampling), source(std::move(source)) {}
 
 Texture::~Texture() {
   if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteTextures(1, &glName);
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
-  bitmap.Paste(x, y, patch);
-  staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
-  staleTo = std::max(staleTo, y + patch.Height());
+  if (pixels.Empty() || context == Display::ContextNumber()) patches.emplace_back(glm::ivec2(x, y), patch);
+  if (!pixels.Empty()) pixels.Paste(x, y, patch);
+}
+
+void Texture::Grow(int newWidth, int newHeight) {
+  if (newWidth < width || newHeight < height) return Log::Error("a texture cannot shrink");
+  if (!pixels.Empty()) {
+    Bitmap larger(newWidth, newHeight);
+    larger.Paste(0, 0, pixels);
+    pixels = std::move(larger);
+  }
+  width = newWidth;
+  height = newHeight;
 }
 
 void Texture::Bind() const {
-  const bool tiled = sampling == Sampling::Tiled;
   if (context != Display::ContextNumber()) {
-    context = Display::ContextNumber();
-    glGenTextures(1, &glName);
-    glBindTexture(GL_TEXTURE_2D, glName);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    staleFrom = 0;
-    staleTo = Height();
+    Upload();
+  } else if (uploaded != glm::ivec2(width, height)) {
+    Regrow();
   } else {
     glBindTexture(GL_TEXTURE_2D, glName);
   }
-  if (staleFrom >= staleTo) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, Width(), staleTo - staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
-                  &bitmap.At(0, staleFrom));
-  if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
-  staleFrom = staleTo = 0;
+  if (patches.empty()) return;
+  for (const auto& [corner, patch] : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.Width(), patch.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.Data());
+  }
+  patches.clear();
+  if (sampling == Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Upload() const {
+  const bool before = context != 0;  // a context that has gone took the pixels with it
+  context = Display::ContextNumber();
+  if (pixels.Empty() && before && source) pixels = source();
+  Allocate(pixels.Empty() ? nullptr : pixels.Data());
+  if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (source) pixels = {};
+}
+
+void Texture::Allocate(const Pixel* data) const {
+  const bool tiled = sampling == Sampling::Tiled;
+  glGenTextures(1, &glName);
+  glBindTexture(GL_TEXTURE_2D, glName);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  uploaded = {width, height};
+}
+
+// The driver copies what it has into a larger texture, so main memory needs no copy of the pixels.
+void Texture::Regrow() const {
+  const GLuint smaller = glName;
+  const glm::ivec2 kept = uploaded;
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller, 0);
+  Allocate(nullptr);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kept.x, kept.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glDeleteFramebuffers(1, &reader);
+  glDeleteTextures(1, &smaller);
+  if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+size_t Texture::HeldBytes() const {
+  size_t bytes = static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
+  for (const auto& [corner, patch] : patches)
+    bytes += static_cast<size_t>(patch.Width()) * patch.Height() * sizeof(Pixel);
+  return bytes;
 }
 
 }  // namespace Engine

@@ -182,9 +182,12 @@ class Importer {
   }
 
   static Shared<Texture> ImportImage(const gltf::Image& image) {
-    auto bitmap = Bitmap::DecodePng({reinterpret_cast<const char*>(image.image.data()), image.image.size()});
+    // The PNG is a small part of its pixels, and all that a new context needs.
+    auto png = std::make_shared<const std::string>(image.image.begin(), image.image.end());
+    auto bitmap = Bitmap::DecodePng(*png);
     Require(bitmap.has_value(), "an image is missing or not a PNG");
-    auto texture = std::make_shared<Texture>(std::move(*bitmap), Texture::Sampling::Tiled);
+    auto texture = std::make_shared<Texture>(std::move(*bitmap), Texture::Sampling::Tiled,
+                                             [png] { return Bitmap::DecodePng(*png).value_or(Bitmap()); });
     texture->name = image.name;
     return texture;
   }

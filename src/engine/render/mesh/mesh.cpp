@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/render/mesh/model_file.h"
@@ -91,6 +92,90 @@ void Mesh::Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) 
     result[i].position = matrix * Vec4(result[i].position, 1);
     result[i].normal = matrix * Vec4(result[i].normal, 0);
   }
+}
+
+namespace {
+
+constexpr int kFinestLevel = -6;  // a cube of 1/64
+constexpr int kCoarsestLevel = 4;
+
+// The corners of `mesh` welded within cubes of `cell`.
+Shared<Mesh> Welded(const Mesh& mesh, float cell) {
+  struct Corner {
+    Vec3 position{0}, normal{0};
+    uint32_t first = 0;  // the vertex whose other attributes it keeps
+    int count = 0;
+  };
+  std::vector<Corner> corners;
+  std::unordered_map<uint64_t, uint32_t> byKey;
+  std::vector<uint32_t> indices;
+  std::vector<Mesh::Part> parts;
+  const Vec3 origin = mesh.Bounds().min;
+  for (const Mesh::Part& part : mesh.parts) {
+    // Each part welds apart from the others, so that no corner has to carry two materials.
+    byKey.clear();
+    Mesh::Part& coarse = parts.emplace_back(part);
+    coarse.firstIndex = static_cast<uint32_t>(indices.size());
+    const uint32_t end = std::min<uint32_t>(part.firstIndex + part.indexCount, mesh.indices.size());
+    for (uint32_t i = part.firstIndex; i + 2 < end; i += 3) {
+      uint32_t welded[3];
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t index = mesh.indices[i + k];
+        const MeshVertex& vertex = mesh.vertices[index];
+        const glm::ivec3 cube = glm::floor((vertex.position - origin) / cell);
+        // Facing alike is within about 35 degrees, so that the edge of a box stays sharp.
+        const glm::ivec3 facing = glm::round(vertex.normal * 2.f);
+        uint64_t key = 0;
+        for (int axis = 0; axis < 3; ++axis)
+          key = key * 1'000'003 + static_cast<uint64_t>(cube[axis] & 0xfffff) * 8 + (facing[axis] + 2);
+        for (const uint8_t channel : vertex.color) key = key * 257 + channel;
+        const auto [found, isNew] = byKey.try_emplace(key, static_cast<uint32_t>(corners.size()));
+        if (isNew) corners.push_back({Vec3(0), Vec3(0), index, 0});
+        Corner& corner = corners[found->second];
+        corner.position += vertex.position;
+        corner.normal += vertex.normal;
+        ++corner.count;
+        welded[k] = found->second;
+      }
+      if (welded[0] == welded[1] || welded[1] == welded[2] || welded[0] == welded[2]) continue;
+      indices.insert(indices.end(), welded, welded + 3);
+    }
+    coarse.indexCount = static_cast<uint32_t>(indices.size()) - coarse.firstIndex;
+  }
+
+  auto result = std::make_shared<Mesh>();
+  result->name = mesh.name;
+  result->skeleton = mesh.skeleton;
+  result->bones = mesh.bones;
+  for (const Corner& corner : corners) {
+    MeshVertex vertex = mesh.vertices[corner.first];
+    vertex.position = corner.position / static_cast<float>(corner.count);
+    if (glm::dot(corner.normal, corner.normal) > 1e-12f) vertex.normal = glm::normalize(corner.normal);
+    result->vertices.push_back(vertex);
+    if (!mesh.influences.empty()) result->influences.push_back(mesh.influences[corner.first]);
+  }
+  result->indices = std::move(indices);
+  result->parts = std::move(parts);
+  result->Changed();
+  return result;
+}
+
+}  // namespace
+
+const Mesh& Mesh::Coarse(float cell) const {
+  if (!(cell > 0) || indices.empty()) return *this;
+  const int level =
+      std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
+  if (level < kFinestLevel) return *this;
+  auto found = std::ranges::find(coarser, level, &Coarser::level);
+  if (found == coarser.end()) found = coarser.insert(coarser.end(), {level, ~0u, nullptr});
+  if (found->revision != revision) {
+    found->revision = revision;
+    found->mesh = Welded(*this, std::ldexp(1.f, level));
+    // Too little saved to be worth a mesh of its own.
+    if (found->mesh->indices.size() * 10 > indices.size() * 9) found->mesh = nullptr;
+  }
+  return found->mesh ? *found->mesh : *this;
 }
 
 }  // namespace Engine

@@ -79,6 +79,12 @@ class Mesh : public SharedObject {
   // The vertices moved by one matrix for each bone.
   void Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) const;
 
+  // The same with fewer triangles, for drawing it small: the corners of a part that lie in one cube of side
+  // `cell`, facing alike and of one colour, become a single corner, and the triangles that then vanish go.
+  // Cubes double in size from 1/64: `cell` is rounded down to one of those. Made on first use and kept until
+  // the mesh changes.
+  const Mesh& Coarse(float cell) const;
+
   // Never the same for two meshes, and for two states of one.
   uint32_t Serial() const { return serial; }
   uint32_t Revision() const { return revision; }
@@ -97,6 +103,12 @@ class Mesh : public SharedObject {
   BoundingSphere sphere;
   uint32_t serial;
   uint32_t revision = 0;
+  struct Coarser {
+    int level;
+    uint32_t revision;
+    Shared<Mesh> mesh;
+  };
+  mutable std::vector<Coarser> coarser;
 };
 
 template <>

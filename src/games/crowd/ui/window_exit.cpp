@@ -29,6 +29,16 @@ void WindowExit::Reaction(Message message, const Parameters& parameters) {
 
 void WindowExit::Close(float) { OnReturnGame(); }
 
+void WindowExit::AfterShow(const Parameters& parameters) {
+  Window::AfterShow(parameters);
+  if (cancelPage != Page::None) pause.Hold();  // over a round, not over the menu
+}
+
+void WindowExit::OnDisabled() {
+  Window::OnDisabled();
+  pause.Release();
+}
+
 void WindowExit::OnClickToPage() {
   Hub::Send(Message::ToHangar);
   Hub::Send(Message::GamePhase, {GamePhase::Result});

@@ -1,10 +1,13 @@
 #include "games/farm/data/farm.h"
 
+#include <limits>
+
 #include "core/coroutines.h"
 #include "core/current_time.h"
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
 #include "core/extract.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "core/references/rank.h"
 #include "engine/content/fields.h"
@@ -60,13 +63,20 @@ Shared<ReferenceBase> ReferenceFarm::CreateItem(const Json&) const {
   return nullptr;
 }
 
+void DataFarm::Describe(Fields<DataFarm>& fields) {
+  fields.Optional("harvested", &DataFarm::harvestedTimes)
+      .Optional("totalSwipes", &DataFarm::totalSwipes)
+      .Optional("harvestMode", &DataFarm::harvestModeEnabled)
+      .Optional("firstSeason", &DataFarm::firstSeason)
+      .Optional("nonIdleTimeStamp", &DataFarm::nonIdleTimeStamp);
+}
+
 void DataFarm::Extract(const Json& saved) {
   if (saved.IsObject()) {
-    harvestedTimes = Qavo::Extract<int64_t>(saved, "harvested");
-    totalSwipes = Qavo::Extract<int64_t>(saved, "totalSwipes");
-    harvestModeEnabled = Qavo::Extract<bool>(saved, "harvestMode");
-    firstSeason = Qavo::Extract<bool>(saved, "firstSeason");
-    nonIdleTimeStamp = Qavo::Extract<double>(saved, "nonIdleTimeStamp");
+    ReadFields(*this, saved);
+    harvestedTimes =
+        BringWithin<int64_t>(harvestedTimes, "harvested", 0, std::numeric_limits<int64_t>::max());
+    totalSwipes = BringWithin<int64_t>(totalSwipes, "totalSwipes", 0, std::numeric_limits<int64_t>::max());
   }
   openedSlots = Player::Slots()->FilledCount();
   Registry::AddSubscriber(StaticType::RankSystem, this);
@@ -92,11 +102,7 @@ void DataFarm::Init() {
 
 Json DataFarm::Serialize() const {
   Json saved = DataCollection::Serialize();
-  saved.Set("harvested", harvestedTimes);
-  saved.Set("totalSwipes", totalSwipes);
-  saved.Set("harvestMode", harvestModeEnabled);
-  saved.Set("firstSeason", firstSeason);
-  saved.Set("nonIdleTimeStamp", nonIdleTimeStamp);
+  WriteFields(*this, saved);
   return saved;
 }
 

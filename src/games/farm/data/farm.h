@@ -26,6 +26,8 @@ class ReferenceFarm : public ReferenceCollectionOf<ReferenceBonusFarm, Reference
 // player.
 class DataFarm : public DataCollection, public virtual ISubscriber {
  public:
+  // The saved fields; the names are the saves' own.
+  static void Describe(Fields<DataFarm>& fields);
   ReferenceType Type() const override { return ReferenceType::Farm; }
   ReferenceFarm* Reference() const { return dynamic_cast<ReferenceFarm*>(DataCollection::Reference()); }
 

@@ -1,6 +1,9 @@
 #include "games/farm/data/loot_boxes.h"
 
+#include <limits>
+
 #include "core/extract.h"
+#include "core/references/dictionary_form.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/plants.h"
 #include "games/farm/data/player.h"
@@ -48,12 +51,18 @@ void DataLootBoxesFarm::AddLootBoxes(int64_t count) {
   Send();
 }
 
+void DataLootBoxesFarm::Describe(Fields<DataLootBoxesFarm>& fields) {
+  fields.Optional("owned", &DataLootBoxesFarm::owned)
+      .Optional("bought", &DataLootBoxesFarm::bought)
+      .Optional("total", &DataLootBoxesFarm::total);
+}
+
 void DataLootBoxesFarm::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (!saved.IsObject()) return;
-  owned = Qavo::Extract<int64_t>(saved, "owned");
-  bought = Qavo::Extract<int64_t>(saved, "bought");
-  total = Qavo::Extract<int64_t>(saved, "total");
+  ReadFields(*this, saved);
+  for (auto [count, key] : {std::pair{&owned, "owned"}, {&bought, "bought"}, {&total, "total"}})
+    *count = BringWithin<int64_t>(*count, key, 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataLootBoxesFarm::Init() {
@@ -63,9 +72,7 @@ void DataLootBoxesFarm::Init() {
 
 Json DataLootBoxesFarm::Serialize() const {
   Json saved = DataCollection::Serialize();
-  saved.Set("owned", owned);
-  saved.Set("bought", bought);
-  saved.Set("total", total);
+  WriteFields(*this, saved);
   return saved;
 }
 

@@ -31,6 +31,8 @@ class DataLootBoxFarm : public DataLootBox {
 
 class DataLootBoxesFarm : public DataCollectionOf<DataLootBoxFarm, ReferenceType::LootBox, DataLootBoxes> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataLootBoxesFarm>& fields);
   ReferenceLootBoxesFarm* Reference() const {
     return dynamic_cast<ReferenceLootBoxesFarm*>(DataCollection::Reference());
   }

@@ -8,7 +8,9 @@
 #include "core/extract.h"
 #include "core/number_format.h"
 #include "core/random_helpers.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "engine/content/fields.h"
 #include "games/farm/data/player.h"
 
 namespace Qavo::Farm {
@@ -59,20 +61,23 @@ void DataPlant::InitNew() {
   CheckLevel();
 }
 
+void DataPlant::Describe(Fields<DataPlant>& fields) {
+  fields.Optional("unlocked", &DataPlant::unlocked).Optional("availability", &DataPlant::unlockState);
+}
+
 Json DataPlant::Serialize() const {
   Json dictionary = Data::Serialize();
   dictionary.Set("level", level);
-  dictionary.Set("unlocked", unlocked);
-  dictionary.Set("availability", unlockState);
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataPlant::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  level = static_cast<int>(
-      std::clamp<int64_t>(Extract<int64_t>(dictionary, "level"), -1, Design().plantLevelsCount - 1));
-  unlocked = Extract<bool>(dictionary, "unlocked");
-  unlockState = Extract<int64_t>(dictionary, "availability");
+  // The level is read as the wider number that it was once stored as, so that any stored count is brought
+  // within.
+  level = static_cast<int>(ExtractWithin<int64_t>(dictionary, "level", -1, Design().plantLevelsCount - 1));
+  ReadFields(*this, dictionary);
   CheckLevel();
   UpdateProfitsLevelBonus();
 }

@@ -9,6 +9,8 @@ namespace Qavo::Farm {
 // The player's progress with one kind of plant. Loot boxes unlock its parts, and a full set raises its level.
 class DataPlant : public DataOf<ReferencePlant> {
  public:
+  // The saved fields; the names are the saves' own.
+  static void Describe(Fields<DataPlant>& fields);
   bool IsGrown() const { return level >= 0; }
   int PartsCount() const;
   bool HasPart(int part) const { return unlockState >> part & 1; }

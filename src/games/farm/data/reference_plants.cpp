@@ -34,33 +34,13 @@ void ReferencePlant::Describe(Fields<ReferencePlant>& fields) {
 
 Json ReferencePlant::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("seedsDensity", EnumNumber(seedsDensity));
-  dictionary.Set("seedsAnimation", EnumNumber(seedsAnimation));
-  dictionary.Set("seedsAnimationSpeed", seedsAnimationSpeed);
-  dictionary.Set("seedsAnimationPower", seedsAnimationPower);
-  dictionary.Set("rarity", rarity);
-  dictionary.Set("seedsScale", seedsScale);
-  dictionary.Set("group", group);
-  dictionary.Set("setup", setup);
-  dictionary.Set("water", water);
-  dictionary.Set("unlockState", unlockState);
-  dictionary.Set("soundHarvest", soundHarvest);
+  WriteFields<ReferencePlant, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void ReferencePlant::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  seedsDensity = ExtractEnumNumber<SeedsImageDensity>(dictionary, "seedsDensity");
-  seedsAnimation = ExtractEnumNumber<SeedsImageAnimation>(dictionary, "seedsAnimation");
-  seedsAnimationSpeed = Extract<double>(dictionary, "seedsAnimationSpeed");
-  seedsAnimationPower = Extract<double>(dictionary, "seedsAnimationPower");
-  rarity = Extract<int64_t>(dictionary, "rarity");
-  seedsScale = Extract<double>(dictionary, "seedsScale");
-  group = Extract<int64_t>(dictionary, "group");
-  setup = Extract<bool>(dictionary, "setup");
-  water = Extract<bool>(dictionary, "water");
-  unlockState = Extract<int64_t>(dictionary, "unlockState");
-  soundHarvest = Extract<int>(dictionary, "soundHarvest");
+  ReadFields<ReferencePlant, Reference>(*this, dictionary);
 }
 
 void ReferencePlants::Describe(Fields<ReferencePlants>& fields) {

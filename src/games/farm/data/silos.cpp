@@ -25,19 +25,15 @@ void ReferenceSilo::Describe(Fields<ReferenceSilo>& fields) {
 
 Json ReferenceSilo::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("delta", delta);
-  dictionary.Set("period", period);
+  WriteFields<ReferenceSilo, Reference>(*this, dictionary);
   dictionary.Set("price", SerializeNested(price));
-  dictionary.Set("levelUp", levelUp);
   return dictionary;
 }
 
 void ReferenceSilo::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  delta = Extract<int64_t>(dictionary, "delta");
-  period = Extract<int64_t>(dictionary, "period");
+  ReadFields<ReferenceSilo, Reference>(*this, dictionary);
   ReadNested(price, dictionary, "price");
-  levelUp = Extract<bool>(dictionary, "levelUp");
 }
 
 void ReferenceSilos::Describe(Fields<ReferenceSilos>& fields) {
@@ -90,14 +86,20 @@ void DataSilos::Tick() {
   if (idleProfit != 0) OnIdle();
 }
 
+void DataSilos::Describe(Fields<DataSilos>& fields) {
+  fields.Optional("currentLevel", &DataSilos::currentLevel)
+      .Optional("lastActiveTS", &DataSilos::lastActiveTS)
+      .Optional("currentGrade", &DataSilos::currentGrade)
+      .Optional("siloReceived", &DataSilos::siloReceived);
+}
+
 void DataSilos::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (saved.IsObject()) {
+    ReadFields(*this, saved);
     const int64_t last = std::max<int64_t>(std::ssize(Reference()->items) - 1, 0);
-    currentLevel = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentLevel"), 0, last);
-    currentGrade = std::clamp<int64_t>(Qavo::Extract<int64_t>(saved, "currentGrade"), 0, last);
-    lastActiveTS = Qavo::Extract<double>(saved, "lastActiveTS");
-    siloReceived = Qavo::Extract<bool>(saved, "siloReceived");
+    currentLevel = BringWithin<int64_t>(currentLevel, "currentLevel", 0, last);
+    currentGrade = BringWithin<int64_t>(currentGrade, "currentGrade", 0, last);
   }
   if (lastActiveTS < 1) SaveTS();
   StartStaticCoroutine(this, Ticking());
@@ -105,10 +107,7 @@ void DataSilos::Extract(const Json& saved) {
 
 Json DataSilos::Serialize() const {
   Json saved = DataCollection::Serialize();
-  saved.Set("currentLevel", currentLevel);
-  saved.Set("lastActiveTS", lastActiveTS);
-  saved.Set("currentGrade", currentGrade);
-  saved.Set("siloReceived", siloReceived);
+  WriteFields(*this, saved);
   return saved;
 }
 

@@ -36,6 +36,8 @@ class DataSilo : public DataOf<ReferenceSilo> {};
 // renews its time stamp every second while the game runs.
 class DataSilos : public DataCollectionOf<DataSilo, ReferenceType::Silos> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataSilos>& fields);
   ReferenceSilos* Reference() const { return dynamic_cast<ReferenceSilos*>(DataCollection::Reference()); }
   ReferenceSilo* CurrentSilo() const { return Level(currentLevel); }
   ReferenceSilo* NextSilo() const { return Level(currentLevel + 1); }

@@ -1,5 +1,7 @@
 #include "games/farm/data/slot.h"
 
+#include <limits>
+
 #include "core/current_time.h"
 #include "core/data/data_values.h"
 #include "core/extract.h"
@@ -251,7 +253,7 @@ void DataSlotFarm::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
   referenceType = ReferenceType::Slots;
   plantId = Extract<std::string>(dictionary, "plantId");
-  seedsCount = std::max(Extract<int>(dictionary, "seedsCount"), 0);
+  seedsCount = ExtractWithin<int>(dictionary, "seedsCount", 0, std::numeric_limits<int>::max());
   currentIntervalStart = lastCollectedTS = Extract<double>(dictionary, "lastCollectedTS");
   automation = Extract<bool>(dictionary, "automation");
   additionalProfits = Extract<double>(dictionary, "timeWarp");

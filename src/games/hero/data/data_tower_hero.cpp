@@ -1,5 +1,7 @@
 #include "games/hero/data/data_tower_hero.h"
 
+#include <limits>
+
 #include "core/extract.h"
 #include "core/number_format.h"
 
@@ -44,7 +46,7 @@ Json DataTowerHero::Serialize() const {
 
 void DataTowerHero::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  level = std::max<int64_t>(Extract<int64_t>(dictionary, "level"), 0);
+  level = ExtractWithin<int64_t>(dictionary, "level", 0, std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace Qavo::Hero

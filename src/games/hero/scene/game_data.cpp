@@ -150,13 +150,7 @@ Handle<GameData> GameData::Instance() {
 }
 
 const EnemyData& GameData::EnemyOf(EnemyType type) const {
-  switch (type) {
-    case EnemyType::Axe: return axeEnemy;
-    case EnemyType::Shield: return shieldEnemy;
-    case EnemyType::Bomb: return bombEnemy;
-    case EnemyType::Big: return bigEnemy;
-    default: return simpleEnemy;
-  }
+  return OfEnemy<EnemyData>(type, simpleEnemy, axeEnemy, shieldEnemy, bombEnemy, bigEnemy);
 }
 
 }  // namespace Qavo::Hero

@@ -7,6 +7,19 @@ namespace Qavo::Hero {
 // The tuning of the play scene. Times are seconds, distances world units, spins degrees a second.
 
 NAMED_ENUM(EnemyType, Simple = 0, Axe = 1, Shield = 2, Bomb = 3, Big = 4);
+// Of five things kept for the five kinds of enemy, the one for `type`; the simple enemy's for any other.
+template <class T>
+const T& OfEnemy(EnemyType type, const T& simple, const T& axe, const T& shield, const T& bomb,
+                 const T& big) {
+  switch (type) {
+    case EnemyType::Axe: return axe;
+    case EnemyType::Shield: return shield;
+    case EnemyType::Bomb: return bomb;
+    case EnemyType::Big: return big;
+    default: return simple;
+  }
+}
+
 NAMED_ENUM(EnemyEmotionType, PlayerDeath = 0, EnemyDeath = 1, NearDeath = 2, PlayerApproaching = 3,
            BigPunched = 4);
 

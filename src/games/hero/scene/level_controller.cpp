@@ -171,13 +171,7 @@ void LevelController::GenerateParalax(const Template& source, Vec3 position, flo
 }
 
 const Template& LevelController::EnemyTemplate(EnemyType type) const {
-  switch (type) {
-    case EnemyType::Axe: return axeEnemy;
-    case EnemyType::Shield: return shieldEnemy;
-    case EnemyType::Bomb: return bombEnemy;
-    case EnemyType::Big: return bigEnemy;
-    default: return simpleEnemy;
-  }
+  return OfEnemy(type, simpleEnemy, axeEnemy, shieldEnemy, bombEnemy, bigEnemy);
 }
 
 void LevelController::SpawnEnemy(Vec3 position) const {

@@ -55,7 +55,6 @@ void Player::Describe(Fields<Player>& fields) {
 Player* Player::Instance() { return SceneInstance<Player>(); }
 
 void Player::OnCreated() {
-  Time::SetTargetFrameRate(100);
   body = GetComponent<Rigidbody2D>();
   SetPhysicsData();
 }

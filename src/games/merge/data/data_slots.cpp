@@ -1,9 +1,14 @@
 #include "games/merge/data/data_slots.h"
 
+#include <limits>
+
+#include "core/extract.h"
+
 #include "core/current_time.h"
 #include "core/data/data_values.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "engine/content/fields.h"
 #include "games/merge/data/ids.h"
 
 namespace Qavo::Merge {
@@ -77,19 +82,21 @@ double DataSlot::GetFullEarning() {
   return earned * BonusFactor(SettingName::OfflineEarning);
 }
 
+void DataSlot::Describe(Fields<DataSlot>& fields) {
+  fields.Optional("unitId", &DataSlot::unitId)
+      .Optional("state", &DataSlot::state)
+      .Optional("lastEarnedTS", &DataSlot::lastEarnedTS);
+}
+
 Json DataSlot::Serialize() const {
   Json dictionary = Data::Serialize();
-  dictionary.Set("unitId", unitId);
-  dictionary.Set("state", EnumNumber(state));
-  dictionary.Set("lastEarnedTS", lastEarnedTS);
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataSlot::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  unitId = Extract<std::string>(dictionary, "unitId");
-  state = ExtractEnumNumber<UnitState>(dictionary, "state");
-  lastEarnedTS = Extract<double>(dictionary, "lastEarnedTS");
+  ReadFields(*this, dictionary);
   if (IsFree() || (state != UnitState::Normal && state != UnitState::Busy)) state = UnitState::Hidden;
 }
 
@@ -165,7 +172,7 @@ void DataSlots::Extract(const Json& saved) {
   DataCollection::Extract(saved);
   if (!saved.IsObject()) return;
   spawns = Qavo::Extract<int64_t>(saved, "spawns");
-  offlineEarned = std::max(Qavo::Extract<double>(saved, "offlineEarned"), 0.0);
+  offlineEarned = ExtractWithin<double>(saved, "offlineEarned", 0, std::numeric_limits<double>::max());
 }
 
 void DataSlots::Init() {

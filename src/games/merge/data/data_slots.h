@@ -27,6 +27,8 @@ class ReferenceSlots : public ReferenceCollectionOf<ReferenceSlotFarm, Reference
 // One cell of the board.
 class DataSlot : public Data {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataSlot>& fields);
   bool IsFree() const { return unitId.empty(); }
   bool Holds(UnitState wanted) const { return !IsFree() && state == wanted; }
   // Null for a free cell, and for a unit that has left the design data.

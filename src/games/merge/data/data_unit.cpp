@@ -1,5 +1,7 @@
 #include "games/merge/data/data_unit.h"
 
+#include <limits>
+
 #include "core/current_time.h"
 #include "core/data/bonus_summary.h"
 #include "core/data/data_values.h"
@@ -92,8 +94,8 @@ Json DataUnit::Serialize() const {
 
 void DataUnit::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
-  buyNumber = Extract<int64_t>(dictionary, "buyNumber");
-  ownNumber = Extract<int64_t>(dictionary, "ownNumber");
+  buyNumber = ExtractWithin<int64_t>(dictionary, "buyNumber", 0, std::numeric_limits<int64_t>::max());
+  ownNumber = ExtractWithin<int64_t>(dictionary, "ownNumber", 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataUnits::Add(Shared<Data> data) {

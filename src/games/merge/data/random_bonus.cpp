@@ -1,5 +1,7 @@
 #include "games/merge/data/random_bonus.h"
 
+#include <limits>
+
 #include "core/data/data_bonuses.h"
 #include "core/data/payer.h"
 #include "core/extract.h"
@@ -91,7 +93,9 @@ Json DataRandomBonus::Serialize() const {
 void DataRandomBonus::Deserealize(const Json& dictionary) {
   Data::Deserealize(dictionary);
   boughts.clear();
-  for (const auto& [priceId, times] : dictionary["boughts"].Members()) boughts[priceId] = times.AsInt();
+  const Json& counts = ExtractDictionary(dictionary, "boughts");
+  for (const auto& [priceId, times] : counts.Members())
+    boughts[priceId] = ExtractWithin<int64_t>(counts, priceId, 0, std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace Qavo::Merge

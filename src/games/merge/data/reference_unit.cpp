@@ -164,13 +164,8 @@ void ReferenceUnit::DerivePrices() {
 
 Json ReferenceUnit::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("iconSlot", iconSlot);
-  dictionary.Set("iconAction", iconAction);
-  dictionary.Set("iconHidden", iconHidden);
-  dictionary.Set("iconBack", iconBack);
+  WriteFields<ReferenceUnit, Reference>(*this, dictionary);
   dictionary.Set("settings", settings->Serialize());
-  dictionary.Set("level", level);
-  dictionary.Set("levelOnUpgrade", levelOnUpgrade);
   dictionary.Set("price", price->Serialize());
   dictionary.Set("priceAds", priceAds->Serialize());
   dictionary.Set("priceInGems", priceInGems->Serialize());
@@ -184,12 +179,7 @@ Json ReferenceUnit::Serialize() const {
 
 void ReferenceUnit::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  level = Extract<int64_t>(dictionary, "level");
-  levelOnUpgrade = Extract<int64_t>(dictionary, "levelOnUpgrade");
-  iconSlot = Extract<std::string>(dictionary, "iconSlot");
-  iconAction = Extract<std::string>(dictionary, "iconAction");
-  iconHidden = Extract<std::string>(dictionary, "iconHidden");
-  iconBack = Extract<std::string>(dictionary, "iconBack");
+  ReadFields<ReferenceUnit, Reference>(*this, dictionary);
   DeriveLook();
   ReadNested(settings, dictionary, "settings");
   settings->Count() > 1 ? ScaleBars() : UseFormulas();

@@ -16,8 +16,21 @@ namespace {
 constexpr size_t kCrowd = 32;
 constexpr float kBakedFramesPerSecond = 30;
 
+// A mesh drawn small loses the detail finer than this many pixels; the software driver pays for every
+// triangle.
+constexpr float kDetailPixels = 2.5f;
+
 const SkinnedMeshRenderer& AsSkinned(const MeshRenderer* renderer) {
   return static_cast<const SkinnedMeshRenderer&>(*renderer);
+}
+
+// The mesh with as much detail as shows at its distance, for a renderer whose mesh space is `matrix` away
+// from the world.
+const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, const Mat4& matrix, const View& view) {
+  if (view.orthographic) return mesh;
+  const float stretch = std::sqrt(std::max(
+      {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
+  return mesh.Coarse(kDetailPixels / (view.PixelsPerUnit(bounds.center) * std::max(stretch, 1e-6f)));
 }
 
 }  // namespace
@@ -50,12 +63,16 @@ void MeshPass::Draw(const View& view) {
   cache.NextView();
 
   for (const Seen& item : rigid) {
-    Queue(item, cache.Of({item.renderer->mesh.get()}), item.renderer->Owner()->WorldMatrix(), view);
+    const Mat4& matrix = item.renderer->Owner()->WorldMatrix();
+    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, matrix, view);
+    Queue(item, mesh, cache.Of({&mesh}), matrix, view);
   }
   for (const Seen& item : boned) {
-    item.renderer->mesh->Skin(AsSkinned(item.renderer).Palette(), scratch);
-    Queue(item, cache.Passing(scratch, item.renderer->mesh->indices), Mat4(1), view);
+    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, Mat4(1), view);
+    mesh.Skin(AsSkinned(item.renderer).Palette(), scratch);
+    if (!Merge(item, mesh, scratch)) Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
   }
+  QueueMerged();
   const bool useImpostors = BeginImpostors(view);
   for (const Seen& item : boneless) QueueBoneless(item, view, useImpostors);
   if (useImpostors) devices->impostors->Draw(devices->meshes, cache);
@@ -77,26 +94,27 @@ bool MeshPass::BeginImpostors(const View& view) {
 }
 
 void MeshPass::QueueBoneless(const Seen& item, const View& view, bool useImpostors) {
-  const Mesh& mesh = *item.renderer->mesh;
   const Mat4& matrix = item.renderer->Owner()->WorldMatrix();
+  const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, matrix, view);
   const ClipSample* sample = AsSkinned(item.renderer).SharedPose();
   if (useImpostors && devices->impostors->Add(*item.renderer, sample)) return;
   if (sample && boneless.size() < kCrowd) {
     BakedPose{&mesh, sample->clip.get(), sample->time}.Vertices(scratch);
-    Queue(item, devices->cache.Passing(scratch, mesh.indices), matrix, view);
+    Queue(item, mesh, devices->cache.Passing(scratch, mesh.indices), matrix, view);
   } else {
-    Queue(item, devices->cache.Of(BakedPose::Nearest(mesh, sample, kBakedFramesPerSecond)), matrix, view);
+    Queue(item, mesh, devices->cache.Of(BakedPose::Nearest(mesh, sample, kBakedFramesPerSecond)), matrix,
+          view);
   }
 }
 
-void MeshPass::Queue(const Seen& item, const Geometry& geometry, const Mat4& matrix, const View& view) {
+void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
+                     const View& view) {
   const MeshRenderer& renderer = *item.renderer;
   const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
-  for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot) {
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
     const Color color = renderer.SlotColor(slot);
     if (color.a <= 0) continue;
-    const Call call{
-        &geometry, &renderer.mesh->parts[slot], {*renderer.SharedMaterial(slot), color.a, mirrored}};
+    const Call call{&geometry, &mesh.parts[slot], {*renderer.SharedMaterial(slot), color.a, mirrored}};
     if (call.surface.blending != Blending::Opaque) {
       blended.push_back({call, view.DepthOf(item.bounds.center), {matrix, color}});
       continue;
@@ -105,6 +123,65 @@ void MeshPass::Queue(const Seen& item, const Geometry& geometry, const Mat4& mat
     if (isNew) solid.push_back({call, item.bounds.radius, {}});
     solid[found->second].instances.emplace_back(matrix, color);
   }
+}
+
+bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVertex> posed) {
+  const MeshRenderer& renderer = *item.renderer;
+  const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
+  // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
+  // its place among the other blended ones.
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
+    const Color color = renderer.SlotColor(slot);
+    if (color.a > 0 &&
+        (std::max({color.r, color.g, color.b}) > 1 ||
+         MeshSurface(*renderer.SharedMaterial(slot), color.a, mirrored).blending != Blending::Opaque))
+      return false;
+  }
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
+    const Color color = renderer.SlotColor(slot);
+    if (color.a <= 0) continue;
+    const MeshSurface surface(*renderer.SharedMaterial(slot), color.a, mirrored);
+    auto group = std::find_if(merged.begin(), merged.begin() + static_cast<long>(mergedUsed),
+                              [&](const Merged& other) { return other.surface == surface; });
+    if (group == merged.begin() + static_cast<long>(mergedUsed)) {
+      // Last frame's groups lend their memory.
+      if (mergedUsed == merged.size()) merged.push_back({surface, item.bounds.radius, {}, {}});
+      group = merged.begin() + static_cast<long>(mergedUsed++);
+      group->surface = surface;
+      group->radius = item.bounds.radius;
+      group->vertices.clear();
+      group->indices.clear();
+    }
+    const Mesh::Part& part = mesh.parts[slot];
+    remap.assign(posed.size(), ~0u);
+    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+      uint32_t& index = remap[mesh.indices[i]];
+      if (index == ~0u) {
+        index = static_cast<uint32_t>(group->vertices.size());
+        MeshVertex vertex = posed[mesh.indices[i]];
+        const float tint[3] = {color.r, color.g, color.b};
+        for (int k = 0; k < 3; ++k)
+          vertex.color[k] = static_cast<uint8_t>(std::lround(vertex.color[k] * std::max(tint[k], 0.f)));
+        group->vertices.push_back(vertex);
+      }
+      group->indices.push_back(index);
+    }
+  }
+  return true;
+}
+
+void MeshPass::QueueMerged() {
+  for (size_t i = 0; i < mergedUsed; ++i) {
+    const Merged& group = merged[i];
+    if (group.indices.empty()) continue;
+    if (mergedParts.size() <= i) mergedParts.resize(i + 1);
+    mergedParts[i] = {0, static_cast<uint32_t>(group.indices.size()), nullptr};
+    const Call call{&devices->cache.Passing(group.vertices, group.indices), &mergedParts[i], group.surface};
+    const auto [found, isNew] = solidByCall.try_emplace(call, solid.size());
+    if (isNew) solid.push_back({call, group.radius, {}});
+    solid[found->second].instances.emplace_back(Mat4(1), Color{1, 1, 1, 1});
+  }
+  mergedUsed = 0;
 }
 
 void MeshPass::DrawSolid() {

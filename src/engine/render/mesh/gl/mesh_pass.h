@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -61,9 +62,21 @@ class MeshPass : public ScenePass {
     std::unique_ptr<Impostors> impostors;  // made for the first crowd
   };
 
+  // Posed figures whose solid parts share a surface, skinned into one mesh in the world so that they make one
+  // draw call.
+  struct Merged {
+    MeshSurface surface;
+    float radius;  // of the first figure
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+
   bool BeginImpostors(const View& view);
   void QueueBoneless(const Seen& item, const View& view, bool useImpostors);
-  void Queue(const Seen& item, const Geometry& geometry, const Mat4& matrix, const View& view);
+  void Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
+             const View& view);
+  bool Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVertex> posed);
+  void QueueMerged();
   void DrawSolid();
   void DrawBlended();
 
@@ -72,6 +85,10 @@ class MeshPass : public ScenePass {
   std::vector<SolidBatch> solid;
   std::unordered_map<Call, size_t, CallHash> solidByCall;
   std::vector<BlendedCopy> blended;
+  std::vector<Merged> merged;
+  size_t mergedUsed = 0;
+  std::deque<Mesh::Part> mergedParts;
+  std::vector<uint32_t> remap;
   std::vector<MeshVertex> scratch;
 };
 

@@ -1,5 +1,7 @@
 #include "games/modes/paint/data/levels.h"
 
+#include <limits>
+
 #include "core/current_time.h"
 #include "core/extract.h"
 #include "core/references/lookup.h"
@@ -87,7 +89,8 @@ void DataLevelsDaubry::EndLevel(bool skip, int64_t moves) {
 
 void DataLevelsDaubry::Load(const Json& saved) {
   DataCollection::Load(saved);
-  current = saved.IsObject() ? std::max<int64_t>(Qavo::Extract<int64_t>(saved, "current"), 0) : 0;
+  current =
+      saved.IsObject() ? ExtractWithin<int64_t>(saved, "current", 0, std::numeric_limits<int64_t>::max()) : 0;
 }
 
 Json DataLevelsDaubry::Serialize() const {

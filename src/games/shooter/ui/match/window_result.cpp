@@ -57,6 +57,7 @@ void WindowResult::Describe(Fields<WindowResult>& fields) {
       .Optional("teamResultTable", &WindowResult::teamResultTable)
       .Optional("battleTimer", &WindowResult::battleTimer)
       .Optional("respawnButton", &WindowResult::respawnButton)
+      .Optional("leaveButton", &WindowResult::leaveButton)
       .Optional("stats", &WindowResult::stats)
       .Optional("teamRoots", &WindowResult::teamRoots)
       .Optional("teamScores", &WindowResult::teamScores);
@@ -81,6 +82,7 @@ void WindowResult::Reaction(Message message, const Parameters& parameters) {
 
 void WindowResult::Open() {
   SetVisible(respawnButton, context == ResultContext::PlayerDead);
+  SetVisible(leaveButton, context != ResultContext::TabPressed);
   SetDefaultResultTable();
   if (auto* rules = Instance<IGameRules>()) InitPlayers(rules->Teams());
   Show(true);

@@ -50,6 +50,9 @@ class WindowResult : public Window {
   Handle<SceneObject> playerResultTable, teamResultTable;
   Handle<Text> battleTimer;
   Handle<Button> respawnButton;
+  // Hidden while Tab only lifts the table for a look: the pointer stays with the aim then, and the pause menu
+  // is the way out. Its place under the tables goes to the stack.
+  Handle<Button> leaveButton;
   std::vector<Handle<ItemResult>> stats;
   std::vector<Handle<SceneObject>> teamRoots;  // by team
   std::vector<Handle<Text>> teamScores;

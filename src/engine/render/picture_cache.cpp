@@ -1,0 +1,135 @@
+#include "engine/render/picture_cache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/file_descriptor.h"
+
+namespace Engine::PictureCache {
+namespace {
+
+constexpr std::array<char, 8> kMagic{'Q', 'A', 'V', 'O', 'P', 'I', 'X', '1'};
+
+struct Header {
+  std::array<char, 8> magic = kMagic;
+  uint32_t width = 0, height = 0;
+  uint64_t source = 0;  // a second hash of what was drawn, in case two sources share a name
+  uint64_t pixels = 0;
+};
+static_assert(sizeof(Header) == 32);
+
+// 64 bits a step; enough to tell a damaged file from a sound one.
+uint64_t Hash(const void* data, size_t size, uint64_t seed) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  uint64_t hash = seed ^ (size * 0x9E3779B97F4A7C15ull);
+  const auto mix = [&hash](uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+  };
+  size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + at, 8);
+    mix(word);
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, bytes + at, size - at);
+  mix(tail);
+  return hash;
+}
+
+uint64_t NameOf(std::string_view source) { return Hash(source.data(), source.size(), 0x51A7E5); }
+uint64_t CheckOf(std::string_view source) { return Hash(source.data(), source.size(), 0xC0FFEE); }
+uint64_t ChecksumOf(const Bitmap& bitmap) {
+  return Hash(bitmap.Data(), static_cast<size_t>(bitmap.Width()) * bitmap.Height() * sizeof(Pixel), 0xB17);
+}
+
+std::string DefaultFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') return std::string(cache) + "/qavo/pictures";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/qavo/pictures";
+  return "";
+}
+
+std::string& TheFolder() {
+  static std::string folder = DefaultFolder();
+  return folder;
+}
+
+std::string PathOf(std::string_view source) { return fmt::format("{}/{:016x}", TheFolder(), NameOf(source)); }
+
+bool ReadAll(int file, void* into, size_t size) {
+  auto* at = static_cast<char*>(into);
+  while (size > 0) {
+    const ssize_t got = read(file, at, size);
+    if (got <= 0) return false;
+    at += got;
+    size -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
+bool WriteAll(int file, const void* from, size_t size) {
+  const auto* at = static_cast<const char*>(from);
+  while (size > 0) {
+    const ssize_t put = write(file, at, size);
+    if (put <= 0) return false;
+    at += put;
+    size -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Find(std::string_view source, int width, int height) {
+  if (TheFolder().empty() || width < 1 || height < 1) return std::nullopt;
+  const FileDescriptor file(open(PathOf(source).c_str(), O_RDONLY | O_CLOEXEC));
+  Header header;
+  if (!file || !ReadAll(file.id, &header, sizeof header) || header.magic != kMagic ||
+      header.width != static_cast<uint32_t>(width) || header.height != static_cast<uint32_t>(height) ||
+      header.source != CheckOf(source)) {
+    return std::nullopt;
+  }
+  Bitmap bitmap(width, height);
+  const size_t size = static_cast<size_t>(width) * height * sizeof(Pixel);
+  char after = 0;
+  if (!ReadAll(file.id, &bitmap.At(0, 0), size) || read(file.id, &after, 1) != 0 ||
+      header.pixels != ChecksumOf(bitmap)) {
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+void Keep(std::string_view source, const Bitmap& bitmap) {
+  if (TheFolder().empty() || bitmap.Empty()) return;
+  std::error_code failed;
+  std::filesystem::create_directories(TheFolder(), failed);
+  if (failed) return;
+  const std::string path = PathOf(source);
+  // Written beside and renamed over, so that a reader never sees half an entry.
+  std::string partial = path + ".XXXXXX";
+  const FileDescriptor file(mkostemp(partial.data(), O_CLOEXEC));
+  if (!file) return;
+  const Header header{.width = static_cast<uint32_t>(bitmap.Width()),
+                      .height = static_cast<uint32_t>(bitmap.Height()),
+                      .source = CheckOf(source),
+                      .pixels = ChecksumOf(bitmap)};
+  const size_t size = static_cast<size_t>(bitmap.Width()) * bitmap.Height() * sizeof(Pixel);
+  if (!WriteAll(file.id, &header, sizeof header) || !WriteAll(file.id, bitmap.Data(), size) ||
+      std::rename(partial.c_str(), path.c_str()) != 0) {
+    unlink(partial.c_str());
+  }
+}
+
+void SetFolder(std::string folder) { TheFolder() = std::move(folder); }
+
+const std::string& Folder() { return TheFolder(); }
+
+}  // namespace Engine::PictureCache

@@ -1,0 +1,44 @@
+#include "core/data/profile_base.h"
+#include "engine/platform/settings_store.h"
+#include "games/merge/harbour.h"
+#include "support/save_kills.h"
+
+namespace Qavo::Merge {
+namespace {
+
+using Saves = Harbour;
+
+void Save() { Instance<ProfileBase>()->SaveImmediate(); }
+
+// A ship laid on the board and the gold it paid, in two files, with a setting beside them.
+TEST_F(Saves, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
+  Lay({0});
+  Resource("gold").Set(500);
+  Save();
+  const auto buy = [] {
+    Cell(0).SetUnit(Unit(2).referenceId, UnitAction::BoughtFast);
+    Resource("gold").Set(300);
+    SettingsStore::SetInt("_bought", 1);
+  };
+  buy();
+
+  const Testing::KillReport report = Testing::KillAtEachStep(game.options.data, Save);
+  EXPECT_GE(report.changedFiles, 3u);
+  EXPECT_GE(report.steps, 12);
+  EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+
+  for (const int step : {2, report.steps - 2}) {
+    SCOPED_TRACE(step);
+    Testing::SaveInChild(Save, step);
+    game.Run("kill\nuntil visible Board");
+    const bool bought = LevelIn(Cell(0)) == 2;
+    EXPECT_EQ(Resource("gold").value, bought ? 300 : 500);
+    EXPECT_EQ(SettingsStore::GetInt("_bought"), bought ? 1 : 0);
+    EXPECT_EQ(bought, step > 2);
+    if (bought) break;
+    buy();
+  }
+}
+
+}  // namespace
+}  // namespace Qavo::Merge
