@@ -103,7 +103,19 @@ void DrawOverlays() {
   for (size_t i = 0; i < overlays.size(); ++i) overlayQueue.emplace_back(overlays[i]->OverlayOrder(), i);
   std::sort(overlayQueue.begin(), overlayQueue.end());
 
-  batch.BeginScreen();
+  const Area frame = Screen::Frame();
+  const Vec2 window = Screen::WindowSize();
+  if (frame.Size() == window) {
+    batch.BeginScreen();
+  } else {
+    // Over the whole window, in screen pixels, so that a ReachWindow may draw past the frame; all else keeps
+    // to it.
+    const Area whole{-frame.x, -frame.y, window.x, window.y};
+    const Mat4 projection(Vec4(2 / whole.w, 0, 0, 0), Vec4(0, 2 / whole.h, 0, 0), Vec4(0),
+                          Vec4(-1 - 2 * whole.x / whole.w, -1 - 2 * whole.y / whole.h, 0, 1));
+    batch.Begin(projection, whole);
+    batch.PushClip({0, 0, frame.w, frame.h});
+  }
   for (const auto& [order, index] : overlayQueue) {
     drawLooseBelow(order);
     overlays[index]->DrawOverlay(batch);
