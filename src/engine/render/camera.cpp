@@ -87,7 +87,7 @@ float Camera::Aspect() const {
   return pixels.w / pixels.h;
 }
 
-View Camera::CurrentView() const {
+const View& Camera::CurrentView() const {
   const Made now{Owner()->Position(),
                  Owner()->Rotation(),
                  Screen::Frame(),

@@ -27,7 +27,8 @@ class Camera : public Component {
   // The enabled cameras in drawing order. Valid until one is enabled or disabled.
   static std::span<Camera* const> All();
 
-  View CurrentView() const;
+  // Holds until the next call.
+  const View& CurrentView() const;
   Area PixelRect() const;  // in screen pixels, beyond the screen for one that fills the window
   float Aspect() const;    // of its view in the frame
 
