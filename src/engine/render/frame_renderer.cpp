@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <tuple>
 #include <vector>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/platform/display.h"
+#include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -30,6 +34,9 @@ struct Queued {
 std::vector<std::unique_ptr<ScenePass>> passes;
 std::vector<IOverlay*> overlays;
 int drawCalls = 0;
+constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
+Color backdrop = kSlate;
+std::optional<Color> backdropBottom;
 
 // These keep their memory from frame to frame.
 QuadBatch batch;
@@ -48,10 +55,10 @@ void FillQueue(const View& view, QuadRenderer::Stage stage) {
   if (!std::is_sorted(queue.begin(), queue.end())) std::sort(queue.begin(), queue.end());
 }
 
-void DrawBackground(const Camera& camera, const Area& area) {
-  const Pixel top = Premultiply(camera.background);
-  if (!camera.backgroundBottom) return Gl::ClearColor(area, top);
-  const Pixel bottom = Premultiply(*camera.backgroundBottom);
+void DrawBackground(const Color& topColor, const std::optional<Color>& bottomColor, const Area& area) {
+  const Pixel top = Premultiply(topColor);
+  if (!bottomColor) return Gl::ClearColor(area, top);
+  const Pixel bottom = Premultiply(*bottomColor);
   const TextureRegion white = Atlas::White();
   batch.Begin(Mat4(1), area);
   batch.Add(*white.texture,
@@ -65,7 +72,8 @@ void DrawBackground(const Camera& camera, const Area& area) {
 
 void DrawCamera(const Camera& camera) {
   const View view = camera.CurrentView();
-  if (camera.clear == CameraClear::Color) DrawBackground(camera, view.viewport);
+  if (camera.clear == CameraClear::Color)
+    DrawBackground(camera.background, camera.backgroundBottom, view.viewport);
 
   bool usesDepth = false;
   for (const auto& pass : passes) {
@@ -105,6 +113,49 @@ void DrawOverlays() {
   batch.Flush();
 }
 
+// Around a framed screen: the backdrop of the camera drawn first (or the game's, without one), dimmed, with a
+// soft shadow that the frame casts on it, so that the box reads as the game's page laid on its own scenery.
+void DrawBackdrop(std::span<Camera* const> cameras) {
+  const Area frame = Screen::Frame();
+  const Vec2 window = Screen::WindowSize();
+  if (frame.Size() == window) return;
+  const Area whole{-frame.x, -frame.y, window.x, window.y};  // in screen pixels
+  const auto first = std::find_if(cameras.begin(), cameras.end(),
+                                  [](const Camera* camera) { return camera->clear == CameraClear::Color; });
+  Gl::Reset(whole);
+  if (first == cameras.end()) {
+    DrawBackground(backdrop, backdropBottom, whole);
+  } else {
+    DrawBackground((*first)->background, (*first)->backgroundBottom, whole);
+  }
+
+  constexpr float kShadow = 0.35f;  // how much the shadow takes away at the frame's edge
+  constexpr float kDim = 0.2f;      // and beyond its reach
+  const float reach = 0.04f * std::max(frame.w, frame.h);
+  const Pixel edge = Premultiply(Color(0, 0, 0, kShadow)), far = Premultiply(Color(0, 0, 0, kDim));
+  const TextureRegion white = Atlas::White();
+  const Vec2 lo(0), hi = frame.Size();
+  const Vec2 outLo = lo - reach, outHi = hi + reach;
+  const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Pixel inner, Pixel outer) {
+    batch.Add(*white.texture, {{Vec3(a, 0), white.uvMin, inner},
+                               {Vec3(b, 0), white.uvMin, inner},
+                               {Vec3(c, 0), white.uvMin, outer},
+                               {Vec3(d, 0), white.uvMin, outer}});
+  };
+  batch.Begin(glm::orthoLH_NO(whole.x, whole.x + whole.w, whole.y, whole.y + whole.h, -1.f, 1.f), whole);
+  // The dimmed surround in four strips, then the shadow's band around the frame.
+  const Vec2 wLo = whole.Min(), wHi = whole.Max();
+  quad({wLo.x, wLo.y}, {wHi.x, wLo.y}, {wHi.x, lo.y}, {wLo.x, lo.y}, far, far);
+  quad({wLo.x, hi.y}, {wHi.x, hi.y}, {wHi.x, wHi.y}, {wLo.x, wHi.y}, far, far);
+  quad({wLo.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}, {wLo.x, hi.y}, far, far);
+  quad({hi.x, lo.y}, {wHi.x, lo.y}, {wHi.x, hi.y}, {hi.x, hi.y}, far, far);
+  quad({lo.x, lo.y}, {hi.x, lo.y}, {outHi.x, outLo.y}, {outLo.x, outLo.y}, edge, Pixel{});
+  quad({hi.x, hi.y}, {lo.x, hi.y}, {outLo.x, outHi.y}, {outHi.x, outHi.y}, edge, Pixel{});
+  quad({lo.x, hi.y}, {lo.x, lo.y}, {outLo.x, outLo.y}, {outLo.x, outHi.y}, edge, Pixel{});
+  quad({hi.x, lo.y}, {hi.x, hi.y}, {outHi.x, outHi.y}, {outHi.x, outLo.y}, edge, Pixel{});
+  batch.Flush();
+}
+
 bool ClearsWholeScreen(const Camera* camera) {
   const Area& rect = camera->rect;
   return camera->clear == CameraClear::Color && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= 1 &&
@@ -112,6 +163,11 @@ bool ClearsWholeScreen(const Camera* camera) {
 }
 
 }  // namespace
+
+void SetBackdrop(const std::optional<Color>& top, const std::optional<Color>& bottom) {
+  backdrop = top.value_or(kSlate);
+  backdropBottom = bottom;
+}
 
 void AddPass(std::unique_ptr<ScenePass> pass) { passes.push_back(std::move(pass)); }
 
@@ -128,6 +184,7 @@ void Draw() {
 
   const Area screen = View::OfScreen().viewport;
   const std::span<Camera* const> cameras = Camera::All();
+  DrawBackdrop(cameras);
   Gl::Reset(screen);
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});
   for (const Camera* camera : cameras) DrawCamera(*camera);

@@ -1,4 +1,5 @@
 #include "engine/content/types.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/frame_renderer.h"
@@ -13,8 +14,8 @@
 namespace Engine {
 
 void RegisterRender() {
-  Types::Register<Camera, KeepViewWidth, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer,
-                  Sprite>();
+  Types::Register<Camera, KeepViewWidth, Backdrop, SpriteRenderer, ParticleSystem, LineRenderer,
+                  TrailRenderer, Sprite>();
   Scene::AddSystem(Phase::Layout, DebugGui::CloseFrame);
   Scene::AddSystem(Phase::Render, FrameRenderer::Draw);
 }

@@ -37,7 +37,7 @@ void Register() {
                   LocalTournament>();
   Types::Register<GameManagerCrowd, AIDispatcherSingle, PlayerCrowd, Recruiter, Attacker, CustomizerCrowd,
                   UnitGift, BonusUniversal, BonusSpeed, BonusRadius, BonusMagnet, BonusPlus10, BonusReward,
-                  TownBuilder, MenuZoom>();
+                  TownBuilder, MenuZoom, SeeThrough>();
   Types::Register<DragSteering, PanelPlayersCrowd, PanelKills, PanelBonuses, PanelContextPlayers,
                   ItemTopPlayer, ItemTimeBonus, ItemContextPlayer, ItemNearBonus, WindowInformer,
                   WindowTimeInformer, WindowResult, ItemTopRating, WindowOwnKilled, WindowExit,

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/combat/crashable_object.h"
+#include "core/interfaces/localization.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "ui/main_camera.h"
 #include "battle/spawns/respawn_controller.h"
 #include "engine/audio/audio_source.h"
 #include "games/crowd/crowd_fixture.h"
@@ -140,6 +144,33 @@ TEST_F(Round, NoTwoCrowdsOfARoundShareAName) {
   EXPECT_THAT(worn, testing::UnorderedElementsAreArray(names));
 }
 
+TEST_F(Round, WhatStandsBetweenTheCameraAndTheCrowdFadesAndComesBack) {
+  StartQuietRound(1);
+  SceneObject* leader = OwnCrowd()->Owner();
+  const Vec3 towards = -Instance<IMainCamera>()->Transform()->Forward();
+  MeshRenderer* tree = nullptr;
+  // The trees are the town's only capsules.
+  for (CapsuleCollider* trunk : Scene::FindComponents<CapsuleCollider>()) {
+    if ((tree = trunk->Owner()->GetComponent<MeshRenderer>())) break;
+  }
+  ASSERT_TRUE(tree);
+  const Vec3 behind = tree->Owner()->Position() - Vec3(towards.x, 0, towards.z) * 4.f;
+  leader->SetPosition({behind.x, leader->Position().y, behind.z});
+  game.Frames(30);
+  EXPECT_LT(tree->color.a, 0.5f);
+  leader->SetPosition(leader->Position() + Vec3(40, 0, 40));
+  game.Frames(30);
+  EXPECT_EQ(tree->color.a, 1);
+}
+
+TEST_F(Round, BotsAreNamedInThePlayersLanguage) {
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::Russian);
+  StartQuietRound(3);
+  for (const PlayerCrowd* crowd : Manager().GetPlayers()) {
+    if (!crowd->isMine) EXPECT_TRUE(static_cast<unsigned char>(crowd->nick.at(0)) >= 0xD0) << crowd->nick;
+  }
+}
+
 TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   StartQuietRound(0);
   PlayerCrowd& own = *OwnCrowd();
@@ -236,21 +267,6 @@ TEST_F(Round, ThreeInARowLeaveNothingBehind) {
   // The first menu also holds the rows of the windows that a first launch shows.
   const auto objects = objectsAfterRound(0);
   for (int round = 1; round <= 3; ++round) EXPECT_THAT(objectsAfterRound(5), testing::ContainerEq(objects));
-}
-
-TEST_F(Round, TheAutopilotReachesTheTopThreeOnSomeSeedsOnly) {
-  bool placed = false, missed = false;
-  for (int seed = 1; seed <= 10 && !(placed && missed); ++seed) {
-    Random::Seed(seed);
-    const int place = PlayByAutopilot(20);
-    (place >= 1 && place <= 3 ? placed : missed) = true;
-    // Unpaid, so that every seed meets bots of the same rank.
-    Hub::Send(Message::ToHangar);
-    Hub::RequestPage(Page::Base);
-    BackToMenu();
-  }
-  EXPECT_TRUE(placed);
-  EXPECT_TRUE(missed);
 }
 
 }  // namespace

@@ -118,14 +118,15 @@ TEST_F(GreedyPlayer, MeetsANewShipEveryFewMinutesAndIsNeverStuck) {
 TEST_F(GreedyPlayer, MeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
   buysUpgrades = true;
   PlayFor(3600);
-  fmt::print("an hour: ship {}, {} s at most without news, {} s at most between upgrades\n",
-             [&] {
-               int64_t best = 0;
-               for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l)
-                 if (Unit(l).ownNumber > 0) best = l;
-               return best;
-             }(),
-             longestDull, longestWait);
+  fmt::print(
+      "an hour: ship {}, {} s at most without news, {} s at most between upgrades\n",
+      [&] {
+        int64_t best = 0;
+        for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l)
+          if (Unit(l).ownNumber > 0) best = l;
+        return best;
+      }(),
+      longestDull, longestWait);
   EXPECT_LE(longestDull, 5 * 60);
   EXPECT_LE(longestWait, 10 * 60);
 }

@@ -4,6 +4,7 @@
 #include "battle/match/match_types.h"
 #include "battle/spawns/respawn_controller.h"
 #include "core/data/payer.h"
+#include "core/interfaces/localization.h"
 #include "core/random_helpers.h"
 #include "core/references/lookup.h"
 #include "core/references/price_list.h"
@@ -57,8 +58,18 @@ void AIDispatcherSingle::Start() {
   const float share =
       Clamp01(static_cast<float>(Device::MemoryMegabytes()) / static_cast<float>(referenceMemoryMax));
   for (Clamper* size : {&maxNeutralsCount, &maxNeutralsOnScene}) size->current = size->GetPercent(share);
-  if (!nicks.empty()) return;
-  for (const Json& nick : nicksJson["nicks"].Items()) nicks.push_back(nick.AsString());
+  nicksFromJson = nicks.empty();
+  ReadNicks();
+}
+
+// Again only when the player has changed the language.
+void AIDispatcherSingle::ReadNicks() {
+  const auto* localization = Instance<ILocalization>();
+  const std::string language = localization ? NameOf(localization->CurrentLanguage()) : "";
+  if (!nicksFromJson || std::exchange(nicksLanguage, language) == language) return;
+  const Json& own = nicksJson[language];
+  nicks.clear();
+  for (const Json& nick : (own.Items().empty() ? nicksJson["nicks"] : own).Items()) nicks.push_back(nick.AsString());
 }
 
 void AIDispatcherSingle::Reaction(Message message, const Parameters& parameters) {
@@ -75,6 +86,7 @@ void AIDispatcherSingle::Reaction(Message message, const Parameters& parameters)
 
 void AIDispatcherSingle::StartGame() {
   started = true;
+  ReadNicks();
   botsRoutine.Stop();
   teams.clear();
   number = 0;

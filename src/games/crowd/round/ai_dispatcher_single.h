@@ -50,13 +50,16 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   // Bots wear their team's material on every skin, so that a crowd always matches its name plate. Otherwise
   // only on the neutral one.
   bool teamMaterialOnSkins = false;
-  Json nicksJson;                  // {"nicks": [...]}, for when `nicks` is empty
+  // {"nicks": [...], "Russian": [...]}: the list of the player's language, or else "nicks", when `nicks` is not
+  // set. A round after a change of language reads it again.
+  Json nicksJson;
   Handle<SceneObject> poolParent;  // inactive: nothing else hides the pool
 
   std::map<int, int> teams;  // units by team
 
  private:
   void Start() override;
+  void ReadNicks();
   Routine Bots();
   void FillPool();
   Routine AddCrowd(int team);
@@ -67,6 +70,8 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   ColliderInfo* AddNeutral(Vec3 position);
 
   bool started = false;
+  bool nicksFromJson = false;
+  std::string nicksLanguage = "-";  // of the nicks read
   int number = 0;
   RoutineHandle botsRoutine;
   std::vector<Handle<AI>> bots;

@@ -2,7 +2,12 @@
 
 #include "battle/cameras/top_down_camera.h"
 #include "battle/combat/crashable_object.h"
+#include "battle/control/game_manager.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "ui/hub.h"
+#include "ui/main_camera.h"
 
 namespace Qavo::Crowd {
 
@@ -23,6 +28,51 @@ void MenuZoom::Start() {
 void MenuZoom::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::SetPage && parameters.Get<Page>() == Page::Base) camera->SetZoom(zoom);
   if (message == Message::ToBattle) camera->SetZoom(0);
+}
+
+void SeeThrough::Describe(Fields<SeeThrough>& fields) {
+  fields.Optional("alpha", &SeeThrough::alpha)
+      .Optional("reach", &SeeThrough::reach)
+      .Optional("radius", &SeeThrough::radius);
+}
+
+namespace {
+
+bool Holds(const std::vector<Handle<MeshRenderer>>& renderers, const MeshRenderer* renderer) {
+  return std::ranges::any_of(renderers, [renderer](const auto& held) { return held.Get() == renderer; });
+}
+
+}  // namespace
+
+void SeeThrough::OnFrame() {
+  std::vector<Handle<MeshRenderer>> inTheWay;
+  const auto* manager = Instance<IGameManager>();
+  const SceneObject* leader = manager ? manager->CurrentTransform() : nullptr;
+  auto* camera = Instance<IMainCamera>();
+  if (leader && leader->Active() && camera && camera->Transform()) {
+    const Vec3 towards = -camera->Transform()->Forward();
+    for (float along = 0; along <= reach; along += radius) {
+      const Vec3 at = leader->Position() + towards * along + Vec3(0, 1, 0);
+      for (const Handle<Collider>& found : Physics::OverlapSphere(at, radius, LayerMask::Of({"Obstacle"}))) {
+        auto* renderer = found ? found->Owner()->GetComponent<MeshRenderer>() : nullptr;
+        if (renderer && !Holds(inTheWay, renderer)) inTheWay.emplace_back(renderer);
+      }
+    }
+  }
+  for (const Handle<MeshRenderer>& renderer : inTheWay) Show(renderer.Get(), alpha);
+  for (const Handle<MeshRenderer>& renderer : faded) {
+    if (!renderer || Holds(inTheWay, renderer.Get())) continue;
+    Show(renderer.Get(), 1);
+    if (renderer->color.a < 1) inTheWay.push_back(renderer);  // still coming back
+  }
+  faded = std::move(inTheWay);
+}
+
+// Eased, so that a house does not blink as the crowd passes its corner.
+void SeeThrough::Show(MeshRenderer* renderer, float to) {
+  const float step = Time::Delta() * 4;
+  Color& color = renderer->color;
+  color.a = to < color.a ? std::max(to, color.a - step) : std::min(to, color.a + step);
 }
 
 }  // namespace Qavo::Crowd

@@ -3,6 +3,10 @@
 #include "core/bus.h"
 #include "engine/prelude.h"
 
+namespace Engine {
+class MeshRenderer;
+}
+
 namespace Qavo {
 class TopDownCamera;
 }
@@ -27,6 +31,23 @@ class MenuZoom : public Component, public virtual ISubscriber {
   void Start() override;
 
   Handle<TopDownCamera> camera;
+};
+
+// Fades the houses and trees that stand between the camera and the player's crowd, so that the crowd is never
+// lost behind them.
+class SeeThrough : public Component {
+ public:
+  static void Describe(Fields<SeeThrough>& fields);
+
+  float alpha = 0.35f;   // of what is in the way
+  float reach = 14;      // from the leader towards the camera, in metres
+  float radius = 2.5f;   // of the crowd around its leader
+
+ private:
+  void OnFrame() override;
+  void Show(MeshRenderer* renderer, float to);
+
+  std::vector<Handle<MeshRenderer>> faded;
 };
 
 }  // namespace Qavo::Crowd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/profile_base.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/references_container.h"
 
 namespace Qavo::Craft {
@@ -17,13 +18,13 @@ class ReferenceCube : public Reference {
 
 class ReferenceCubes : public EditableCollectionOf<ReferenceCube, ReferenceType::Cubes> {};
 
-class DataCube : public DataOf<ReferenceCube> {
+class DataCube : public FieldForm<DataCube, DataOf<ReferenceCube>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataCube>& fields);
   void SetUse(bool use);
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool used = false;  // it is the kind in hand
 };
