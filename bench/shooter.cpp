@@ -9,6 +9,7 @@
 
 #include "bench.h"
 #include "drive/driver.h"
+#include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/render/frame_renderer.h"
 #include "games/shooter/register.h"
@@ -63,13 +64,18 @@ void Start() {
   game.Run(
       "type \" Kit\"\ntap WindowLogin/Password\ntype tin-soldier\ntap SignIn\nuntil visible ToShop\nwait 1");
   game.Run("tap ToGameMode\nwait 0.8\ntap Squad/Fight\nkeydown W");
+  // What the wait hides: loading the match, and whatever its first frames make.
   int frames = 0;
-  while (!Waiting() && ++frames < kMostWaitingFrames) DrawnFrame();
-  while (Waiting() && ++frames < kMostWaitingFrames) DrawnFrame();
+  double hidden = 0;
+  while (!Waiting() && ++frames < kMostWaitingFrames) hidden = std::max(hidden, DrawnFrame().busy);
+  while (Waiting() && ++frames < kMostWaitingFrames) hidden = std::max(hidden, DrawnFrame().busy);
   if (frames >= kMostWaitingFrames) throw std::runtime_error("the match never began");
+  fmt::print("waiting_busy_ms_max {:.3f}\n", hidden);
 
   std::vector<double> wall, busy;
   for (int frame = 0; frame < kTimedFrames; ++frame) {
+    // The first shots bring flashes, shells and smoke that the match has not shown before.
+    if (frame == kFramesPerSecond) Input::Inject(InputEvent::KeyDown("MouseLeft"));
     const auto [onClock, onThread] = DrawnFrame();
     wall.push_back(onClock);
     busy.push_back(onThread);

@@ -29,6 +29,8 @@ GameInfo LoadGame(const Game& game) {
   }
   GameInfo info;
   ReadResource("Game", info);
+  const auto [narrowest, widest] = info.AspectRange();
+  Screen::SetAspectRange(narrowest, widest);
   return info;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
@@ -24,6 +25,12 @@ struct GameInfo {
 
   // Half the size that its layouts are made for.
   Resolution WindowSize() const { return portrait ? Resolution{540, 960} : Resolution{960, 540}; }
+
+  // The shapes, width over height, that its layouts hold: 4:3 to 21:9 in its own orientation. A window
+  // beyond them frames the game.
+  std::pair<float, float> AspectRange() const {
+    return portrait ? std::pair(9.f / 21, 3.f / 4) : std::pair(4.f / 3, 21.f / 9);
+  }
 
   std::string title = "Qavo";
   bool portrait = false;

@@ -27,7 +27,8 @@ std::string GameNames() {
   return fmt::format("{}", fmt::join(names, ", "));
 }
 
-void RunUntilQuit() {
+// `afterFirstFrame` runs once the first frame (the loading screen) is up.
+void RunUntilQuit(const std::function<void()>& afterFirstFrame) {
   using Timer = std::chrono::steady_clock;
   using Duration = std::chrono::duration<double>;
   constexpr int kFastestRate = 240;  // for a display that does not pace us
@@ -35,12 +36,14 @@ void RunUntilQuit() {
 
   Timer::time_point last = Timer::now();
   Timer::time_point due = last;
+  bool first = true;
   while (!Application::IsQuitRequested()) {
     const Timer::time_point now = Timer::now();
     const bool shown = !Application::IsSuspended();
     const bool waiting = !Application::HasFocus() && !Application::RunsInBackground();
     Scene::Step(waiting ? 0 : static_cast<float>(Duration(now - last).count()), shown);
     if (shown) Display::Swap();
+    if (std::exchange(first, false) && afterFirstFrame) afterFirstFrame();
     last = now;
 
     const int rate = !shown                        ? kSuspendedRate
@@ -73,8 +76,8 @@ void Play(const CommandLine& options) {
                    .size = size.value_or(info.WindowSize()),
                    .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
                    .fitToDesktop = !size});
-    Audio::Open(Audio::Output::Device);
-    RunUntilQuit();
+    // The sound device can take a while to open; sounds of the first frame start when it has.
+    RunUntilQuit([] { Audio::Open(Audio::Output::Device); });
   }
   Audio::Close();
   Display::Close();

@@ -80,10 +80,9 @@ void FileSettings::KeepAside(const std::string& basePath, std::string_view reaso
   text.clear();  // the next save writes the file anew
   stuck = Disk::Exists(fullPath);
   if (!stuck) return;
-  std::string aside = fullPath + ".damaged";
-  for (int number = 2; Disk::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", fullPath, number);
-  stuck = !Disk::Rename(fullPath, aside);
-  if (!stuck) Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, aside);
+  const std::optional<std::string> aside = Disk::KeepAside(fullPath);
+  stuck = !aside;
+  if (aside) Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, *aside);
 }
 
 void Files::Describe(Fields<Files>& fields) {
@@ -130,20 +129,51 @@ bool Files::PutIntoFile(FileType type, Json dictionary) {
 }
 
 bool Files::PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) {
-  Disk::Batch batch(DataFolder::JournalPath());
-  std::vector<std::pair<FileSettings*, std::string>> staged;
+  const std::unique_ptr<SpreadSave> save = BeginSave(std::move(dictionaries));
+  while (save->Step()) {
+  }
+  return save->Finish();
+}
+
+std::unique_ptr<SpreadSave> Files::BeginSave(std::vector<std::pair<ReferenceType, Json>> dictionaries) {
+  auto save = std::unique_ptr<SpreadSave>(new SpreadSave(DataFolder::JournalPath()));
+  const std::string base = DataFolder::Path();
   for (auto& [type, dictionary] : dictionaries) {
     FileSettings* entry = Listed(type);
     if (!entry) continue;
     Fill(*entry, NameOf(type), std::move(dictionary));
-    if (!Stage(batch, *entry, DataFolder::Path(), staged.emplace_back(entry, "").second)) return false;
+    if (entry->stuck) entry->KeepAside(base, "it could not be moved earlier");
+    entry->fullPath = base + "/" + entry->path;
+    save->failed |= entry->stuck;
+    std::string text = JsonHelper::ToJSON(entry->dictionary);
+    if (text != entry->text || text.empty()) save->files.push_back({entry, entry->fullPath, std::move(text)});
   }
-  SettingsStore::Stage(batch);
-  const bool committed = batch.Commit();
+  if (std::optional<std::string> settings = SettingsStore::Snapshot())
+    save->files.push_back({nullptr, DataFolder::PathOf("settings.json"), std::move(*settings)});
+  return save;
+}
+
+bool SpreadSave::Step() {
+  if (failed || listed) return false;
+  if (next == files.size()) {
+    listed = true;
+    failed = !batch.List();
+    return !failed;
+  }
+  const File& file = files[next++];
+  failed = !batch.Stage(file.path, file.text);
+  return !failed;
+}
+
+bool SpreadSave::Finish() {
+  while (Step()) {
+  }
+  const bool committed = !failed && batch.Commit();
   SettingsStore::Committed(committed);
-  if (committed) {
-    for (auto& [entry, text] : staged) entry->text = std::move(text);
+  for (File& file : files) {
+    if (committed && file.entry) file.entry->text = std::move(file.text);
   }
+  files.clear();
   return committed;
 }
 

@@ -8,6 +8,7 @@
 #include "core/reference_type.h"
 #include "core/static_behaviour.h"
 #include "engine/base/json.h"
+#include "engine/platform/disk.h"
 
 namespace Qavo {
 
@@ -36,6 +37,32 @@ struct FileSettings {
   bool stuck = false;    // a damaged file that could not be moved aside: saves must not replace it
 };
 
+// One save of several files, with the settings store, written a file at a time so that no frame waits for
+// them all; Finish puts the set in place at once. Dropped unfinished, it changes nothing.
+class SpreadSave {
+ public:
+  // Writes the next new file beside its old one, and after the last the list of the set. False when nothing
+  // is left, or a write failed.
+  bool Step();
+  // What PutIntoFiles answers.
+  bool Finish();
+
+ private:
+  friend class Files;
+  explicit SpreadSave(std::string journal) : batch(std::move(journal)) {}
+
+  struct File {
+    FileSettings* entry;  // null for the settings store
+    std::string path, text;
+  };
+
+  Disk::Batch batch;
+  std::vector<File> files;
+  size_t next = 0;
+  bool failed = false;
+  bool listed = false;
+};
+
 // The player's files. Nothing here throws: failures are logged and reported.
 class IFiles {
  public:
@@ -48,6 +75,8 @@ class IFiles {
   // old. A file that already holds its dictionary is not written. False when the old files remain. A
   // collection that has no entry is reported and left out.
   virtual bool PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) = 0;
+  // The same, spread over frames by the caller. The entries must outlive it.
+  virtual std::unique_ptr<SpreadSave> BeginSave(std::vector<std::pair<ReferenceType, Json>> dictionaries) = 0;
 
   virtual bool Exists(ReferenceType type) = 0;
   virtual bool Exists(FileType type) = 0;
@@ -73,6 +102,7 @@ class Files : public StaticBehaviour, public IFiles {
   bool PutIntoFile(ReferenceType type, Json dictionary) override;
   bool PutIntoFile(FileType type, Json dictionary) override;
   bool PutIntoFiles(std::vector<std::pair<ReferenceType, Json>> dictionaries) override;
+  std::unique_ptr<SpreadSave> BeginSave(std::vector<std::pair<ReferenceType, Json>> dictionaries) override;
   bool Exists(ReferenceType type) override;
   bool Exists(FileType type) override;
   const Json& GetFromFile(ReferenceType type) override;

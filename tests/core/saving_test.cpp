@@ -321,11 +321,15 @@ TEST_F(Saving, AKillAtAnyMomentLeavesEveryFileWhole) {
 class DiskSteps {
  public:
   DiskSteps() {
-    Disk::SetStepHook([this](Disk::Step step, const std::string& path) { steps.push_back(path); });
+    Disk::SetStepHook([this](Disk::Step step, const std::string& path) {
+      steps.push_back(path);
+      syncs += step == Disk::Step::Sync;
+    });
   }
   ~DiskSteps() { Disk::SetStepHook(nullptr); }
 
   std::vector<std::string> steps;
+  int syncs = 0;
 };
 
 TEST_F(Saving, AStartAndAnAutosaveWithNothingChangedWriteNothing) {
@@ -345,6 +349,38 @@ TEST_F(Saving, AStartAndAnAutosaveWithNothingChangedWriteNothing) {
       "type": 16,
       "value": false)"),
             std::string::npos);
+}
+
+// So that no frame waits for every fsync of a save; a save that cannot wait drops the one under way.
+TEST_F(Saving, AnAutosaveWritesAFileAFrame) {
+  BootAndSettle();
+  const auto play = [](int day) {
+    Long("daily").Set(day);
+    Resource("gold").Set(day);
+    SettingsStore::SetInt("_day", day);
+  };
+  play(1);
+  const DiskSteps disk;
+  std::vector<int> syncs;
+  for (int frame = 0; frame < 700; ++frame) {
+    const int before = disk.syncs;
+    Frames();
+    if (disk.syncs > before) syncs.push_back(disk.syncs - before);
+  }
+  EXPECT_EQ(syncs, (std::vector<int>{1, 1, 1, 1, 2, 2})) << "four files, the list of the set, then its place";
+  EXPECT_EQ(SavedGold(), 1);
+
+  play(2);
+  while (disk.syncs == 8) Frames();
+  Frames();
+  Profile()->SaveImmediate();
+  EXPECT_EQ(SavedGold(), 2);
+  EXPECT_NE(Text(ReferenceType::Longs).find(R"("refId": "longs.daily",
+      "type": 18,
+      "value": 2,)"),
+            std::string::npos);
+  for (const std::string& name : Disk::ListFiles(dataFolder)) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
 }
 
 TEST_F(Saving, ASaveOfSeveralFilesAndASettingIsWholeAfterAKillAtAnyStep) {

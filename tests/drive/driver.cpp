@@ -97,7 +97,7 @@ void Driver::Restart(double secondsAway, bool killed) {
 void Driver::OpenDisplay() {
   if (Display::IsOpen()) return;
   Display::Open({.title = info.title,
-                 .size = {Screen::Width(), Screen::Height()},
+                 .size = {static_cast<int>(Screen::WindowSize().x), static_cast<int>(Screen::WindowSize().y)},
                  .mode = options.window ? DisplayMode::Windowed : DisplayMode::Offscreen,
                  .vsync = options.window});
 }

@@ -2,6 +2,7 @@
 
 #include "core/extract.h"
 #include "core/random_helpers.h"
+#include "engine/content/fields.h"
 
 namespace Qavo {
 
@@ -42,17 +43,8 @@ void DataWeapon::OnPay(bool result) {
   if (result) SetBought(true);
 }
 
-Json DataWeapon::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("bought", bought);
-  dictionary.Set("used", used);
-  return dictionary;
-}
-
-void DataWeapon::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  bought = Extract<bool>(dictionary, "bought");
-  used = Extract<bool>(dictionary, "used");
+void DataWeapon::Describe(Fields<DataWeapon>& fields) {
+  fields.Optional("bought", &DataWeapon::bought).Optional("used", &DataWeapon::used);
 }
 
 IWeaponEntity* DataWeapons::Current() const {

@@ -2,6 +2,7 @@
 
 #include "battle/entities/entity_types.h"
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/settings.h"
 
@@ -41,16 +42,16 @@ class ReferenceWeapon : public Reference, public IWeaponEntity {
 
 class ReferenceWeapons : public ReferenceCollectionOf<ReferenceWeapon, ReferenceType::Weapons> {};
 
-class DataWeapon : public DataOf<ReferenceWeapon> {
+class DataWeapon : public FieldForm<DataWeapon, DataOf<ReferenceWeapon>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataWeapon>& fields);
   void SetUse(bool value);
   void SetBought(bool value);
   bool Buy(IPayer* payer);
   void OnPay(bool result);
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool bought = false;
   bool used = false;

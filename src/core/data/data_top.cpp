@@ -16,16 +16,14 @@ void DataMember::Describe(Fields<DataMember>& fields) {
 
 // A member's id is the player's.
 Json DataMember::Serialize() const {
-  Json dictionary = Data::Serialize();
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("id", playerId);
-  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void DataMember::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
+  FieldForm::Deserealize(dictionary);
   playerId = id;
-  ReadFields(*this, dictionary);
 }
 
 DataMember* DataMembers::Me() const {
@@ -78,14 +76,7 @@ void DataTop::Describe(Fields<DataTop>& fields) {
 
 void DataTop::InitSaved(const Json& dictionary) {
   Deserealize(dictionary);
-  ReadFields(*this, dictionary);
   FollowSources();
-}
-
-Json DataTop::Serialize() const {
-  Json dictionary = Data::Serialize();
-  WriteFields(*this, dictionary);
-  return dictionary;
 }
 
 }  // namespace Qavo

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/top.h"
 
 namespace Qavo {
 
 // One row of a leaderboard. It has no design record.
-class DataMember : public Data {
+class DataMember : public FieldForm<DataMember, Data> {
  public:
   // The saved fields, each under its own name.
   static void Describe(Fields<DataMember>& fields);
@@ -29,7 +30,7 @@ class DataMembers : public DataCollectionOf<DataMember, ReferenceType::Members> 
 };
 
 // The player's standing in a leaderboard. A change of the score or of the members is a change of the top.
-class DataTop : public DataOf<ReferenceTop> {
+class DataTop : public FieldForm<DataTop, DataOf<ReferenceTop>> {
  public:
   static void Describe(Fields<DataTop>& fields);
   // From 0; -1 while the player is not among the members.
@@ -44,7 +45,6 @@ class DataTop : public DataOf<ReferenceTop> {
 
   void InitNew() override;
   void InitSaved(const Json& dictionary) override;
-  Json Serialize() const override;
 
   bool entered = false;
   int64_t rewardedVersion = -1;

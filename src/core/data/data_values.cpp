@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "engine/content/fields.h"
 
 #include "core/current_time.h"
 #include "core/number_format.h"
@@ -75,16 +76,7 @@ void DataResource::InitNew() {
   if (const auto* design = Reference()) value = static_cast<double>(design->defaultValue);
 }
 
-Json DataResource::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("value", value);
-  return dictionary;
-}
-
-void DataResource::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  value = Extract<double>(dictionary, "value");
-}
+void DataResource::Describe(Fields<DataResource>& fields) { fields.Optional("value", &DataResource::value); }
 
 void DataString::Set(std::string text) {
   value = std::move(text);
@@ -125,16 +117,7 @@ void DataBool::InitNew() {
   if (const auto* design = Reference()) value = design->defaultValue;
 }
 
-Json DataBool::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("value", value);
-  return dictionary;
-}
-
-void DataBool::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  value = Extract<bool>(dictionary, "value");
-}
+void DataBool::Describe(Fields<DataBool>& fields) { fields.Optional("value", &DataBool::value); }
 
 void DataLong::Set(int64_t number) {
   value = number;

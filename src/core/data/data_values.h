@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_values.h"
 
 // The plain values that every game keeps. `Set` and `Increment` run the change callback.
 namespace Qavo {
 
 // A currency, a count or a time stamp.
-class DataResource : public DataOf<ReferenceResource> {
+class DataResource : public FieldForm<DataResource, DataOf<ReferenceResource>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataResource>& fields);
   // The most that `GetMaximumCount` answers, for prices that never outgrow the player's means.
   static constexpr int64_t kMaximumCount = 10000;
 
@@ -24,8 +27,6 @@ class DataResource : public DataOf<ReferenceResource> {
   bool Reward(const IPrice* price, IPayer* payer, int64_t count) override;
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   double value = 0;
 
@@ -50,13 +51,13 @@ class DataString : public DataOf<ReferenceString> {
   bool storedAsNull = false;
 };
 
-class DataBool : public DataOf<ReferenceBool> {
+class DataBool : public FieldForm<DataBool, DataOf<ReferenceBool>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataBool>& fields);
   void Set(bool flag);
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool value = false;
 };

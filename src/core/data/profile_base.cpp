@@ -134,7 +134,7 @@ void ProfileBase::Loaded() {
   // From now on the settings store is written with the collections, so that the two never disagree.
   SettingsStore::SetKeptWith([this] {
     if (!Instance<IFiles>()) return false;
-    SaveImmediate();
+    if (!spreading) StartRoutine(SaveOverFrames());
     return true;
   });
   Event(Message::ProfileLoaded);
@@ -143,25 +143,58 @@ void ProfileBase::Loaded() {
 Routine ProfileBase::AutoSave() {
   for (;;) {
     co_await Seconds(autoSaveInterval);
-    if (changed || SettingsStore::HasChanges()) SaveImmediate();
+    if (!spreading && (changed || SettingsStore::HasChanges())) co_await SaveOverFrames();
   }
 }
 
-void ProfileBase::SaveImmediate() {
-  auto* files = Instance<IFiles>();
-  if (!files) return;
+// An autosave writes a file a frame, so that no frame waits for all of their fsyncs. The other saves cannot
+// wait, since the program may end right after them.
+Routine ProfileBase::SaveOverFrames() {
+  BeginSpreadSave();
+  while (spreading && spreading->Step()) co_await NextFrame();
+  if (spreading) FinishSpreadSave();
+}
+
+std::vector<std::pair<ReferenceType, Json>> ProfileBase::TakeUnsaved() {
   std::vector<std::pair<ReferenceType, Json>> dictionaries;
-  std::vector<DataCollection*> unsaved;
+  unsaved.clear();
   for (const Kept& entry : kept) {
     if (!entry.loaded || !entry.collection->NeedsSaving()) continue;
     unsaved.push_back(entry.collection.get());
     dictionaries.emplace_back(entry.collection->Type(), entry.collection->Serialize());
+    entry.collection->changed = false;  // a change from now on is for the next save
   }
+  changed = false;
+  return dictionaries;
+}
+
+// What failed, or was dropped unfinished, is tried again at the next check.
+void ProfileBase::Saved(bool saved) {
+  if (!saved) {
+    for (DataCollection* collection : unsaved) collection->changed = true;
+    changed = !unsaved.empty();
+  }
+  unsaved.clear();
+  TellRoom();
+}
+
+void ProfileBase::BeginSpreadSave() {
+  if (auto* files = Instance<IFiles>()) spreading = files->BeginSave(TakeUnsaved());
+}
+
+void ProfileBase::FinishSpreadSave() { Saved(std::exchange(spreading, nullptr)->Finish()); }
+
+void ProfileBase::SaveImmediate() {
+  if (spreading) {
+    spreading.reset();
+    Saved(false);
+  }
+  auto* files = Instance<IFiles>();
+  if (!files) return;
+  std::vector<std::pair<ReferenceType, Json>> dictionaries = TakeUnsaved();
   if (unsaved.empty() && !SettingsStore::HasChanges()) return;
   // One set with the settings store: a crash leaves all of it as of this moment or all as before.
-  changed = !files->PutIntoFiles(std::move(dictionaries)) && !unsaved.empty();
-  for (DataCollection* collection : unsaved) collection->changed = changed;
-  TellRoom();
+  Saved(files->PutIntoFiles(std::move(dictionaries)));
 }
 
 // The log may be on the same full disk, so the player hears of it on screen, once, and again when saves work.

@@ -2,6 +2,7 @@
 
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
+#include "core/files.h"
 #include "core/static_behaviour.h"
 
 namespace Qavo {
@@ -102,7 +103,15 @@ class ProfileBase : public StaticBehaviour, public IProfileCommon {
   bool LoadSingleFile();
   Routine LoadingRoutine();
   Routine AutoSave();
+  Routine SaveOverFrames();
+  std::vector<std::pair<ReferenceType, Json>> TakeUnsaved();
+  void Saved(bool saved);
+  void BeginSpreadSave();
+  void FinishSpreadSave();
   void TellRoom();
+
+  std::unique_ptr<SpreadSave> spreading;  // the autosave under way
+  std::vector<DataCollection*> unsaved;   // what it, or the save under way, writes
 
   bool changed = false;
   bool toldNoRoom = false;

@@ -50,4 +50,25 @@ class IMapEntity : public virtual IEntity {
   virtual Shared<Sprite> PictureSprite() const = 0;
 };
 
+// What every kind of map keeps, with the answers that only read it.
+class MapDetails : public IMapEntity {
+ public:
+  bool IsAvailable() const override { return isAvailable; }
+  void SetAvailable(bool available) override { isAvailable = available; }
+  bool IsBattle() const override { return isBattle; }
+  std::string Path() const override { return path; }
+  std::string Location() const override { return location; }
+  std::vector<MapTheme> Themes() const override { return themes; }
+  MapType GetMapType() const override { return mapType; }
+
+  std::string description;
+  std::string picture;  // below "Textures/UI/Maps/"
+  std::string path;     // the scene's name
+  std::vector<MapTheme> themes;
+  bool isBattle = false;
+  MapType mapType = MapType::None;
+  bool isAvailable = true;
+  std::string location = "iMoscow";
+};
+
 }  // namespace Qavo

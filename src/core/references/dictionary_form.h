@@ -54,6 +54,25 @@ void ReadFields(T& record, const Json& dictionary) {
     Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
 }
 
+// A record whose dictionary form is its base's and then the plain fields that it describes:
+//   class ReferenceCube : public FieldForm<ReferenceCube, Reference> { static void Describe(...); ... };
+// A record with more to store overrides Serialize and Deserealize and calls these first.
+template <class Self, class Base>
+class FieldForm : public Base {
+ public:
+  using Base::Base;
+
+  Json Serialize() const override {
+    Json dictionary = Base::Serialize();
+    WriteFields<Self, Base>(static_cast<const Self&>(*this), dictionary);
+    return dictionary;
+  }
+  void Deserealize(const Json& dictionary) override {
+    Base::Deserealize(dictionary);
+    ReadFields<Self, Base>(static_cast<Self&>(*this), dictionary);
+  }
+};
+
 // Enumerations are stored as their numbers.
 template <class Enum>
 Json EnumNumber(Enum value) {

@@ -41,19 +41,6 @@ int64_t ReferencePriceDependence::Dependence(IPayer* payer) const {
   return payer ? payer->GetDependence(dependenceReferenceType, dependenceReferenceId) : 0;
 }
 
-Json ReferencePriceDependence::Serialize() const {
-  Json dictionary = ReferencePriceResource::Serialize();
-  dictionary.Set("dependenceReferenceType", EnumNumber(dependenceReferenceType));
-  dictionary.Set("dependenceReferenceId", dependenceReferenceId);
-  return dictionary;
-}
-
-void ReferencePriceDependence::Deserealize(const Json& dictionary) {
-  ReferencePriceResource::Deserealize(dictionary);
-  dependenceReferenceType = ExtractEnumNumber<ReferenceType>(dictionary, "dependenceReferenceType");
-  dependenceReferenceId = Extract<std::string>(dictionary, "dependenceReferenceId");
-}
-
 void ReferencePriceGeometryProgression::Describe(Fields<ReferencePriceGeometryProgression>& fields) {
   fields.Base<ReferencePriceDependence>().Required("q", &ReferencePriceGeometryProgression::q);
 }
@@ -75,17 +62,6 @@ double ReferencePriceGeometryProgression::GetAmount(IPayer* payer, int64_t count
 int64_t ReferencePriceGeometryProgression::GetMaximumCount(IPayer* payer) const {
   const Qavo::Data* record = PayerRecord(payer);
   return record ? record->GetMaximumCount(this, payer) : 0;
-}
-
-Json ReferencePriceGeometryProgression::Serialize() const {
-  Json dictionary = ReferencePriceDependence::Serialize();
-  dictionary.Set("q", q);
-  return dictionary;
-}
-
-void ReferencePriceGeometryProgression::Deserealize(const Json& dictionary) {
-  ReferencePriceDependence::Deserealize(dictionary);
-  q = Extract<double>(dictionary, "q");
 }
 
 void ReferencePriceTable::Describe(Fields<ReferencePriceTable>& fields) {
@@ -123,6 +99,7 @@ void ReferencePriceAds::Do(IPayer* payer, const PayCallback& callback, int64_t) 
 
 std::string ReferencePriceAds::GetAmountString(IPayer*) const { return Translate(amountText); }
 
+// The requirement is written between the plain fields, in the order that tools read, so all stays by hand.
 Json ReferencePriceAds::Serialize() const {
   Json dictionary = ReferencePrice::Serialize();
   dictionary.Set("placementId", placementId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price.h"
 #include "core/references/requirement.h"
 
@@ -16,12 +17,10 @@ class ReferencePriceResource : public ReferencePrice {
 };
 
 // A price driven by a count that a player record keeps, such as how often a unit was bought.
-class ReferencePriceDependence : public ReferencePriceResource {
+class ReferencePriceDependence : public FieldForm<ReferencePriceDependence, ReferencePriceResource> {
  public:
   static void Describe(Fields<ReferencePriceDependence>& fields);
   void Derive() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   ReferenceType dependenceReferenceType = ReferenceType::Units;
   std::string dependenceReferenceId = "units.ship001";
@@ -31,7 +30,8 @@ class ReferencePriceDependence : public ReferencePriceResource {
 };
 
 // The next purchase costs amount * q^dependence; several cost the sum of the next terms.
-class ReferencePriceGeometryProgression : public ReferencePriceDependence {
+class ReferencePriceGeometryProgression
+    : public FieldForm<ReferencePriceGeometryProgression, ReferencePriceDependence> {
  public:
   static void Describe(Fields<ReferencePriceGeometryProgression>& fields);
 
@@ -39,8 +39,6 @@ class ReferencePriceGeometryProgression : public ReferencePriceDependence {
   bool Check(IPayer* payer, int64_t count = 1) const override;
   double GetAmount(IPayer* payer, int64_t count = 1) const override;
   int64_t GetMaximumCount(IPayer* payer) const override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   double q = 0;
 };

@@ -55,17 +55,6 @@ void ReferenceQuestLong::Check() {
   ReferenceQuest::Check();
 }
 
-Json ReferenceQuestLong::Serialize() const {
-  Json dictionary = ReferenceQuest::Serialize();
-  dictionary.Set("longId", longId);
-  return dictionary;
-}
-
-void ReferenceQuestLong::Deserealize(const Json& dictionary) {
-  ReferenceQuest::Deserealize(dictionary);
-  longId = Extract<std::string>(dictionary, "longId");
-}
-
 void ReferenceQuestRank::Init(IPayer* payer) {
   Follow(GetData(ReferenceType::Resources, "resources.experience"));
   Check();
@@ -102,17 +91,6 @@ void ReferenceQuestRating::Check() {
   if (entered) record->amount = static_cast<double>(top->Place()) + 1;
   if (!entered || record->amount <= 0) record->SetAmount(kUnplaced);
   ReferenceQuest::Check();
-}
-
-Json ReferenceQuestRating::Serialize() const {
-  Json dictionary = ReferenceQuest::Serialize();
-  dictionary.Set("topId", topId);
-  return dictionary;
-}
-
-void ReferenceQuestRating::Deserealize(const Json& dictionary) {
-  ReferenceQuest::Deserealize(dictionary);
-  topId = Extract<std::string>(dictionary, "topId");
 }
 
 }  // namespace Qavo

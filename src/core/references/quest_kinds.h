@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/quest.h"
 
 namespace Qavo {
@@ -25,7 +26,7 @@ class ReferenceQuestAds : public ReferenceQuest {
 };
 
 // Mirrors a long counter.
-class ReferenceQuestLong : public ReferenceQuest {
+class ReferenceQuestLong : public FieldForm<ReferenceQuestLong, ReferenceQuest> {
  public:
   static void Describe(Fields<ReferenceQuestLong>& fields);
   void Derive() override;
@@ -33,8 +34,6 @@ class ReferenceQuestLong : public ReferenceQuest {
   std::string QuestType() const override { return "quest.long"; }
   void Init(IPayer* payer) override;
   void Check() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string longId;
 
@@ -52,7 +51,7 @@ class ReferenceQuestRank : public ReferenceQuest {
 };
 
 // Mirrors the player's place in a top, counted from 1. The top must load before the quests.
-class ReferenceQuestRating : public ReferenceQuest {
+class ReferenceQuestRating : public FieldForm<ReferenceQuestRating, ReferenceQuest> {
  public:
   static void Describe(Fields<ReferenceQuestRating>& fields);
   void Derive() override;
@@ -61,8 +60,6 @@ class ReferenceQuestRating : public ReferenceQuest {
   std::string Name() const override { return NameWithTarget(); }
   void Init(IPayer* payer) override;
   void Check() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string topId = "tops.earnings";
 

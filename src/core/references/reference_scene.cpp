@@ -21,15 +21,4 @@ void ReferenceScene::Describe(Fields<ReferenceScene>& fields) {
 Shared<Sprite> ReferenceScene::IconSprite() const { return Resources::Load<Sprite>(icon); }
 Shared<Sprite> ReferenceScene::PictureSprite() const { return Resources::Load<Sprite>(picture); }
 
-Json ReferenceScene::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  WriteFields<ReferenceScene, Reference>(*this, dictionary);
-  return dictionary;
-}
-
-void ReferenceScene::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadFields<ReferenceScene, Reference>(*this, dictionary);
-}
-
 }  // namespace Qavo

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/interfaces/entity.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 
 namespace Qavo {
 
 // A map, as design data.
-class ReferenceScene : public Reference, public IMapEntity {
+class ReferenceScene : public FieldForm<ReferenceScene, Reference>, public MapDetails {
  public:
   static void Describe(Fields<ReferenceScene>& fields);
 
@@ -15,27 +16,9 @@ class ReferenceScene : public Reference, public IMapEntity {
   std::string Description() const override { return description; }
   std::string Icon() const override { return icon; }
   UIItemType ItemType() const override { return UIItemType::ItemMap; }
-  bool IsAvailable() const override { return isAvailable; }
-  void SetAvailable(bool available) override { isAvailable = available; }
-  bool IsBattle() const override { return isBattle; }
-  std::string Path() const override { return path; }
-  std::string Location() const override { return location; }
-  std::vector<MapTheme> Themes() const override { return themes; }
-  MapType GetMapType() const override { return mapType; }
   Shared<Sprite> IconSprite() const override;
   Shared<Sprite> PictureSprite() const override;
 
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
-
-  std::string description;
-  std::string picture;
-  std::string path;
-  std::vector<MapTheme> themes;
-  bool isBattle = false;
-  MapType mapType = MapType::None;
-  bool isAvailable = true;
-  std::string location = "iMoscow";
   int mapId = 0;  // given at run time
 };
 

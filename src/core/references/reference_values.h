@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/page.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 #include "core/ui_item_type.h"
 
 // The plain records: each names a value that the player holds and gives its starting point.
 namespace Qavo {
 
-class ReferenceBool : public ReferenceBase {
+class ReferenceBool : public FieldForm<ReferenceBool, ReferenceBase> {
  public:
   static void Describe(Fields<ReferenceBool>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool defaultValue = false;
 };
@@ -27,22 +26,18 @@ class ReferenceLong : public ReferenceBase {
   int64_t maxValue = -1;    // shown only, never enforced
 };
 
-class ReferenceString : public ReferenceBase {
+class ReferenceString : public FieldForm<ReferenceString, ReferenceBase> {
  public:
   static void Describe(Fields<ReferenceString>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string defaultValue;
 };
 
 class ReferenceMember : public ReferenceBase {};
 
-class ReferenceResource : public Reference {
+class ReferenceResource : public FieldForm<ReferenceResource, Reference> {
  public:
   static void Describe(Fields<ReferenceResource>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t defaultValue = 0;
   bool isVisible = true;
@@ -51,11 +46,9 @@ class ReferenceResource : public Reference {
 };
 
 // Base of skins and other things of which the player wears one.
-class ReferenceSelectableObject : public Reference {
+class ReferenceSelectableObject : public FieldForm<ReferenceSelectableObject, Reference> {
  public:
   static void Describe(Fields<ReferenceSelectableObject>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool isDefault = false;
 };

@@ -64,17 +64,6 @@ void RequirementTimeResource::Update(IPayer*) {
   stamp->Set(CurrentTime());
 }
 
-Json RequirementTimeResource::Serialize() const {
-  Json dictionary = Requirement::Serialize();
-  WriteFields<RequirementTimeResource, Requirement>(*this, dictionary);
-  return dictionary;
-}
-
-void RequirementTimeResource::Deserealize(const Json& dictionary) {
-  Requirement::Deserealize(dictionary);
-  ReadFields<RequirementTimeResource, Requirement>(*this, dictionary);
-}
-
 void RequirementQuestComplete::Describe(Fields<RequirementQuestComplete>& fields) {
   fields.Base<Requirement>()
       .Optional("questId", &RequirementQuestComplete::questId)
@@ -114,15 +103,8 @@ double RequirementQuestComplete::Percent(IPayer*) const {
   return target && *target != 0 ? DataQuest()->amount / *target : 1;
 }
 
-Json RequirementQuestComplete::Serialize() const {
-  Json dictionary = Requirement::Serialize();
-  WriteFields<RequirementQuestComplete, Requirement>(*this, dictionary);
-  return dictionary;
-}
-
 void RequirementQuestComplete::Deserealize(const Json& dictionary) {
-  Requirement::Deserealize(dictionary);
-  ReadFields<RequirementQuestComplete, Requirement>(*this, dictionary);
+  FieldForm::Deserealize(dictionary);
   dataQuest = nullptr;
 }
 
@@ -133,17 +115,6 @@ void RequirementUserLevel::Describe(Fields<RequirementUserLevel>& fields) {
 bool RequirementUserLevel::Check(IPayer*) const {
   const auto* ranks = Instance<IRankSystem>();
   return ranks && ranks->Current() && ranks->Current()->Level() >= level;
-}
-
-Json RequirementUserLevel::Serialize() const {
-  Json dictionary = Requirement::Serialize();
-  WriteFields<RequirementUserLevel, Requirement>(*this, dictionary);
-  return dictionary;
-}
-
-void RequirementUserLevel::Deserealize(const Json& dictionary) {
-  Requirement::Deserealize(dictionary);
-  ReadFields<RequirementUserLevel, Requirement>(*this, dictionary);
 }
 
 void DeriveRequirement(const Shared<Requirement>& requirement, const std::string& place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/reference.h"
 
 namespace Qavo {
@@ -44,7 +45,7 @@ class Requirement : public ReferenceIcon, public IRequirement {
 
 // A period measured from a time stamp kept in a resource, so it runs on while the game is closed. Without
 // a `timeResource` it is always met.
-class RequirementTimeResource : public Requirement {
+class RequirementTimeResource : public FieldForm<RequirementTimeResource, Requirement> {
  public:
   static void Describe(Fields<RequirementTimeResource>& fields);
 
@@ -58,8 +59,6 @@ class RequirementTimeResource : public Requirement {
   // Periods since the stamp, with their fraction.
   double Count(IPayer* payer) const override;
   void Update(IPayer* payer) override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string timeResource;
   int64_t seconds = 15;
@@ -70,7 +69,7 @@ class RequirementTimeResource : public Requirement {
 };
 
 // Met once a quest has moved on past its grade of `level`.
-class RequirementQuestComplete : public Requirement {
+class RequirementQuestComplete : public FieldForm<RequirementQuestComplete, Requirement> {
  public:
   static void Describe(Fields<RequirementQuestComplete>& fields);
 
@@ -81,7 +80,6 @@ class RequirementQuestComplete : public Requirement {
   std::string Text(IPayer* payer) const override;
   bool Check(IPayer* payer) const override;
   double Percent(IPayer* payer) const override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   std::string questId;
@@ -96,14 +94,12 @@ class RequirementQuestComplete : public Requirement {
 };
 
 // Met from the rank of `level` on.
-class RequirementUserLevel : public Requirement {
+class RequirementUserLevel : public FieldForm<RequirementUserLevel, Requirement> {
  public:
   static void Describe(Fields<RequirementUserLevel>& fields);
 
   std::string RequirementType() const override { return "requirement.userLevel"; }
   bool Check(IPayer* payer) const override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t level = 1;
 };

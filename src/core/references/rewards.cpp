@@ -35,17 +35,6 @@ double ReferenceRewardEarning::GetAmount(IPayer* payer, int64_t) const {
   return earner ? earner->EarningPerSecond() * static_cast<double>(seconds) : 0;
 }
 
-Json ReferenceRewardEarning::Serialize() const {
-  Json dictionary = ReferenceRewardResource::Serialize();
-  dictionary.Set("seconds", seconds);
-  return dictionary;
-}
-
-void ReferenceRewardEarning::Deserealize(const Json& dictionary) {
-  ReferenceRewardResource::Deserealize(dictionary);
-  seconds = Extract<int64_t>(dictionary, "seconds");
-}
-
 void ReferenceRewardUniversal::Describe(Fields<ReferenceRewardUniversal>& fields) {
   fields.Base<ReferencePrice>().Optional("rewardType", &ReferenceRewardUniversal::rewardType);
 }
@@ -104,6 +93,7 @@ void ReferenceRewardCounter::Derive() {
   DerivePrices(*rewards, id + ".rewards", "reward_counter");
 }
 
+// Its counter is stored under the name that the dictionary form has always had, so it stays written by hand.
 Json ReferenceRewardCounter::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("rewardId", dataCounterId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price.h"
 #include "core/references/reference_collection.h"
 #include "core/references/requirement.h"
@@ -20,12 +21,10 @@ class ReferenceRewardResource : public ReferencePrice {
 };
 
 // What one of the player's collections earns in a span of time.
-class ReferenceRewardEarning : public ReferenceRewardResource {
+class ReferenceRewardEarning : public FieldForm<ReferenceRewardEarning, ReferenceRewardResource> {
  public:
   static void Describe(Fields<ReferenceRewardEarning>& fields);
   double GetAmount(IPayer* payer, int64_t count = 1) const override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t seconds = 14400;
   ReferenceType referenceType = ReferenceType::Slots;

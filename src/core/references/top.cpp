@@ -41,15 +41,13 @@ void ReferenceRewardPlace::Derive() {
 }
 
 Json ReferenceRewardPlace::Serialize() const {
-  Json dictionary = ReferenceRewardUniversal::Serialize();
-  WriteFields<ReferenceRewardPlace, ReferenceRewardUniversal>(*this, dictionary);
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("priceAds", SerializeNested(priceAds));
   return dictionary;
 }
 
 void ReferenceRewardPlace::Deserealize(const Json& dictionary) {
-  ReferenceRewardUniversal::Deserealize(dictionary);
-  ReadFields<ReferenceRewardPlace, ReferenceRewardUniversal>(*this, dictionary);
+  FieldForm::Deserealize(dictionary);
   priceAds = FromDictionary<ReferencePriceAds>(ExtractDictionary(dictionary, "priceAds"));
 }
 
@@ -90,16 +88,5 @@ ReferenceRewardsPlace* ReferenceTop::Rewards() const {
 }
 
 Data* ReferenceTop::DataScore() const { return GetData(scoreReferenceType, scoreReferenceId); }
-
-Json ReferenceTop::Serialize() const {
-  Json dictionary = ReferenceBase::Serialize();
-  WriteFields<ReferenceTop, ReferenceBase>(*this, dictionary);
-  return dictionary;
-}
-
-void ReferenceTop::Deserealize(const Json& dictionary) {
-  ReferenceBase::Deserealize(dictionary);
-  ReadFields<ReferenceTop, ReferenceBase>(*this, dictionary);
-}
 
 }  // namespace Qavo

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/rewards.h"
 
 namespace Qavo {
 
 // The reward for a range of places, counted from 0.
-class ReferenceRewardPlace : public ReferenceRewardUniversal {
+class ReferenceRewardPlace : public FieldForm<ReferenceRewardPlace, ReferenceRewardUniversal> {
  public:
   static void Describe(Fields<ReferenceRewardPlace>& fields);
 
@@ -42,15 +43,13 @@ class ReferenceRewardsPlaceContainer
     : public ReferenceCollectionOf<ReferenceRewardPlaceContainer, ReferenceType::RewardsPlace> {};
 
 // A leaderboard over one of the player's records.
-class ReferenceTop : public ReferenceBase {
+class ReferenceTop : public FieldForm<ReferenceTop, ReferenceBase> {
  public:
   static void Describe(Fields<ReferenceTop>& fields);
   void Derive() override;
 
   ReferenceRewardsPlace* Rewards() const;
   Qavo::Data* DataScore() const;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   ReferenceType scoreReferenceType = ReferenceType::Resources;
   std::string scoreReferenceId = "resources.gold";

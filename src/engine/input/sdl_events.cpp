@@ -33,7 +33,7 @@ void AddFinger(Kind kind, const SDL_TouchFingerEvent& finger, std::vector<InputE
     return;
   events.push_back({kind,
                     {},
-                    Vec2(finger.x, 1 - finger.y) * Screen::Size(),
+                    Vec2(finger.x, 1 - finger.y) * Screen::WindowSize() - Screen::Frame().Min(),
                     static_cast<int>(finger.fingerId & 0x7fffffff)});
 }
 

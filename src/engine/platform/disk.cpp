@@ -133,6 +133,13 @@ bool Rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
 }
 
+std::optional<std::string> KeepAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged." + std::to_string(number);
+  if (!Rename(path, aside)) return std::nullopt;
+  return aside;
+}
+
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
@@ -164,21 +171,25 @@ bool Batch::Stage(const std::string& path, std::string_view bytes) {
   return written;
 }
 
-bool Batch::WriteJournal() const {
+bool Batch::List() {
+  if (failed || listed || !NeedsJournal()) return !failed;
   std::string text = std::string(kJournalHead) + "\n";
   for (const std::string& path : paths) text += Relative(journal, path) + "\n";
   text += std::string(kJournalEnd) + "\n";
   // Written in place: a journal cut short lacks its last line and counts as none.
-  if (!WriteAndSync(journal, text)) return false;
+  listed = WriteAndSync(journal, text);
+  if (!listed) {
+    unlink(journal.c_str());
+    failed = true;
+    return false;
+  }
   SyncFolder(FolderOf(journal));
   return true;
 }
 
 bool Batch::Commit() {
   if (paths.empty()) return !std::exchange(failed, false);
-  const bool listed = !failed && !journal.empty() && paths.size() > 1;
-  if (failed || (listed && !WriteJournal())) {
-    if (listed) unlink(journal.c_str());
+  if (!List()) {
     Discard();
     return false;
   }
@@ -194,12 +205,18 @@ bool Batch::Commit() {
     RemoveStep(journal);
     SyncFolder(FolderOf(journal));
   }
+  listed = false;
   Discard();
   if (committed) outOfRoom = false;
   return committed;
 }
 
 void Batch::Discard() {
+  // A listed set that is dropped would be finished by the next start: its journal goes first, for good.
+  if (std::exchange(listed, false)) {
+    unlink(journal.c_str());
+    SyncFolder(FolderOf(journal));
+  }
   for (const std::string& path : paths) unlink(TemporaryOf(path).c_str());
   paths.clear();
   failed = false;
@@ -208,7 +225,8 @@ void Batch::Discard() {
 bool Recover(const std::string& journal) {
   const std::optional<std::string> text = Exists(journal) ? Read(journal) : std::nullopt;
   if (!text) {
-    if (Exists(journal)) Remove(journal);  // a folder or a pipe in its place: there is no set to finish
+    // Whatever stands in its place cannot list a set, and must not stop the next save from listing one.
+    if (Exists(journal)) KeepAside(journal);
     return false;
   }
   std::vector<std::string> lines;

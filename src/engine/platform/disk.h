@@ -19,6 +19,9 @@ bool Write(const std::string& path, std::string_view bytes);
 // True when the file is gone afterwards.
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
+// Renames a damaged file, or whatever stands in its place, to a free "NAME.damaged[.N]", where no save will
+// overwrite it. The new path, or nothing when it could not be moved.
+std::optional<std::string> KeepAside(const std::string& path);
 // Names of the files directly in a folder, sorted.
 std::vector<std::string> ListFiles(const std::string& folder);
 
@@ -44,6 +47,9 @@ class Batch {
   ~Batch();
 
   bool Stage(const std::string& path, std::string_view bytes);
+  // Writes the journal of a set of several files, once all are staged: from then on the set is whole for the
+  // next start. Commit does it when it has not been done. False, with nothing replaced, if any Stage failed.
+  bool List();
   // Renames every staged file into place. False, with nothing replaced, if any Stage failed. True, with
   // nothing written, when nothing was staged.
   bool Commit();
@@ -51,11 +57,12 @@ class Batch {
 
  private:
   void Discard();
-  bool WriteJournal() const;
+  bool NeedsJournal() const { return !journal.empty() && paths.size() > 1; }
 
   std::string journal;
   std::vector<std::string> paths;
   bool failed = false;
+  bool listed = false;
 };
 
 // Completes or undoes the set of an interrupted Batch that kept this journal, before anything reads its

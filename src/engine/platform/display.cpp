@@ -20,9 +20,8 @@ unsigned contextNumber = 0;
 bool offscreen = false;
 Resolution screenSize{540, 960};
 float pixelsPerPoint = 1;
-Vec4 safeInsets{0};  // left, bottom, right, top
 bool fullscreen = false;
-// Where the window was before it went full screen, in points; no size when it started so.
+// Where leaving full screen puts the window, in points: where it was before, or else its first size.
 struct Placement {
   Resolution size;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -130,8 +129,8 @@ void Display::Open(const DisplayOptions& options) {
                                                  : ShrinkToDesktop(options.size);
   window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   fullscreen = full;
-  // A window that starts full screen has no place of its own yet to go back to.
-  windowed = {full ? FitToDesktop(options.size) : size};
+  // Leaving full screen at once gives the size asked for, in the middle of the desktop.
+  windowed = {size};
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
 
@@ -175,7 +174,7 @@ void Display::SetVsync(bool on) {
 }
 
 Vec2 Display::WindowToScreen(Vec2 point) {
-  return {point.x * pixelsPerPoint, screenSize.height - point.y * pixelsPerPoint};
+  return Vec2(point.x * pixelsPerPoint, screenSize.height - point.y * pixelsPerPoint) - Screen::Frame().Min();
 }
 
 std::string Display::GraphicsDeviceName() {
@@ -186,20 +185,7 @@ SDL_Window* Display::NativeWindow() { return window; }
 
 unsigned Display::ContextNumber() { return contextNumber; }
 
-int Screen::Width() { return screenSize.width; }
-
-int Screen::Height() { return screenSize.height; }
-
-Vec2 Screen::Size() { return Vec2(screenSize.width, screenSize.height); }
-
-Area Screen::SafeArea() {
-  return {safeInsets.x, safeInsets.y, Size().x - safeInsets.x - safeInsets.z,
-          Size().y - safeInsets.y - safeInsets.w};
-}
-
-void Screen::SetSafeInsets(float left, float bottom, float right, float top) {
-  safeInsets = {left, bottom, right, top};
-}
+Vec2 Screen::WindowSize() { return Vec2(screenSize.width, screenSize.height); }
 
 std::vector<Resolution> Screen::Resolutions() {
   std::vector<Resolution> resolutions;

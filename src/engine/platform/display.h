@@ -41,7 +41,8 @@ void Refresh();
 void Swap();
 void SetVsync(bool on);
 
-// From the coordinates of window events (points, top left) to Screen's (pixels, bottom left).
+// From the coordinates of window events (points, top left) to Screen's (pixels, bottom left, from the
+// frame's corner).
 Vec2 WindowToScreen(Vec2 point);
 
 std::string GraphicsDeviceName();  // empty while closed

@@ -14,6 +14,10 @@ struct Resolution {
 };
 
 // The surface the game is drawn on, in real pixels from the bottom left. It answers with or without a window.
+// It is the window's whole drawable, unless the window's shape lies beyond those that the game's layouts
+// hold (SetAspectRange): then it is the largest centred box of the nearest shape that holds, its frame, and
+// the rest of the window is letter- or pillar-box. Drawing, pointer positions and layout all happen in the
+// frame; only the window's own size, its resolutions and shots concern the whole.
 namespace Screen {
 
 int Width();   // at least 1
@@ -23,6 +27,18 @@ inline bool IsLandscape() { return Width() > Height(); }
 
 // The part that no notch or rounded corner covers.
 Area SafeArea();
+
+// The shapes, width over height, from narrowest to widest, that the game is laid out for. By default any.
+void SetAspectRange(float narrowest, float widest);
+
+// The window's drawable, in real pixels.
+Vec2 WindowSize();
+
+// Where the screen lies in the window, in window pixels from the bottom left.
+Area Frame();
+
+// The frame of a window of that size for shapes from narrowest to widest: whole pixels, centred.
+Area FrameIn(Vec2 window, float narrowest, float widest);
 
 // What the display offers, smallest first, without repeats. Never empty.
 std::vector<Resolution> Resolutions();

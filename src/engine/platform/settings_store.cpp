@@ -18,10 +18,16 @@ using Setting = std::variant<int, float, std::string>;
 std::map<std::string, Setting, std::less<>> settings;
 std::set<std::string, std::less<>> misread;  // keys already reported as read with the wrong kind
 bool changed = false;
-bool staged = false;
+int version = 0;    // of the content in memory, counting changes
+int snapshot = -1;  // the version that the set being saved holds
 std::function<bool()> keeper;
 
 std::string FilePath() { return DataFolder::PathOf("settings.json"); }
+
+void Change() {
+  changed = true;
+  ++version;
+}
 
 const char* KindName(const Setting& value) {
   constexpr const char* kNames[] = {"a whole number", "a number", "text"};
@@ -30,14 +36,11 @@ const char* KindName(const Setting& value) {
 
 // Before anything replaces it. A folder moves aside like a file.
 void KeepAside(std::string_view reason) {
-  const std::string path = FilePath();
-  std::string aside = path + ".damaged";
-  for (int number = 2; Disk::Exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path, number);
-  if (Disk::Rename(path, aside)) {
-    Log::Error("'{}' is damaged ({}). It is kept as '{}'", path, reason, aside);
-    changed = true;  // what could be read is written anew
+  if (const std::optional<std::string> aside = Disk::KeepAside(FilePath())) {
+    Log::Error("'{}' is damaged ({}). It is kept as '{}'", FilePath(), reason, *aside);
+    Change();  // what could be read is written anew
   } else {
-    Log::Error("'{}' is damaged ({}) and cannot be moved aside", path, reason);
+    Log::Error("'{}' is damaged ({}) and cannot be moved aside", FilePath(), reason);
   }
 }
 
@@ -57,7 +60,7 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, const Setting& value) {
   const auto [entry, added] = settings.try_emplace(std::string(key), value);
-  changed |= added || entry->second != value;
+  if (added || entry->second != value) Change();
   entry->second = value;
 }
 
@@ -86,10 +89,12 @@ void SetFloat(std::string_view key, float value) {
 }
 
 bool Has(std::string_view key) { return settings.contains(key); }
-void Delete(std::string_view key) { changed |= settings.erase(std::string(key)) > 0; }
+void Delete(std::string_view key) {
+  if (settings.erase(std::string(key)) > 0) Change();
+}
 
 void DeleteAll() {
-  changed |= !settings.empty();
+  if (!settings.empty()) Change();
   settings.clear();
 }
 
@@ -102,10 +107,15 @@ bool Save() {
 
 bool HasChanges() { return changed; }
 
-void Stage(Disk::Batch& batch) { staged = changed && batch.Stage(FilePath(), Text()); }
+std::optional<std::string> Snapshot() {
+  if (!changed) return std::nullopt;
+  snapshot = version;
+  return Text();
+}
 
 void Committed(bool committed) {
-  if (std::exchange(staged, false) && committed) changed = false;
+  if (committed && snapshot == version) changed = false;
+  snapshot = -1;
 }
 
 void SetKeptWith(std::function<bool()> saver) { keeper = std::move(saver); }
@@ -113,7 +123,8 @@ void SetKeptWith(std::function<bool()> saver) { keeper = std::move(saver); }
 void Reload() {
   settings.clear();
   misread.clear();
-  changed = staged = false;
+  changed = false;
+  snapshot = -1;
   if (!DataFolder::Exists() || !Disk::Exists(FilePath())) return;
   const std::optional<std::string> text = Disk::Read(FilePath());
   if (!text) return KeepAside("it cannot be read");

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-
-namespace Engine::Disk {
-class Batch;
-}
 
 // Small values that outlive the run, kept in "settings.json" in the data folder. A key holds one kind of
 // value; reading it as another kind gives the fallback (a whole number reads as a float) and logs once.
@@ -35,9 +32,10 @@ bool Save();
 void Reload();
 
 bool HasChanges();
-// Has the changes written with a set of other files, so that both come from one moment. Stage adds the file
-// to the batch when anything changed; Committed tells whether the batch went through.
-void Stage(Disk::Batch& batch);
+// Has the changes written with a set of other files, so that both come from one moment. Snapshot gives the
+// file's text when anything changed; Committed tells whether the set with that text went through, and the
+// store is clean afterwards unless it changed again since.
+std::optional<std::string> Snapshot();
 void Committed(bool committed);
 // While one is set, Save() with changes calls it instead of writing the file alone; it should Stage, and
 // answer false when it cannot save, so that the store writes the file itself. Null for none.

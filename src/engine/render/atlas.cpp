@@ -15,24 +15,21 @@ constexpr size_t kLeastBudget = 12 * 1024 * 1024;  // pixels
 
 // A texture the width of a page whose height grows by half while the pictures in it need more room. Texture
 // coordinates are measured against a full page, so a picture keeps its coordinates as its page grows.
+// Pictures go in from the top, each where its bottom edge comes highest: the skyline is the lowest row still
+// free in each run of columns.
 struct Page {
+  struct Run {
+    int x, y, width;
+  };
+
   Texture* texture;
   int height;
-  int used = 0;  // rows taken by shelves
-};
-
-// A row of a page that holds pictures of about one height.
-struct Shelf {
-  size_t page;
-  int top;
-  int height;
-  int used;
+  std::vector<Run> skyline{{0, 0, kPageSide}};
 };
 
 struct Store {
   std::vector<std::unique_ptr<Texture>> textures;
   std::vector<Page> pages;
-  std::vector<Shelf> shelves;
   size_t pixels = 0;
   unsigned context = 0;
   std::optional<TextureRegion> white;
@@ -51,32 +48,57 @@ Texture* Keep(std::unique_ptr<Texture> texture) {
   return store.textures.emplace_back(std::move(texture)).get();
 }
 
-bool Room(Page& page, int height) {
-  if (page.used + height > kPageSide) return false;
-  if (page.used + height <= page.height) return true;
-  const int grown = std::min(kPageSide, (std::max(page.height * 3 / 2, page.used + height) + 63) / 64 * 64);
-  store.pixels += static_cast<size_t>(kPageSide) * (grown - page.height);
-  page.height = grown;
-  page.texture->Grow(kPageSide, grown);
-  return true;
+// The top left corner for a picture of this size, if the page can grow to hold it.
+std::optional<glm::ivec2> Place(Page& page, int width, int height) {
+  std::optional<glm::ivec2> best;
+  for (size_t first = 0; first < page.skyline.size(); ++first) {
+    const int x = page.skyline[first].x;
+    if (x + width > kPageSide) break;
+    int y = 0;
+    for (size_t run = first; run < page.skyline.size() && page.skyline[run].x < x + width; ++run)
+      y = std::max(y, page.skyline[run].y);
+    if (y + height <= kPageSide && (!best || y < best->y)) best = glm::ivec2(x, y);
+  }
+  if (!best) return std::nullopt;
+
+  auto& skyline = page.skyline;
+  const int right = best->x + width;
+  std::vector<Page::Run> next;
+  for (const Page::Run& run : skyline) {
+    if (run.x + run.width <= best->x || run.x >= right) {
+      next.push_back(run);
+      continue;
+    }
+    if (run.x < best->x) next.push_back({run.x, run.y, best->x - run.x});
+    if (run.x <= best->x) next.push_back({best->x, best->y + height, width});
+    if (run.x + run.width > right) next.push_back({right, run.y, run.x + run.width - right});
+  }
+  skyline.clear();
+  for (const Page::Run& run : next) {
+    if (!skyline.empty() && skyline.back().y == run.y) {
+      skyline.back().width += run.width;
+    } else {
+      skyline.push_back(run);
+    }
+  }
+
+  if (const int bottom = best->y + height; bottom > page.height) {
+    const int grown = std::min(kPageSide, (std::max(page.height * 3 / 2, bottom) + 63) / 64 * 64);
+    store.pixels += static_cast<size_t>(kPageSide) * (grown - page.height);
+    page.height = grown;
+    page.texture->Grow(kPageSide, grown);
+  }
+  return best;
 }
 
-Shelf& ShelfFor(int width, int height) {
-  for (Shelf& shelf : store.shelves) {
-    if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.used + width <= kPageSide)
-      return shelf;
+glm::ivec2 PlaceOnAPage(int width, int height) {
+  if (!store.pages.empty()) {
+    if (const auto corner = Place(store.pages.back(), width, height)) return *corner;
   }
-  const int shelfHeight = (height + 7) / 8 * 8;
-  if (store.pages.empty() || !Room(store.pages.back(), shelfHeight)) {
-    auto texture = std::make_unique<Texture>(kPageSide, kFirstHeight, &Blank);
-    texture->uvUnits = Vec2(kPageSide);
-    store.pages.push_back({Keep(std::move(texture)), kFirstHeight});
-    Room(store.pages.back(), shelfHeight);
-  }
-  Page& page = store.pages.back();
-  store.shelves.push_back({store.pages.size() - 1, page.used, shelfHeight, 0});
-  page.used += shelfHeight;
-  return store.shelves.back();
+  auto texture = std::make_unique<Texture>(kPageSide, kFirstHeight, &Blank);
+  texture->uvUnits = Vec2(kPageSide);
+  store.pages.push_back({Keep(std::move(texture)), kFirstHeight});
+  return *Place(store.pages.back(), width, height);
 }
 
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
@@ -99,11 +121,11 @@ TextureRegion Add(const Bitmap& bitmap) {
             .opaque = bitmap.IsOpaque()};
   }
   const Bitmap padded = WithRepeatedEdge(bitmap);
-  Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
-  store.pages[shelf.page].texture->Write(shelf.used, shelf.top, padded);
-  const Vec2 topLeft(shelf.used + 1, shelf.top + 1);
-  shelf.used += padded.Width();
-  return {store.pages[shelf.page].texture, (topLeft + Vec2(0, bitmap.Height())) / float{kPageSide},
+  const glm::ivec2 corner = PlaceOnAPage(padded.Width(), padded.Height());
+  Texture* page = store.pages.back().texture;
+  page->Write(corner.x, corner.y, padded);
+  const Vec2 topLeft(corner.x + 1, corner.y + 1);
+  return {page, (topLeft + Vec2(0, bitmap.Height())) / float{kPageSide},
           (topLeft + Vec2(bitmap.Width(), 0)) / float{kPageSide}, bitmap.IsOpaque()};
 }
 

@@ -12,15 +12,25 @@ namespace {
 
 std::vector<Camera*> enabledCameras;
 
+// The camera's rectangle on the framed screen, in screen pixels.
+Area FramedRect(const Area& rect) {
+  const Vec2 screen = Screen::Size();
+  return {rect.x * screen.x, rect.y * screen.y, std::max(rect.w * screen.x, 1.0f),
+          std::max(rect.h * screen.y, 1.0f)};
+}
+
 // How much taller the picture is than authored, so as to keep the width of `keepWidthFrom`.
 float Opening(const Camera& camera) { return std::max(1.f, camera.keepWidthFrom / camera.Aspect()); }
 
-// Half the width and height of what the camera sees at a distance.
+// Half the width and height of what the camera sees at a distance: its framed view, and for one that fills
+// the window, as much more as the window has around the frame.
 Vec2 HalfExtent(const Camera& camera, float distance) {
   const float half = (camera.orthographic ? camera.orthographicSize
                                           : distance * std::tan(glm::radians(camera.fieldOfView) / 2)) *
                      Opening(camera);
-  return {half * camera.Aspect(), half};
+  const Vec2 framed(half * camera.Aspect(), half);
+  if (!camera.fillsWindow) return framed;
+  return framed * camera.PixelRect().Size() / FramedRect(camera.rect).Size();
 }
 
 Vec2 ScreenToViewport(const Camera& camera, Vec2 point) {
@@ -40,6 +50,7 @@ void Camera::Describe(Fields<Camera>& fields) {
       .Optional("keepWidthFrom", &Camera::keepWidthFrom)
       .Optional("cullingMask", &Camera::cullingMask)
       .Optional("rect", &Camera::rect)
+      .Optional("fillsWindow", &Camera::fillsWindow)
       .Optional("clear", &Camera::clear)
       .Optional("background", &Camera::background)
       .Optional("backgroundBottom", &Camera::backgroundBottom);
@@ -65,19 +76,31 @@ void Camera::OnEnabled() { enabledCameras.push_back(this); }
 void Camera::OnDisabled() { std::erase(enabledCameras, this); }
 
 Area Camera::PixelRect() const {
-  const Vec2 screen = Screen::Size();
-  return {rect.x * screen.x, rect.y * screen.y, std::max(rect.w * screen.x, 1.0f),
-          std::max(rect.h * screen.y, 1.0f)};
+  if (!fillsWindow) return FramedRect(rect);
+  const Vec2 corner = Screen::Frame().Min(), window = Screen::WindowSize();
+  return {rect.x * window.x - corner.x, rect.y * window.y - corner.y, std::max(rect.w * window.x, 1.0f),
+          std::max(rect.h * window.y, 1.0f)};
 }
 
 float Camera::Aspect() const {
-  const Area pixels = PixelRect();
+  const Area pixels = FramedRect(rect);
   return pixels.w / pixels.h;
 }
 
-View Camera::CurrentView() const {
-  const Made now{Owner()->Position(), Owner()->Rotation(), Screen::Size(), rect,     cullingMask,
-                 orthographicSize,    fieldOfView,         nearPlane,      farPlane, orthographic};
+const View& Camera::CurrentView() const {
+  const Made now{Owner()->Position(),
+                 Owner()->Rotation(),
+                 Screen::Frame(),
+                 Screen::WindowSize(),
+                 rect,
+                 cullingMask,
+                 orthographicSize,
+                 fieldOfView,
+                 nearPlane,
+                 farPlane,
+                 keepWidthFrom,
+                 orthographic,
+                 fillsWindow};
   if (made == now) return view;
   made = now;
   View& result = view;
@@ -90,9 +113,14 @@ View Camera::CurrentView() const {
   result.view[3] = Vec4(-(glm::transpose(axes) * result.position), 1);
 
   const Vec2 half = HalfExtent(*this, 1);
-  result.projection = orthographic
-                          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                          : glm::perspectiveLH_NO(2 * std::atan(half.y), Aspect(), nearPlane, farPlane);
+  if (orthographic) {
+    result.projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+  } else if (fillsWindow) {
+    const Vec2 near = half * nearPlane;
+    result.projection = glm::frustumLH_NO(-near.x, near.x, -near.y, near.y, nearPlane, farPlane);
+  } else {
+    result.projection = glm::perspectiveLH_NO(2 * std::atan(half.y), Aspect(), nearPlane, farPlane);
+  }
   result.viewProjection = result.projection * result.view;
 
   const Mat4 rows = glm::transpose(result.viewProjection);

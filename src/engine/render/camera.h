@@ -14,6 +14,9 @@ NAMED_ENUM(CameraClear, Color, Nothing);
 
 // Looks along its object's +z. Screen points are pixels from the bottom left, viewport points fractions of
 // the camera's rectangle; the z of both is the distance in front of the camera in world units.
+// Its view is authored for the screen, the frame of a window of another shape (see Screen). One that
+// `fillsWindow` keeps that view in the frame and shows the scene beyond it over the rest of the window,
+// where the scene has more to show.
 class Camera : public Component {
  public:
   static void Describe(Fields<Camera>& fields);
@@ -24,9 +27,10 @@ class Camera : public Component {
   // The enabled cameras in drawing order. Valid until one is enabled or disabled.
   static std::span<Camera* const> All();
 
-  View CurrentView() const;
-  Area PixelRect() const;
-  float Aspect() const;
+  // Holds until the next call.
+  const View& CurrentView() const;
+  Area PixelRect() const;  // in screen pixels, beyond the screen for one that fills the window
+  float Aspect() const;    // of its view in the frame
 
   Vec3 WorldToScreenPoint(Vec3 point) const;
   Vec3 WorldToViewportPoint(Vec3 point) const;
@@ -47,7 +51,8 @@ class Camera : public Component {
   // this aspect and shows more above and below, so that nothing at the sides is lost. 0 keeps the height.
   float keepWidthFrom = 0;
   LayerMask cullingMask = LayerMask::All();
-  Area rect{0, 0, 1, 1};  // fractions of the screen
+  Area rect{0, 0, 1, 1};  // fractions of the screen, or of the window for one that fills it
+  bool fillsWindow = false;
   CameraClear clear = CameraClear::Color;
   Color background{0.45f, 0.7f, 0.95f, 1};
   std::optional<Color> backgroundBottom;  // makes the background a gradient down to this colour
@@ -59,11 +64,12 @@ class Camera : public Component {
 
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
-    Vec2 screen{0};
+    Area frame;
+    Vec2 window{0};
     Area rect;
     LayerMask cullingMask;
-    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0;
-    bool orthographic = false;
+    float orthographicSize = 0, fieldOfView = 0, nearPlane = 0, farPlane = 0, keepWidthFrom = 0;
+    bool orthographic = false, fillsWindow = false;
   };
 
   void OnEnabled() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/view.h"
@@ -44,6 +45,11 @@ class IOverlay {
 namespace FrameRenderer {
 
 void AddPass(std::unique_ptr<ScenePass> pass);
+
+// What a framed screen lies on where no camera clears the screen with a background of its own: a colour,
+// or a gradient from the top one down to the bottom one; without a top one, a dark slate. See
+// Screen::SetAspectRange and Backdrop.
+void SetBackdrop(const std::optional<Color>& top, const std::optional<Color>& bottom = std::nullopt);
 
 // An overlay must be removed before it is destroyed.
 void AddOverlay(IOverlay& overlay);

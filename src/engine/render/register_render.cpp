@@ -1,8 +1,8 @@
 #include "engine/content/types.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/keep_view_width.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -13,8 +13,7 @@
 namespace Engine {
 
 void RegisterRender() {
-  Types::Register<Camera, KeepViewWidth, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer,
-                  Sprite>();
+  Types::Register<Camera, Backdrop, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer, Sprite>();
   Scene::AddSystem(Phase::Layout, DebugGui::CloseFrame);
   Scene::AddSystem(Phase::Render, FrameRenderer::Draw);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -17,10 +18,13 @@ size_t holes = 0;
 
 bool Renderer::IsVisible() const {
   if (!ActiveAndEnabled()) return false;
-  const BoundingSphere bounds = WorldBounds();
+  // Crowds ask this of every figure: what no camera's mask takes in costs nothing more.
+  const int layer = Owner()->Layer();
+  std::optional<BoundingSphere> bounds;
   for (const Camera* camera : Camera::All()) {
-    const View view = camera->CurrentView();
-    if (view.SeesLayer(Owner()->Layer()) && view.Sees(bounds)) return true;
+    if (!camera->cullingMask.Contains(layer)) continue;
+    if (!bounds) bounds = WorldBounds();
+    if (camera->CurrentView().Sees(*bounds)) return true;
   }
   return false;
 }

@@ -11,6 +11,7 @@ class PauseWhenAway : public Component {
  private:
   void Start() override;
   void OnFrame() override;
+  bool CanBePressed() const;
 
   Handle<UIButtonBase> pause;
   bool wasAway = false;

@@ -171,6 +171,13 @@ TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
   EXPECT_EQ(Disk::ListFiles(folder), (Names{"a", "b", "lock"}));
   EXPECT_EQ(Disk::Read(folder + "/b"), "new b");
   EXPECT_FALSE(Disk::Recover(DataFolder::JournalPath()));
+
+  std::filesystem::create_directories(DataFolder::JournalPath());
+  EXPECT_FALSE(Disk::Recover(DataFolder::JournalPath()));
+  Disk::Batch batch(DataFolder::JournalPath());
+  batch.Stage(folder + "/a", "newer a");
+  batch.Stage(folder + "/b", "newer b");
+  EXPECT_TRUE(batch.Commit());
 }
 
 TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {

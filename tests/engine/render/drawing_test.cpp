@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/render/atlas.h"
@@ -54,6 +56,8 @@ class Drawing : public testing::Test {
     Screen::SetResolution({540, 960});
   }
 
+  void TearDown() override { Screen::SetAspectRange(0, INFINITY); }
+
   static Camera& AddCamera() {
     Camera& added = *SceneObject::Create("Camera")->AddComponent<Camera>();
     added.Owner()->SetPosition({50, 50, 0});
@@ -71,7 +75,10 @@ class Drawing : public testing::Test {
     return renderer;
   }
 
-  static Pixel At(int x, int y) { return FrameRenderer::Capture().At(x, Screen::Height() - 1 - y); }
+  // In window pixels from the bottom left.
+  static Pixel At(int x, int y) {
+    return FrameRenderer::Capture().At(x, static_cast<int>(Screen::WindowSize().y) - 1 - y);
+  }
 
   Camera& camera = AddCamera();
 };
@@ -252,6 +259,48 @@ TEST_F(Drawing, EffectsInTheUiTakeItsScaleAndOrder) {
   spark.Owner()->SetParent(canvas.Owner());
   canvas.draw = [](QuadBatch&) {};
   EXPECT_EQ(At(50, 50), kBlack) << "only its canvas draws it";
+}
+
+TEST_F(Drawing, AFramedScreenDrawsInItsBoxOverItsDimmedBackdrop) {
+  Screen::SetAspectRange(2, 3);  // a 100 x 50 box in the middle of the window
+  camera.orthographicSize = 25;
+  camera.background = {0, 1, 0, 1};
+  Show(Square("blue", 10), {100, 75, 0});
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [](QuadBatch& batch) {
+    batch.Add(Atlas::White(), {0, 0, 10, 10}, kWhite);  // the frame's corner
+  };
+  EXPECT_EQ(Screen::Size(), Vec2(100, 50));
+  EXPECT_EQ(At(2, 27), kWhite);
+  EXPECT_EQ(At(2, 73), kGreen);
+  EXPECT_EQ(At(50, 50), kGreen);
+  EXPECT_EQ(At(97, 72), kBlue) << "the world's corner is the frame's";
+  for (const auto [x, y] : {std::pair(50, 5), std::pair(50, 95)}) {
+    const Pixel band = At(x, y);
+    EXPECT_TRUE(band.g > 150 && band.g < 230 && band.r == 0) << "the backdrop, dimmed, at " << y;
+  }
+  EXPECT_LT(At(50, 23).g, At(50, 5).g) << "the frame casts a shadow";
+  EXPECT_EQ(Display::WindowToScreen({30, 40}), Vec2(30, 35)) << "pointers land in the frame";
+
+  camera.fillsWindow = true;  // the same view, and the world beyond it around the frame
+  Show(Square("red", 10), {50, 5, 0});
+  EXPECT_EQ(At(97, 72), kBlue);
+  EXPECT_EQ(At(50, 5), kRed);
+  EXPECT_EQ(At(4, 7), kGreen) << "other overlays keep to the frame";
+  EXPECT_EQ(At(50, 95), kGreen);
+  EXPECT_EQ(At(2, 27), kWhite) << "the UI stays in the frame";
+
+  SceneObject::Create("Dimmer")->AddComponent<Sketch>()->draw = [](QuadBatch& batch) {
+    batch.Add(Atlas::White(), {2, -20, 5, 5}, kWhite);  // cut to the frame: unseen
+    batch.PushOuterClip({0, -25, 100, 100});            // the window, in screen pixels
+    batch.Add(Atlas::White(), {60, -40, 80, 30}, kBlue);
+    batch.PopClip();
+  };
+  EXPECT_EQ(At(95, 5), kBlue) << "an outer clip reaches the band";
+  EXPECT_EQ(At(50, 5), kRed);
+  EXPECT_EQ(At(4, 7), kGreen) << "other overlays keep to the frame";
+  const Vec3 below = camera.ScreenToWorldPoint({50, -20, 0});
+  EXPECT_NEAR(below.x, 50, 1e-3);
+  EXPECT_NEAR(below.y, 5, 1e-3);
 }
 
 TEST_F(Drawing, ALinesTextureScrolls) {

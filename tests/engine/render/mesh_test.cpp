@@ -67,6 +67,31 @@ TEST(Meshes, PrimitivesFaceOutwards) {
   }
 }
 
+TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
+  const Mesh& sphere = *Resources::Load<Mesh>("Primitives/Sphere");
+  EXPECT_EQ(&sphere.Coarse(0.001f), &sphere);  // finer than any cube
+  const Mesh& coarse = sphere.Coarse(0.3f);
+  EXPECT_EQ(&sphere.Coarse(0.26f), &coarse);  // the same cubes of 1/4
+  ASSERT_NE(&coarse, &sphere);
+  EXPECT_LT(coarse.indices.size(), sphere.indices.size() * 3 / 4);
+  EXPECT_GT(coarse.indices.size(), 3 * 20u);
+  EXPECT_EQ(coarse.parts.size(), sphere.parts.size());
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(coarse.Bounds().min[axis], sphere.Bounds().min[axis], 0.25f);
+    EXPECT_NEAR(coarse.Bounds().max[axis], sphere.Bounds().max[axis], 0.25f);
+  }
+  for (const MeshVertex& vertex : coarse.vertices) {
+    EXPECT_NEAR(glm::length(vertex.position - sphere.Sphere().center), sphere.Sphere().radius, 0.25f);
+  }
+
+  // One that the game keeps editing is soon drawn as it is, rather than welded afresh each time.
+  const Shared<Mesh> edited = sphere.Copy();
+  for (int edit = 0; edit < 8; ++edit) {
+    edited->Changed();
+    EXPECT_EQ(&edited->Coarse(0.3f) == edited.get(), edit > 5) << edit;
+  }
+}
+
 TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {
   MountFiles({{"Red.json", R"({"class": "Material", "color": "#ff0000"})"}});
   auto& first = *FromJson(R"({"MeshRenderer": {"mesh": "Primitives/Quad", "material": "Red"}})")
@@ -191,6 +216,40 @@ TEST_F(MeshDrawing, LightShadowAndFog) {
 
   FromJson(R"({"Lighting": {"fog": "#ff0000", "fogStart": -2, "fogEnd": -1}})");
   EXPECT_EQ(At(FrameRenderer::Capture(), 0, 0), "f00");
+}
+
+TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
+  Content::MountGame("common");
+  auto figure = [](float x, std::string_view color) {
+    SceneObject* object = FromJson(fmt::format(
+        R"({{"extends": "Models/Person", "scale": 4, "position": [{}, -4, 0],
+             "ClipPlayer": {{"model": "Models/Person", "play": "run"}}}})",
+        x));
+    object->GetComponentInChildren<SkinnedMeshRenderer>()->color = *Color::Parse(color);
+    return object;
+  };
+  SceneObject *red = figure(-5, "#ff6060"), *green = figure(5, "#60ff60");
+  RunFor(0.3f);
+  const Bitmap both = FrameRenderer::Capture();
+  const int calls = FrameRenderer::DrawCalls();
+  green->SetActive(false);
+  const Bitmap left = FrameRenderer::Capture();
+  EXPECT_EQ(FrameRenderer::DrawCalls(), calls);
+  green->SetActive(true);
+  red->SetActive(false);
+  const Bitmap right = FrameRenderer::Capture();
+  // Each looks as it does alone, to within the rounding of its tint.
+  int differing = 0, painted = 0;
+  for (int y = 0; y < both.Height(); ++y) {
+    for (int x = 0; x < both.Width(); ++x) {
+      const Pixel alone = (x < both.Width() / 2 ? left : right).At(x, y), seen = both.At(x, y);
+      painted += alone.r + alone.g + alone.b > 0;
+      differing +=
+          std::abs(alone.r - seen.r) > 2 || std::abs(alone.g - seen.g) > 2 || std::abs(alone.b - seen.b) > 2;
+    }
+  }
+  EXPECT_GT(painted, 500);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {

@@ -87,7 +87,11 @@ TEST_F(Undrawn, ANarrowScreenKeepsTheWidthOfTheAspectItWasMadeFor) {
     camera.orthographicSize = 1;
     const auto halfSeen = [&](float keepWidthFrom) {
       camera.keepWidthFrom = keepWidthFrom;
-      return Vec2(camera.ViewportToWorldPoint({1, 1, 1}));
+      const Vec2 corner(camera.ViewportToWorldPoint({1, 1, 1}));
+      // The drawing follows at once.
+      const Vec4 clip = camera.CurrentView().viewProjection * Vec4(corner, 1, 1);
+      EXPECT_LT(glm::distance(Vec2(clip) / clip.w, Vec2(1)), 1e-4f) << keepWidthFrom;
+      return corner;
     };
     EXPECT_LT(glm::distance(halfSeen(0), Vec2(aspect, 1)), 1e-4f);
     EXPECT_LT(glm::distance(halfSeen(aspect / 2), Vec2(aspect, 1)), 1e-4f);

@@ -60,7 +60,8 @@ TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
     Hub::RequestPage(Page::Base);
     BackToMenu();
   }
-  fmt::print("survived {}, won {}, podium {}, runaway bots {} of {}\n", survived, wins, podiums, runaways, kRounds);
+  fmt::print("survived {}, won {}, podium {}, runaway bots {} of {}\n", survived, wins, podiums, runaways,
+             kRounds);
   // Against nine crowds a player wins one round in ten by chance; a steady one should win three in eight.
   EXPECT_EQ(survived, kRounds);
   EXPECT_GE(wins, 3);

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/combat/crashable_object.h"
+#include "battle/spawns/respawn_controller.h"
 #include "core/interfaces/localization.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/mesh/mesh_renderer.h"
-#include "ui/main_camera.h"
-#include "battle/spawns/respawn_controller.h"
-#include "engine/audio/audio_source.h"
 #include "games/crowd/crowd_fixture.h"
 #include "games/crowd/round/attacker.h"
 #include "games/crowd/round/customizer_crowd.h"
@@ -14,6 +13,7 @@
 #include "games/crowd/round/unit_gift.h"
 #include "services/effects/ieffects.h"
 #include "support/core_fixture.h"
+#include "ui/main_camera.h"
 
 namespace Qavo::Crowd {
 namespace {

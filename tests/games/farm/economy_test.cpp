@@ -6,7 +6,8 @@ namespace Qavo::Farm {
 namespace {
 
 // Makes one move every `period` seconds: collects the fullest bed, or else buys the cheapest thing that
-// helps. It watches no ads, opens no boxes and keeps its seeds. Time passes in the slots alone, without frames.
+// helps. It watches no ads, opens no boxes and keeps its seeds. Time passes in the slots alone, without
+// frames.
 class GreedyPlayer {
  public:
   explicit GreedyPlayer(IPayer* purse, int period = 1) : payer(purse), period(period) {}
@@ -31,7 +32,8 @@ class GreedyPlayer {
       for (int step = 0; step < 10; ++step) slot->UpdateInterval(0.1001);
       if (slot->automation && !firstAutomation) firstAutomation = seconds;
       Crop& crop = crops[slot->Reference()->group];
-      const double perSeed = slot->IncomeValue() / static_cast<double>(std::max<int64_t>(slot->seedsCount, 1));
+      const double perSeed =
+          slot->IncomeValue() / static_cast<double>(std::max<int64_t>(slot->seedsCount, 1));
       if (slot->IncomeInterval() < crop.interval * 0.9 || perSeed > crop.perSeed * 1.5) News();
       crop = {slot->IncomeInterval(), perSeed};
     }

@@ -22,6 +22,8 @@ TEST_F(FarmTest, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
   ASSERT_GT(spent, 0);
 
   const Testing::KillReport report = Testing::KillAtEachStep(game.options.data, Save);
+  RecordProperty("steps", report.steps);
+  RecordProperty("files", static_cast<int>(report.changedFiles));
   EXPECT_GE(report.changedFiles, 3u);
   EXPECT_GE(report.steps, 12) << "each file is written and synced, the set is listed, and each is renamed";
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);

@@ -23,6 +23,8 @@ TEST_F(Saves, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
   buy();
 
   const Testing::KillReport report = Testing::KillAtEachStep(game.options.data, Save);
+  RecordProperty("steps", report.steps);
+  RecordProperty("files", static_cast<int>(report.changedFiles));
   EXPECT_GE(report.changedFiles, 3u);
   EXPECT_GE(report.steps, 12);
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);

@@ -88,8 +88,10 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
 
   HuntUntil(false, [] { return !Master().Player()->IsAlive(); });
   // A match without teams has no table to head.
+  // The death screen's buttons take the pointer, which the next life holds again for the aim.
   game.Run("wait 0.6\nexpect visible WindowResult/FreeHeading\nexpect hidden WindowResult/Heading");
-  game.Run("tap WindowResult/Respawn\nuntil hidden WindowResult within 1");
+  game.Run("expect pointer free\ntap WindowResult/Respawn\nuntil hidden WindowResult within 1");
+  game.Run("until pointer held within 0.1");
   game.Run("expect text Hud/Health 100%\nkey Tab 0.2");
   EXPECT_GE(Counted(Stat::Deaths), 1);
   EXPECT_EQ(Credits(), 1'000'000);

@@ -1,6 +1,6 @@
 #include "engine/physics3d/world/grid.h"
 
-#include <cmath>
+#include <utility>
 
 #include "engine/physics3d/world/proxy.h"
 
@@ -11,14 +11,6 @@ constexpr int kWidestSpan = 8;  // cells; no more than the side, or an item woul
 constexpr size_t kSamples = 15;
 
 // The median width of a sample, so that one ground among many props does not decide the cell size.
-float UsualWidth(std::span<Proxy* const> proxies);
-
-// Twice the usual width, as the nearest power of two: it stays the same while things move and their widths
-// wobble in the last bit, so that moves need no new build.
-float CellsPerUnit(std::span<Proxy* const> proxies) {
-  return std::exp2(-1 - std::round(std::log2(UsualWidth(proxies))));
-}
-
 float UsualWidth(std::span<Proxy* const> proxies) {
   float widths[kSamples];
   for (size_t i = 0; i < kSamples; ++i) {
@@ -29,14 +21,18 @@ float UsualWidth(std::span<Proxy* const> proxies) {
   return widths[kSamples / 2];
 }
 
+// Spanning too many cells to be listed in them.
+bool IsLarge(const auto& cells) { return std::max(cells.x1 - cells.x0, cells.z1 - cells.z0) >= kWidestSpan; }
+
 }  // namespace
 
 void Grid::Build(std::span<Proxy* const> proxies) {
   items.resize(proxies.size());
+  cellsOf.resize(proxies.size());
   itemOf.resize(proxies.size());
   firstLarge = 0;
   if (proxies.empty()) return;
-  cellsPerUnit = CellsPerUnit(proxies);
+  cellsPerUnit = 1 / (2 * UsualWidth(proxies));
   for (side = kWidestSpan; static_cast<size_t>(side * side) < 2 * proxies.size();) side *= 2;
 
   buckets.resize(static_cast<size_t>(side * side));
@@ -45,43 +41,41 @@ void Grid::Build(std::span<Proxy* const> proxies) {
   for (size_t i = 0; i < proxies.size(); ++i) {
     Proxy* proxy = proxies[i];
     const Cells cells = CellsOf(proxy->bounds);
-    const bool large = std::max(cells.x1 - cells.x0, cells.z1 - cells.z0) >= kWidestSpan;
-    itemOf[i] = static_cast<uint32_t>(large ? --back : firstLarge++);
-    items[itemOf[i]] = {proxy->bounds, proxy, cells.x0, cells.z0, cells.x1, cells.z1};
+    const auto index = static_cast<uint32_t>(IsLarge(cells) ? --back : firstLarge++);
+    itemOf[i] = index;
+    items[index] = {proxy->bounds, proxy, cells.x0, cells.z0};
+    cellsOf[index] = cells;
   }
   for (uint32_t i = 0; i < firstLarge; ++i) {
-    const Item& item = items[i];
-    ForEachBucket({item.x, item.z, item.x1, item.z1},
-                  [&](std::vector<uint32_t>& bucket) { bucket.push_back(i); });
+    ForEachBucket(cellsOf[i], [&](std::vector<uint32_t>& bucket) { bucket.push_back(i); });
   }
 }
 
 bool Grid::Update(std::span<Proxy* const> proxies) {
-  if (proxies.size() != items.size() || proxies.empty() || CellsPerUnit(proxies) != cellsPerUnit)
-    return false;
+  if (proxies.size() != items.size() || proxies.empty()) return false;
+  // Widths wobble in the last bit as things move, and so may the cells; every item is placed anew in them.
+  const float before = std::exchange(cellsPerUnit, 1 / (2 * UsualWidth(proxies)));
+  moved.clear();
   for (size_t i = 0; i < proxies.size(); ++i) {
+    const uint32_t index = itemOf[i];
     const Cells cells = CellsOf(proxies[i]->bounds);
-    const bool large = std::max(cells.x1 - cells.x0, cells.z1 - cells.z0) >= kWidestSpan;
-    if (items[itemOf[i]].proxy != proxies[i] || large != (itemOf[i] >= firstLarge)) return false;
+    if (items[index].proxy != proxies[i] || IsLarge(cells) != (index >= firstLarge)) {
+      cellsPerUnit = before;
+      return false;
+    }
+    if (index < firstLarge && cells != cellsOf[index]) moved.push_back({index, cells});
   }
-  for (size_t i = 0; i < proxies.size(); ++i) {
-    const auto index = itemOf[i];
-    Item& item = items[index];
-    item.bounds = item.proxy->bounds;
-    const Cells cells = CellsOf(item.bounds);
-    if (index >= firstLarge ||
-        (cells.x0 == item.x && cells.z0 == item.z && cells.x1 == item.x1 && cells.z1 == item.z1))
-      continue;
-    ForEachBucket({item.x, item.z, item.x1, item.z1}, [&](std::vector<uint32_t>& bucket) {
+  for (size_t i = 0; i < proxies.size(); ++i) items[itemOf[i]].bounds = proxies[i]->bounds;
+  for (const auto& [index, cells] : moved) {
+    ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
       bucket.erase(std::ranges::lower_bound(bucket, index));
     });
     ForEachBucket(cells, [&](std::vector<uint32_t>& bucket) {
       bucket.insert(std::ranges::lower_bound(bucket, index), index);
     });
-    item.x = cells.x0;
-    item.z = cells.z0;
-    item.x1 = cells.x1;
-    item.z1 = cells.z1;
+    cellsOf[index] = cells;
+    items[index].x = cells.x0;
+    items[index].z = cells.z0;
   }
   return true;
 }

@@ -19,13 +19,13 @@ class Grid {
   struct Item {
     Aabb bounds;
     Proxy* proxy;
-    int x, z;    // its first cell
-    int x1, z1;  // and its last
+    int x, z;  // its first cell
   };
 
   void Build(std::span<Proxy* const> proxies);
   // Takes the new bounds of the colliders last built from, and leaves the grid as Build would. False, having
-  // done nothing, when they are not the same colliders in the same order, or the cells would change size.
+  // done nothing, when they are not the same colliders in the same order, or one has grown too large to be
+  // listed in cells, or shrunk to be listed again.
   bool Update(std::span<Proxy* const> proxies);
 
   // Calls `visit(proxy)` once for each whose bounds meet `box`.
@@ -52,7 +52,12 @@ class Grid {
  private:
   struct Cells {
     int64_t Count() const { return int64_t{x1 - x0 + 1} * (z1 - z0 + 1); }
+    bool operator==(const Cells&) const = default;
     int x0, z0, x1, z1;
+  };
+  struct Move {
+    uint32_t item;
+    Cells cells;
   };
 
   int Cell(float coordinate) const {
@@ -77,8 +82,10 @@ class Grid {
 
   std::vector<Item> items;
   size_t firstLarge = 0;                       // items from here on span too many cells to be listed in them
+  std::vector<Cells> cellsOf;                  // for each item, those it is listed in
   std::vector<uint32_t> itemOf;                // for each collider built from
   std::vector<std::vector<uint32_t>> buckets;  // indices of items, in order
+  std::vector<Move> moved;                     // of the update in hand
   float cellsPerUnit = 1;
   int side = 1;  // a power of two
 };

@@ -9,10 +9,18 @@
 namespace Engine::Gl {
 namespace {
 
-// x, y, width and height. The edges are rounded, so areas that touch still do.
+// x, y, width and height in the window, of an area of the screen. The edges are rounded, so areas that
+// touch still do.
 glm::ivec4 WholePixels(const Area& area) {
-  const glm::ivec4 edges(glm::round(Vec4(area.x, area.y, area.x + area.w, area.y + area.h)));
-  return {edges.x, edges.y, edges.z - edges.x, edges.w - edges.y};
+  const Vec2 corner = Screen::Frame().Min();
+  const Vec4 edges = Vec4(area.x, area.y, area.x + area.w, area.y + area.h) + Vec4(corner, corner);
+  const glm::ivec4 whole(glm::round(edges));
+  return {whole.x, whole.y, whole.z - whole.x, whole.w - whole.y};
+}
+
+glm::ivec4 WholeWindow() {
+  const glm::ivec2 size(glm::round(Screen::WindowSize()));
+  return {0, 0, size.x, size.y};
 }
 
 }  // namespace
@@ -32,7 +40,7 @@ void Switch(unsigned capability, bool on) { on ? glEnable(capability) : glDisabl
 
 void Clip(const Area& area) {
   const glm::ivec4 box = WholePixels(area);
-  Switch(GL_SCISSOR_TEST, box != glm::ivec4(0, 0, Screen::Width(), Screen::Height()));
+  Switch(GL_SCISSOR_TEST, box != WholeWindow());
   glScissor(box.x, box.y, box.z, box.w);
 }
 
@@ -45,8 +53,17 @@ void ClearColor(const Area& area, Pixel color) {
 
 void ClearDepth() { glClear(GL_DEPTH_BUFFER_BIT); }
 
+void ClearWindow(Pixel color) {
+  const glm::ivec4 window = WholeWindow();
+  glViewport(window.x, window.y, window.z, window.w);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Bitmap ReadScreen() {
-  Bitmap bitmap(Screen::Width(), Screen::Height());
+  const glm::ivec4 window = WholeWindow();
+  Bitmap bitmap(window.z, window.w);
   const int width = bitmap.Width(), height = bitmap.Height();
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
   for (int y = 0; y < height / 2; ++y) {
@@ -54,6 +71,18 @@ Bitmap ReadScreen() {
   }
   std::for_each_n(&bitmap.At(0, 0), width * height, [](Pixel& pixel) { pixel.a = 255; });
   return bitmap;
+}
+
+void CopyTexels(unsigned from, int width, int height) {
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glDeleteFramebuffers(1, &reader);
 }
 
 }  // namespace Engine::Gl

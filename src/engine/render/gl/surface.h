@@ -17,4 +17,8 @@ void ClearDepth();
 
 Bitmap ReadScreen();
 
+// Copies the top `width` x `height` texels of texture `from` into the texture bound to the active unit, at
+// its origin. The read framebuffer is left as it was.
+void CopyTexels(unsigned from, int width, int height);
+
 }  // namespace Engine::Gl

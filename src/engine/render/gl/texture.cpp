@@ -8,6 +8,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/platform/display.h"
+#include "engine/render/gl/surface.h"
 #include "engine/render/picture.h"
 
 namespace Engine {
@@ -96,16 +97,8 @@ void Texture::Allocate(const Pixel* data) const {
 void Texture::Regrow() const {
   const GLuint smaller = glName;
   const glm::ivec2 kept = uploaded;
-  GLint reading = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-  GLuint reader = 0;
-  glGenFramebuffers(1, &reader);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller, 0);
   Allocate(nullptr);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kept.x, kept.y);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-  glDeleteFramebuffers(1, &reader);
+  Gl::CopyTexels(smaller, kept.x, kept.y);
   glDeleteTextures(1, &smaller);
   if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
 }

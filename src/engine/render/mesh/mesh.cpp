@@ -1,6 +1,7 @@
 #include "engine/render/mesh/mesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -81,23 +82,45 @@ void Mesh::Changed() {
 }
 
 void Mesh::Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) const {
-  result = vertices;
-  for (size_t i = 0; i < result.size(); ++i) {
-    const Influence& influence = influences[i];
-    Mat4 matrix = palette[influence.bones[0]];
-    if (influence.weights[0] < 1) {
-      matrix *= influence.weights[0];
-      for (int k = 1; k < 4; ++k) matrix += palette[influence.bones[k]] * influence.weights[k];
-    }
-    result[i].position = matrix * Vec4(result[i].position, 1);
-    result[i].normal = matrix * Vec4(result[i].normal, 0);
+  result.resize(vertices.size());
+  for (size_t i = 0; i < result.size(); ++i) result[i] = Skinned(i, palette);
+}
+
+MeshVertex Mesh::Skinned(size_t index, std::span<const Mat4> palette) const {
+  MeshVertex vertex = vertices[index];
+  const Influence& influence = influences[index];
+  Mat4 matrix = palette[influence.bones[0]];
+  if (influence.weights[0] < 1) {
+    matrix *= influence.weights[0];
+    for (int k = 1; k < 4; ++k) matrix += palette[influence.bones[k]] * influence.weights[k];
   }
+  vertex.position = matrix * Vec4(vertex.position, 1);
+  vertex.normal = matrix * Vec4(vertex.normal, 0);
+  return vertex;
 }
 
 namespace {
 
 constexpr int kFinestLevel = -6;  // a cube of 1/64
 constexpr int kCoarsestLevel = 4;
+constexpr int kMostWeldedChanges = 4;
+
+// What the corners that become one have in common.
+struct CornerKey {
+  struct Hash {
+    size_t operator()(const CornerKey& key) const {
+      const auto mix = [](size_t seed, uint32_t value) { return (seed ^ value) * 0x100000001b3ull; };
+      size_t hash = 0xcbf29ce484222325ull;
+      for (int axis = 0; axis < 3; ++axis) hash = mix(hash, static_cast<uint32_t>(key.cube[axis]));
+      return mix(mix(hash, static_cast<uint32_t>(key.facing)), key.color);
+    }
+  };
+  bool operator==(const CornerKey&) const = default;
+
+  glm::ivec3 cube;
+  int facing;
+  uint32_t color;
+};
 
 // The corners of `mesh` welded within cubes of `cell`.
 Shared<Mesh> Welded(const Mesh& mesh, float cell) {
@@ -107,7 +130,7 @@ Shared<Mesh> Welded(const Mesh& mesh, float cell) {
     int count = 0;
   };
   std::vector<Corner> corners;
-  std::unordered_map<uint64_t, uint32_t> byKey;
+  std::unordered_map<CornerKey, uint32_t, CornerKey::Hash> byKey;
   std::vector<uint32_t> indices;
   std::vector<Mesh::Part> parts;
   const Vec3 origin = mesh.Bounds().min;
@@ -122,13 +145,12 @@ Shared<Mesh> Welded(const Mesh& mesh, float cell) {
       for (int k = 0; k < 3; ++k) {
         const uint32_t index = mesh.indices[i + k];
         const MeshVertex& vertex = mesh.vertices[index];
-        const glm::ivec3 cube = glm::floor((vertex.position - origin) / cell);
-        // Facing alike is within about 35 degrees, so that the edge of a box stays sharp.
-        const glm::ivec3 facing = glm::round(vertex.normal * 2.f);
-        uint64_t key = 0;
-        for (int axis = 0; axis < 3; ++axis)
-          key = key * 1'000'003 + static_cast<uint64_t>(cube[axis] & 0xfffff) * 8 + (facing[axis] + 2);
-        for (const uint8_t channel : vertex.color) key = key * 257 + channel;
+        // Facing alike is leaning most towards one side of a cube, so that the edge of a box stays sharp.
+        const Vec3 lean = glm::abs(vertex.normal);
+        const int side = lean.x >= lean.y && lean.x >= lean.z ? 0 : lean.y >= lean.z ? 1 : 2;
+        const CornerKey key{glm::floor((vertex.position - origin) / cell),
+                            side * 2 + (vertex.normal[side] < 0 ? 1 : 0),
+                            std::bit_cast<uint32_t>(vertex.color)};
         const auto [found, isNew] = byKey.try_emplace(key, static_cast<uint32_t>(corners.size()));
         if (isNew) corners.push_back({Vec3(0), Vec3(0), index, 0});
         Corner& corner = corners[found->second];
@@ -166,10 +188,12 @@ const Mesh& Mesh::Coarse(float cell) const {
   if (!(cell > 0) || indices.empty()) return *this;
   const int level =
       std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
-  if (level < kFinestLevel) return *this;
+  // A mesh that the game keeps changing would be welded afresh for every change: it is drawn as it is.
+  if (level < kFinestLevel || weldedChanges > kMostWeldedChanges) return *this;
   auto found = std::ranges::find(coarser, level, &Coarser::level);
   if (found == coarser.end()) found = coarser.insert(coarser.end(), {level, ~0u, nullptr});
   if (found->revision != revision) {
+    weldedChanges += found->revision != ~0u;
     found->revision = revision;
     found->mesh = Welded(*this, std::ldexp(1.f, level));
     // Too little saved to be worth a mesh of its own.

@@ -78,11 +78,13 @@ class Mesh : public SharedObject {
 
   // The vertices moved by one matrix for each bone.
   void Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) const;
+  // One of them.
+  MeshVertex Skinned(size_t index, std::span<const Mat4> palette) const;
 
   // The same with fewer triangles, for drawing it small: the corners of a part that lie in one cube of side
   // `cell`, facing alike and of one colour, become a single corner, and the triangles that then vanish go.
   // Cubes double in size from 1/64: `cell` is rounded down to one of those. Made on first use and kept until
-  // the mesh changes.
+  // the mesh changes; a mesh that keeps changing is given as it is.
   const Mesh& Coarse(float cell) const;
 
   // Never the same for two meshes, and for two states of one.
@@ -109,6 +111,7 @@ class Mesh : public SharedObject {
     Shared<Mesh> mesh;
   };
   mutable std::vector<Coarser> coarser;
+  mutable int weldedChanges = 0;
 };
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "core/extract.h"
 #include "core/random_helpers.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Crowd {
 
@@ -11,15 +12,8 @@ void DataSelectableObject::SetCurrent(bool value) {
 
 void DataSelectableObject::InitNew() { isCurrent = Reference() && Reference()->isDefault; }
 
-Json DataSelectableObject::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("value", isCurrent);
-  return dictionary;
-}
-
-void DataSelectableObject::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  isCurrent = Extract<bool>(dictionary, "value");
+void DataSelectableObject::Describe(Fields<DataSelectableObject>& fields) {
+  fields.Optional("value", &DataSelectableObject::isCurrent);
 }
 
 DataSelectableObject* DataSelectableObjects::Current() const {

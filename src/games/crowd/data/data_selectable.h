@@ -1,20 +1,21 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_values.h"
 #include "engine/prelude.h"
 
 namespace Qavo::Crowd {
 
 // A record that can be the chosen one of its collection.
-class DataSelectableObject : public DataOf<ReferenceSelectableObject> {
+class DataSelectableObject : public FieldForm<DataSelectableObject, DataOf<ReferenceSelectableObject>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataSelectableObject>& fields);
   // Tells the listeners of a real change.
   void SetCurrent(bool value);
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool isCurrent = false;
 };

@@ -24,16 +24,14 @@ void ReferenceObjectCrowd::Derive() {
 }
 
 Json ReferenceObjectCrowd::Serialize() const {
-  Json dictionary = ReferenceSelectableObject::Serialize();
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("price", SerializeNested(priceResource));
-  dictionary.Set("typeUnit", typeUnit);
   return dictionary;
 }
 
 void ReferenceObjectCrowd::Deserealize(const Json& dictionary) {
-  ReferenceSelectableObject::Deserealize(dictionary);
+  FieldForm::Deserealize(dictionary);
   priceResource = FromDictionary<ReferencePriceResource>(ExtractDictionary(dictionary, "price"));
-  typeUnit = Extract<std::string>(dictionary, "typeUnit");
   Derive();
 }
 
@@ -44,17 +42,6 @@ void ReferenceUnitCrowd::Describe(Fields<ReferenceUnitCrowd>& fields) {
       .Optional("meshNA", &ReferenceUnitCrowd::meshNA)
       .Required("material", &ReferenceUnitCrowd::material)
       .Optional("isNeutral", &ReferenceUnitCrowd::isNeutral);
-}
-
-Json ReferenceUnitCrowd::Serialize() const {
-  Json dictionary = ReferenceObjectCrowd::Serialize();
-  dictionary.Set("isNeutral", isNeutral);
-  return dictionary;
-}
-
-void ReferenceUnitCrowd::Deserealize(const Json& dictionary) {
-  ReferenceObjectCrowd::Deserealize(dictionary);
-  isNeutral = Extract<bool>(dictionary, "isNeutral");
 }
 
 void ReferenceEffectCrowd::Describe(Fields<ReferenceEffectCrowd>& fields) {

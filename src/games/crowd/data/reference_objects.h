@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/reference_values.h"
 #include "core/references/requirement.h"
@@ -16,7 +17,7 @@ namespace Qavo::Crowd {
 NAMED_ENUM(ObjectGroup, None = 0, Recruit = 1, Permanent = 2, Kill = 3, Victory = 4);
 
 // A skin or an effect: free, unlocked by a quest, or bought.
-class ReferenceObjectCrowd : public ReferenceSelectableObject {
+class ReferenceObjectCrowd : public FieldForm<ReferenceObjectCrowd, ReferenceSelectableObject> {
  public:
   static void Describe(Fields<ReferenceObjectCrowd>& fields);
 
@@ -32,12 +33,9 @@ class ReferenceObjectCrowd : public ReferenceSelectableObject {
   ObjectGroup objectGroup = ObjectGroup::None;
 };
 
-class ReferenceUnitCrowd : public ReferenceObjectCrowd {
+class ReferenceUnitCrowd : public FieldForm<ReferenceUnitCrowd, ReferenceObjectCrowd> {
  public:
   static void Describe(Fields<ReferenceUnitCrowd>& fields);
-
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Shared<Mesh> mesh;
   Shared<Mesh> meshHQ;  // in the shop
@@ -46,7 +44,7 @@ class ReferenceUnitCrowd : public ReferenceObjectCrowd {
   bool isNeutral = false;  // dresses the walkers that nobody has recruited
 };
 
-class ReferenceEffectCrowd : public ReferenceObjectCrowd {
+class ReferenceEffectCrowd : public FieldForm<ReferenceEffectCrowd, ReferenceObjectCrowd> {
  public:
   static void Describe(Fields<ReferenceEffectCrowd>& fields);
 

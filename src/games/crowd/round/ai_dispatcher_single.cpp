@@ -69,7 +69,8 @@ void AIDispatcherSingle::ReadNicks() {
   if (!nicksFromJson || std::exchange(nicksLanguage, language) == language) return;
   const Json& own = nicksJson[language];
   nicks.clear();
-  for (const Json& nick : (own.Items().empty() ? nicksJson["nicks"] : own).Items()) nicks.push_back(nick.AsString());
+  for (const Json& nick : (own.Items().empty() ? nicksJson["nicks"] : own).Items())
+    nicks.push_back(nick.AsString());
 }
 
 void AIDispatcherSingle::Reaction(Message message, const Parameters& parameters) {

@@ -50,8 +50,8 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   // Bots wear their team's material on every skin, so that a crowd always matches its name plate. Otherwise
   // only on the neutral one.
   bool teamMaterialOnSkins = false;
-  // {"nicks": [...], "Russian": [...]}: the list of the player's language, or else "nicks", when `nicks` is not
-  // set. A round after a change of language reads it again.
+  // {"nicks": [...], "Russian": [...]}: the list of the player's language, or else "nicks", when `nicks` is
+  // not set. A round after a change of language reads it again.
   Json nicksJson;
   Handle<SceneObject> poolParent;  // inactive: nothing else hides the pool
 

@@ -39,9 +39,9 @@ class SeeThrough : public Component {
  public:
   static void Describe(Fields<SeeThrough>& fields);
 
-  float alpha = 0.35f;   // of what is in the way
-  float reach = 14;      // from the leader towards the camera, in metres
-  float radius = 2.5f;   // of the crowd around its leader
+  float alpha = 0.35f;  // of what is in the way
+  float reach = 14;     // from the leader towards the camera, in metres
+  float radius = 2.5f;  // of the crowd around its leader
 
  private:
   void OnFrame() override;

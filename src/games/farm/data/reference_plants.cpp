@@ -32,17 +32,6 @@ void ReferencePlant::Describe(Fields<ReferencePlant>& fields) {
       .Optional("soundHarvest", &ReferencePlant::soundHarvest);
 }
 
-Json ReferencePlant::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  WriteFields<ReferencePlant, Reference>(*this, dictionary);
-  return dictionary;
-}
-
-void ReferencePlant::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadFields<ReferencePlant, Reference>(*this, dictionary);
-}
-
 void ReferencePlants::Describe(Fields<ReferencePlants>& fields) {
   fields.Base<ReferenceCollectionOf>()
       .Optional("plantCountProfitMods", &ReferencePlants::plantCountProfitMods)

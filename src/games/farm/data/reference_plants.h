@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
@@ -22,11 +23,9 @@ NAMED_ENUM(SeedsImageAnimation, None = 0, Jerk = 4, JerkRnd = 5, Swinging = 10, 
            DodgeSwing = 111, DodgeJump = 112, DodgeJump1 = 113, SwingDoubleJump = 114, Walk2 = 120,
            Walk2Bounce = 121, RunRndDelayed = 130, CrazyChild = 140);
 
-class ReferencePlant : public Reference {
+class ReferencePlant : public FieldForm<ReferencePlant, Reference> {
  public:
   static void Describe(Fields<ReferencePlant>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   PlantType plantType = PlantType::None;
   SeedsImageDensity seedsDensity = SeedsImageDensity::None;

@@ -24,15 +24,13 @@ void ReferenceSilo::Describe(Fields<ReferenceSilo>& fields) {
 }
 
 Json ReferenceSilo::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  WriteFields<ReferenceSilo, Reference>(*this, dictionary);
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("price", SerializeNested(price));
   return dictionary;
 }
 
 void ReferenceSilo::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadFields<ReferenceSilo, Reference>(*this, dictionary);
+  FieldForm::Deserealize(dictionary);
   ReadNested(price, dictionary, "price");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/reference_collection.h"
 #include "engine/scene/routine.h"
@@ -8,7 +9,7 @@
 namespace Qavo::Farm {
 
 // One level of the silo.
-class ReferenceSilo : public Reference {
+class ReferenceSilo : public FieldForm<ReferenceSilo, Reference> {
  public:
   static void Describe(Fields<ReferenceSilo>& fields);
   void Derive() override { DerivePrice(price, id + ".price", "silo"); }

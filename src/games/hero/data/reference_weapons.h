@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 #include "core/settings.h"
 #include "games/hero/data/float_keys.h"
@@ -7,7 +8,8 @@
 
 namespace Qavo::Hero {
 
-// The weapons as design records, for tools. Play takes its numbers from GameData.
+// The weapons as design records, for tools. Play takes its numbers from GameData. The kind stored is the one
+// that the record is, so it is written by hand.
 class ReferenceWeaponHero : public Reference {
  public:
   static void Describe(Fields<ReferenceWeaponHero>& fields);
@@ -23,7 +25,7 @@ class ReferenceWeaponHero : public Reference {
 
 // A weapon of a fixed kind, whose own numbers are listed by `Self::Keys()`.
 template <class Self, WeaponHeroType kKind>
-class ReferenceWeaponOf : public ReferenceWeaponHero {
+class ReferenceWeaponOf : public FieldForm<Self, ReferenceWeaponHero> {
  public:
   static void Describe(Fields<Self>& fields) {
     fields.template Base<ReferenceWeaponHero>();
@@ -31,13 +33,6 @@ class ReferenceWeaponOf : public ReferenceWeaponHero {
   }
 
   WeaponHeroType WeaponType() const override { return kKind; }
-  Json Serialize() const override {
-    return WriteFloats(ReferenceWeaponHero::Serialize(), static_cast<const Self&>(*this), Self::Keys());
-  }
-  void Deserealize(const Json& dictionary) override {
-    ReferenceWeaponHero::Deserealize(dictionary);
-    ReadFloats(dictionary, static_cast<Self&>(*this), Self::Keys());
-  }
 
  protected:
   using Weapon = Self;

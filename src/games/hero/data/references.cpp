@@ -29,31 +29,11 @@ void ReferencePlayerHero::Describe(Fields<ReferencePlayerHero>& fields) {
   for (const auto& [key, member] : kPlayerKeys) fields.Required(key, member);
 }
 
-Json ReferencePlayerHero::Serialize() const {
-  return WriteFloats(Reference::Serialize(), *this, kPlayerKeys);
-}
-
-void ReferencePlayerHero::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadFloats(dictionary, *this, kPlayerKeys);
-}
-
 void ReferenceGalleryItem::Describe(Fields<ReferenceGalleryItem>& fields) {
   fields.Base<Reference>()
       .Optional("requirement", &ReferenceGalleryItem::requirement)
       .Optional("galleryId", &ReferenceGalleryItem::galleryId)
       .Optional("isDefault", &ReferenceGalleryItem::isDefault);
-}
-
-Json ReferenceGalleryItem::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("isDefault", isDefault);
-  return dictionary;
-}
-
-void ReferenceGalleryItem::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  isDefault = Extract<bool>(dictionary, "isDefault");
 }
 
 void ReferenceUnitHero::Describe(Fields<ReferenceUnitHero>& fields) {
@@ -62,17 +42,6 @@ void ReferenceUnitHero::Describe(Fields<ReferenceUnitHero>& fields) {
       .Required("unitDeadSplashSprite", &ReferenceUnitHero::unitDeadSplashSprite)
       .Required("unitDeadFlySprite", &ReferenceUnitHero::unitDeadFlySprite)
       .Optional("typeUnit", &ReferenceUnitHero::typeUnit);
-}
-
-Json ReferenceSeason::Serialize() const {
-  Json dictionary = ReferenceGalleryItem::Serialize();
-  dictionary.Set("galleryId", galleryId);
-  return dictionary;
-}
-
-void ReferenceSeason::Deserealize(const Json& dictionary) {
-  ReferenceGalleryItem::Deserealize(dictionary);
-  galleryId = Extract<int>(dictionary, "galleryId");
 }
 
 void ReferenceTowerGradeHero::Describe(Fields<ReferenceTowerGradeHero>& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/reference_collection.h"
 #include "core/references/references_container.h"
@@ -9,12 +10,9 @@
 namespace Qavo::Hero {
 
 // How the hero moves. Times are seconds, speeds world units a second.
-class ReferencePlayerHero : public Reference {
+class ReferencePlayerHero : public FieldForm<ReferencePlayerHero, Reference> {
  public:
   static void Describe(Fields<ReferencePlayerHero>& fields);
-
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   float jumpDelay = 0;  // one squash and stretch
   float jumpForce = 0;  // upward speed that a hop adds
@@ -32,13 +30,11 @@ class ReferencePlayerHero : public Reference {
 };
 
 // An entry of a gallery, of which the player uses one at a time.
-class ReferenceGalleryItem : public Reference {
+class ReferenceGalleryItem : public FieldForm<ReferenceGalleryItem, Reference> {
  public:
   static void Describe(Fields<ReferenceGalleryItem>& fields);
 
   void Derive() override { DeriveRequirement(requirement, id + ".requirement"); }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Shared<RequirementQuestComplete> requirement;
   int galleryId = 0;
@@ -46,7 +42,7 @@ class ReferenceGalleryItem : public Reference {
 };
 
 // A skin. Its gallery id indexes the hero's trails and head effects.
-class ReferenceUnitHero : public ReferenceGalleryItem {
+class ReferenceUnitHero : public FieldForm<ReferenceUnitHero, ReferenceGalleryItem> {
  public:
   static void Describe(Fields<ReferenceUnitHero>& fields);
 
@@ -55,11 +51,7 @@ class ReferenceUnitHero : public ReferenceGalleryItem {
 };
 
 // A look of the play scene, which knows it by its order.
-class ReferenceSeason : public ReferenceGalleryItem {
- public:
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
-};
+class ReferenceSeason : public ReferenceGalleryItem {};
 
 class ReferenceTowerGradeHero : public Reference {
  public:

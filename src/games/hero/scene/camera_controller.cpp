@@ -15,6 +15,12 @@ constexpr float kTick = 0.03f;  // of shakes, and the unit of the preview's spee
 
 Vec2 HeroPosition() { return Player::Instance()->Owner()->Position(); }
 
+// A run is seen as wide as on a 16:9 screen: a narrower one sees more sky and abyss, never fewer islands.
+float KeptWidth() {
+  constexpr float kWidest = 16.f / 9;
+  return Screen::IsLandscape() ? std::max(1.f, kWidest * Screen::Size().y / Screen::Size().x) : 1;
+}
+
 }  // namespace
 
 void CameraController::Describe(Fields<CameraController>& fields) {
@@ -28,7 +34,7 @@ void CameraController::Describe(Fields<CameraController>& fields) {
       .Operation("ChangeSize", &C::ChangeSize);
 }
 
-CameraController* CameraController::Instance() {
+Handle<CameraController> CameraController::Instance() {
   CameraController* found = SceneInstance<CameraController>();
   if (!found) Log::Error("no camera in scene");
   return found;
@@ -91,7 +97,7 @@ void CameraController::SolveOrientation() {
   res = Screen::Size();
   if (currentState == GameState::SkinShop || ShowingContent()) return;
   if (currentState == GameState::Battle && hasFirstMove) {
-    currentSize = Screen::IsLandscape() ? sizeLandscape : sizePortrait;
+    currentSize = (Screen::IsLandscape() ? sizeLandscape : sizePortrait) * KeptWidth();
     maxHeightDelta = Screen::IsLandscape() ? 2.2f : 4;
     distanceDelta = Lead(currentSize, tuning.distancePercent);
     heightDeltaTop = Lead(camera->orthographicSize, tuning.heightPercentTop);

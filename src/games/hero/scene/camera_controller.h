@@ -15,7 +15,7 @@ class CameraController : public Component, public virtual ISubscriber {
  public:
   static void Describe(Fields<CameraController>& fields);
 
-  static CameraController* Instance();
+  static Handle<CameraController> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
 

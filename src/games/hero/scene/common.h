@@ -6,9 +6,10 @@
 
 namespace Qavo::Hero {
 
-// The scene's one component of a class. It is searched for again once that one is gone.
+// The scene's one component of a class. It is searched for again once that one is gone. Where the scene has
+// none, `->` on the answer throws, naming the class, and the fault costs only the hook in hand.
 template <class T>
-T* SceneInstance() {
+Handle<T> SceneInstance() {
   static Handle<T> cached;
   if (!cached) cached = Scene::FindComponent<T>(Inactive::Include);
   return cached;

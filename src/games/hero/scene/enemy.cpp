@@ -73,7 +73,7 @@ void Enemy::OnEnabled() {
 }
 
 void Enemy::OnDisabled() {
-  if (auto* game = GameController::Instance()) game->OnPlayerKilledSomebody.Remove(this);
+  if (GameController* game = GameController::Instance()) game->OnPlayerKilledSomebody.Remove(this);
 }
 
 void Enemy::Leave() {

@@ -42,7 +42,7 @@ void GameController::Describe(Fields<GameController>& fields) {
       .Operation("CountObjects", &GameController::CountObjects);
 }
 
-GameController* GameController::Instance() { return SceneInstance<GameController>(); }
+Handle<GameController> GameController::Instance() { return SceneInstance<GameController>(); }
 
 bool GameController::ProfileLoaded() {
   const auto* profile = Qavo::Instance<ProfileBase>();
@@ -130,7 +130,7 @@ void GameController::StartClassical() {
 
 void GameController::RestartLevel() {
   Play(SoundType::ButtonClick);
-  if (auto* sound = SoundController::Instance()) sound->musicSource->volume = 0.4f;
+  if (SoundController* sound = SoundController::Instance()) sound->musicSource->volume = 0.4f;
   Scene::Load(mainScene);
   ShowWornSkin();
   Hub::RequestPage(Page::Base);

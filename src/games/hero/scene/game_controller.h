@@ -15,7 +15,7 @@ class GameController : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<GameController>& fields);
 
-  static GameController* Instance();
+  static Handle<GameController> Instance();
   // Outlives a reload of the scene.
   static bool ProfileLoaded();
 

@@ -18,7 +18,7 @@ class LevelController : public Component, public virtual ISubscriber {
 
   static void Describe(Fields<LevelController>& fields);
 
-  static LevelController* Instance();
+  static Handle<LevelController> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
 

@@ -52,7 +52,7 @@ void Player::Describe(Fields<Player>& fields) {
       .Required("axe", &Player::axe);
 }
 
-Player* Player::Instance() { return SceneInstance<Player>(); }
+Handle<Player> Player::Instance() { return SceneInstance<Player>(); }
 
 void Player::OnCreated() {
   body = GetComponent<Rigidbody2D>();

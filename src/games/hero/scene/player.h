@@ -20,7 +20,7 @@ class Player : public Component, public virtual ISubscriber, public IContactList
 
   static void Describe(Fields<Player>& fields);
 
-  static Player* Instance();
+  static Handle<Player> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
 

@@ -25,7 +25,7 @@ void SoundController::Describe(Fields<SoundController>& fields) {
       .Operation("LowerMusicVolume", &SoundController::LowerMusicVolume);
 }
 
-SoundController* SoundController::Instance() { return SceneInstance<SoundController>(); }
+Handle<SoundController> SoundController::Instance() { return SceneInstance<SoundController>(); }
 
 void SoundController::Start() {
   if (Instance() != this) return Destroy(Owner());
@@ -60,7 +60,7 @@ void SoundController::PlayMusicSource() {
 }
 
 void Play(SoundType soundType) {
-  if (auto* controller = SoundController::Instance()) controller->PlaySound(soundType);
+  if (SoundController* controller = SoundController::Instance()) controller->PlaySound(soundType);
 }
 
 }  // namespace Qavo::Hero

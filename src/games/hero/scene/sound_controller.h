@@ -17,7 +17,7 @@ class SoundController : public Component, public virtual ISubscriber {
  public:
   static void Describe(Fields<SoundController>& fields);
 
-  static SoundController* Instance();
+  static Handle<SoundController> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
 

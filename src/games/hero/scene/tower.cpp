@@ -70,7 +70,7 @@ void Tower::Describe(Fields<Tower>& fields) {
       .Optional("lastWeaponDataId", &Tower::lastSelectedWeapon);
 }
 
-Tower* Tower::Instance() { return SceneInstance<Tower>(); }
+Handle<Tower> Tower::Instance() { return SceneInstance<Tower>(); }
 
 int Tower::Level() const {
   return towerData ? static_cast<int>(std::min(towerData->level, std::ssize(towerBlocks))) : 0;

@@ -40,7 +40,7 @@ class Tower : public Component {
  public:
   static void Describe(Fields<Tower>& fields);
 
-  static Tower* Instance();
+  static Handle<Tower> Instance();
 
   // The player's, as far as there are blocks for it.
   int Level() const;

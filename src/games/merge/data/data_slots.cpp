@@ -88,15 +88,8 @@ void DataSlot::Describe(Fields<DataSlot>& fields) {
       .Optional("lastEarnedTS", &DataSlot::lastEarnedTS);
 }
 
-Json DataSlot::Serialize() const {
-  Json dictionary = Data::Serialize();
-  WriteFields(*this, dictionary);
-  return dictionary;
-}
-
 void DataSlot::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  ReadFields(*this, dictionary);
+  FieldForm::Deserealize(dictionary);
   if (IsFree() || (state != UnitState::Normal && state != UnitState::Busy)) state = UnitState::Hidden;
 }
 

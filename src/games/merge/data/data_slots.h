@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/slot_farm.h"
 #include "games/merge/data/data_unit.h"
 
@@ -25,7 +26,7 @@ class ReferenceSlots : public ReferenceCollectionOf<ReferenceSlotFarm, Reference
 };
 
 // One cell of the board.
-class DataSlot : public Data {
+class DataSlot : public FieldForm<DataSlot, Data> {
  public:
   // The saved fields, each under its own name.
   static void Describe(Fields<DataSlot>& fields);
@@ -45,7 +46,6 @@ class DataSlot : public Data {
   double GetFullEarning();
   void SaveEarningTS();
 
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   double lastEarnedTS = 0;  // UTC seconds; 0 is never

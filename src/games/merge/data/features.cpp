@@ -1,6 +1,7 @@
 #include "games/merge/data/features.h"
 
 #include "core/extract.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Merge {
 
@@ -23,15 +24,6 @@ void DataFeature::SetShow() {
   Send();
 }
 
-Json DataFeature::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("show", show);
-  return dictionary;
-}
-
-void DataFeature::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  show = Extract<bool>(dictionary, "show");
-}
+void DataFeature::Describe(Fields<DataFeature>& fields) { fields.Optional("show", &DataFeature::show); }
 
 }  // namespace Qavo::Merge

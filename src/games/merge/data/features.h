@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "games/merge/data/data_unit.h"
 
 namespace Qavo::Merge {
@@ -14,15 +15,14 @@ class ReferenceFeature : public Reference {
 
 class ReferenceFeatures : public ReferenceCollectionOf<ReferenceFeature, ReferenceType::Features> {};
 
-class DataFeature : public DataOf<ReferenceFeature> {
+class DataFeature : public FieldForm<DataFeature, DataOf<ReferenceFeature>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataFeature>& fields);
   bool Opened(IPayer* payer) const { return Reference()->requirement->Check(payer); }
   // From here on, until it has been shown, it passes on the changes of the unit that opens it.
   void Subscribe();
   void SetShow();
-
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool show = false;  // the player has been told of it
 

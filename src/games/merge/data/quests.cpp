@@ -50,15 +50,4 @@ void ReferenceQuestUnit::Check() {
   ReferenceQuest::Check();
 }
 
-Json ReferenceQuestUnit::Serialize() const {
-  Json dictionary = ReferenceQuest::Serialize();
-  dictionary.Set("unitId", unitId);
-  return dictionary;
-}
-
-void ReferenceQuestUnit::Deserealize(const Json& dictionary) {
-  ReferenceQuest::Deserealize(dictionary);
-  unitId = Extract<std::string>(dictionary, "unitId");
-}
-
 }  // namespace Qavo::Merge

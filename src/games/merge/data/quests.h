@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/quest.h"
 
 namespace Qavo::Merge {
@@ -16,7 +17,7 @@ class ReferenceQuestMerge : public ReferenceQuest {
 };
 
 // Mirrors how many units of one kind the player has had.
-class ReferenceQuestUnit : public ReferenceQuest {
+class ReferenceQuestUnit : public FieldForm<ReferenceQuestUnit, ReferenceQuest> {
  public:
   static void Describe(Fields<ReferenceQuestUnit>& fields);
   void Derive() override;
@@ -26,8 +27,6 @@ class ReferenceQuestUnit : public ReferenceQuest {
   std::string Name() const override;
   void Init(IPayer* payer) override;
   void Check() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string unitId;
 };

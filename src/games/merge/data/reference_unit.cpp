@@ -163,8 +163,7 @@ void ReferenceUnit::DerivePrices() {
 }
 
 Json ReferenceUnit::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  WriteFields<ReferenceUnit, Reference>(*this, dictionary);
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("settings", settings->Serialize());
   dictionary.Set("price", price->Serialize());
   dictionary.Set("priceAds", priceAds->Serialize());
@@ -178,8 +177,7 @@ Json ReferenceUnit::Serialize() const {
 }
 
 void ReferenceUnit::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadFields<ReferenceUnit, Reference>(*this, dictionary);
+  FieldForm::Deserealize(dictionary);
   DeriveLook();
   ReadNested(settings, dictionary, "settings");
   settings->Count() > 1 ? ScaleBars() : UseFormulas();

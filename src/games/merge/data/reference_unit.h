@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/requirement.h"
 #include "core/references/rewards.h"
@@ -30,7 +31,7 @@ class RequirementUnitLevelEqual : public RequirementUnitLevel {
 };
 
 // One level of the chain: two of these merge into one of the next.
-class ReferenceUnit : public Reference {
+class ReferenceUnit : public FieldForm<ReferenceUnit, Reference> {
  public:
   static void Describe(Fields<ReferenceUnit>& fields);
 

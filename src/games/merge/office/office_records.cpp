@@ -1,6 +1,7 @@
 #include "games/merge/office/office_records.h"
 
 #include "core/extract.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Merge {
 
@@ -17,15 +18,8 @@ void ReferenceDepartment::Describe(Fields<ReferenceDepartment>& fields) {
       .Optional("roomReference", &Self::roomReference);
 }
 
-Json DataWorkplace::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("grade", grade);
-  return dictionary;
-}
-
-void DataWorkplace::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  grade = Extract<int64_t>(dictionary, "grade");
+void DataWorkplace::Describe(Fields<DataWorkplace>& fields) {
+  fields.Optional("grade", &DataWorkplace::grade);
 }
 
 Json DataRoom::Serialize() const {

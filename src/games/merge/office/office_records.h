@@ -3,6 +3,7 @@
 #include "core/data/data.h"
 #include "core/data/data_collection.h"
 #include "core/data/profile_base.h"
+#include "core/references/dictionary_form.h"
 #include "core/settings.h"
 
 namespace Qavo::Merge {
@@ -50,10 +51,10 @@ class NestedCollection : public DataCollectionOf<T, kType> {
 
 class DataWorker : public Data {};
 
-class DataWorkplace : public Data {
+class DataWorkplace : public FieldForm<DataWorkplace, Data> {
  public:
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataWorkplace>& fields);
 
   int64_t grade = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/extract.h"
 #include "core/random_helpers.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Cards {
 
@@ -11,36 +12,10 @@ void ReferenceCard::Describe(Fields<ReferenceCard>& fields) {
       .Optional("value", &ReferenceCard::cardValue);
 }
 
-Json ReferenceCard::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("suit", suit);
-  dictionary.Set("value", cardValue);
-  return dictionary;
-}
-
-void ReferenceCard::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  suit = Extract<int>(dictionary, "suit");
-  cardValue = Extract<int>(dictionary, "value");
-}
-
 void ReferenceCardSlot::Describe(Fields<ReferenceCardSlot>& fields) {
   fields.Base<Reference>()
       .Optional("isHouse", &ReferenceCardSlot::isHouse)
       .Optional("slotId", &ReferenceCardSlot::slotId);
-}
-
-Json ReferenceCardSlot::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("isHouse", isHouse);
-  dictionary.Set("slotId", slotId);
-  return dictionary;
-}
-
-void ReferenceCardSlot::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  isHouse = Extract<bool>(dictionary, "isHouse");
-  slotId = Extract<int>(dictionary, "slotId");
 }
 
 bool DataCard::Color() const {
@@ -48,16 +23,7 @@ bool DataCard::Color() const {
   return card && card->suit < 2;
 }
 
-Json DataCard::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("isOpen", isOpen);
-  return dictionary;
-}
-
-void DataCard::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  isOpen = Extract<bool>(dictionary, "isOpen");
-}
+void DataCard::Describe(Fields<DataCard>& fields) { fields.Optional("isOpen", &DataCard::isOpen); }
 
 DataCard* DataCards::Random() const { return RandomElement(Records()); }
 

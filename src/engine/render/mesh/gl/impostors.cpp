@@ -8,6 +8,7 @@
 #include "engine/animation/rig.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/surface.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kCellSide = 56;  // pixels
 constexpr int kCellsAcross = 36;
 constexpr int kSheetSide = kCellSide * kCellsAcross;
+constexpr int kFirstRows = 4;           // the sheet grows by half while the figures need more cells
 constexpr float kLargestOnScreen = 76;  // pixels across the bounding sphere
 constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
@@ -33,11 +35,12 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec3 color;
 uniform mat4 viewProjection;
+uniform vec2 sheetSize;
 out vec2 texel;
 flat out vec3 tint;
 void main() {
   gl_Position = viewProjection * position;
-  texel = uv;
+  texel = uv / sheetSize;
   tint = color;
 })";
 
@@ -70,25 +73,24 @@ glm::ivec2 CornerOf(int cell) { return glm::ivec2(cell % kCellsAcross, cell / kC
 }  // namespace
 
 Impostors::Impostors()
-    : cells(kCellsAcross * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
-  glGenTextures(1, &sheet);
-  glBindTexture(GL_TEXTURE_2D, sheet);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, kSheetSide);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    : cells(kFirstRows * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
+  GrowSheet();
 
-  GLuint depth = 0;
+  // A figure is drawn in a cell of its own and copied into the sheet, so that the depth it needs is a cell's,
+  // not a sheet's.
+  GLuint color = 0, depth = 0;
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kCellSide, kCellSide);
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kSheetSide, kSheetSide);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kCellSide, kCellSide);
 
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet, 0);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
   glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
 
@@ -154,8 +156,8 @@ bool Impostors::Add(const MeshRenderer& renderer, const ClipSample* sample) {
     const Vec2 across = glm::mix(Vec2(cell.min), Vec2(cell.max), at);
     const Vec2 texel = Vec2(CornerOf(*index)) + 0.01f + at * (kCellSide - 0.02f);
     corners.push_back(
-        {origin + (view.right * across.x + view.up * across.y + view.forward * cell.depth) * scale,
-         texel / float{kSheetSide}, tintPixel});
+        {origin + (view.right * across.x + view.up * across.y + view.forward * cell.depth) * scale, texel,
+         tintPixel});
   }
   return true;
 }
@@ -167,7 +169,10 @@ std::optional<int> Impostors::CellFor(const Key& key, const BakedPose& pose) {
   }
   if (orders.size() >= kNewCellsPerView) return std::nullopt;
 
-  // The least recently used of the next few.
+  // New cells while the sheet can grow; then the least recently used of the next few.
+  if (hand + 1 >= cells.size() && cells.size() < kCellsAcross * kCellsAcross)
+    cells.resize(
+        std::min<size_t>(kCellsAcross * kCellsAcross, cells.size() * 3 / 2 / kCellsAcross * kCellsAcross));
   Cell* oldest = nullptr;
   for (int tries = 0; tries < 16 && (!oldest || oldest->key); ++tries) {
     hand = (hand + 1) % cells.size();
@@ -204,19 +209,39 @@ void Impostors::Measure(Cell& cell, const Order& order) {
   cell.depth = std::min((cell.min.z + cell.max.z) / 2, lowest.z - 0.05f * (cell.max.y - cell.min.y));
 }
 
+// A larger texture, with the cells of the smaller one copied in.
+void Impostors::GrowSheet() {
+  const int rows = static_cast<int>(cells.size()) / kCellsAcross;
+  GLuint larger = 0;
+  glGenTextures(1, &larger);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, larger);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, rows * kCellSide);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  if (sheet) {
+    Gl::CopyTexels(sheet, kSheetSide, sheetRows * kCellSide);
+    glDeleteTextures(1, &sheet);
+  }
+  sheet = larger;
+  sheetRows = rows;
+}
+
 void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
-  GLint screen = 0, viewport[4];
+  if (sheetRows * kCellsAcross < static_cast<int>(cells.size())) GrowSheet();
+  GLint screen = 0, reading = 0, viewport[4];
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   glGetIntegerv(GL_VIEWPORT, viewport);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
+  glViewport(0, 0, kCellSide, kCellSide);
   for (const Order& order : orders) {
     const Cell& cell = cells[order.cell];
-    const glm::ivec2 corner = CornerOf(order.cell);
-    glViewport(corner.x, corner.y, kCellSide, kCellSide);
-    glScissor(corner.x, corner.y, kCellSide, kCellSide);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     View closeUp = angle;
@@ -234,10 +259,14 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
       const MeshInstance instance(order.turn, color);
       device.Draw(cache.Of(order.pose), parts[slot], MeshSurface(Material(), 1, false), {&instance, 1});
     }
+    const glm::ivec2 corner = CornerOf(order.cell);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sheet);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, 0, 0, kCellSide, kCellSide);
   }
   orders.clear();
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
@@ -252,6 +281,7 @@ void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
                      &view.viewProjection[0][0]);
+  glUniform2f(glGetUniformLocation(program, "sheetSize"), float{kSheetSide}, float(sheetRows * kCellSide));
   glBindTexture(GL_TEXTURE_2D, sheet);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

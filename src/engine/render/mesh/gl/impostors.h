@@ -63,6 +63,7 @@ class Impostors {
   std::optional<int> CellFor(const Key& key, const BakedPose& pose);
   void Measure(Cell& cell, const Order& order);
   void PaintOrders(MeshDevice& device, GeometryCache& cache);
+  void GrowSheet();
 
   View view;   // the latest
   View angle;  // the one that the cells are drawn from
@@ -77,6 +78,7 @@ class Impostors {
   std::vector<MeshVertex> scratch;
 
   unsigned sheet = 0, framebuffer = 0, program = 0, vertexArray = 0, vertexBuffer = 0;
+  int sheetRows = 0;  // of cells that the sheet has room for; `cells` may have more, until the next paint
 };
 
 }  // namespace Gl

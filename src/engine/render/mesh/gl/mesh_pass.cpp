@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/rig.h"
 #include "engine/platform/display.h"
@@ -25,12 +26,13 @@ const SkinnedMeshRenderer& AsSkinned(const MeshRenderer* renderer) {
 }
 
 // The mesh with as much detail as shows at its distance, for a renderer whose mesh space is `matrix` away
-// from the world.
+// from the world. Its nearest side counts, so that a long wall or the ground keeps all its detail.
 const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, const Mat4& matrix, const View& view) {
   if (view.orthographic) return mesh;
   const float stretch = std::sqrt(std::max(
       {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
-  return mesh.Coarse(kDetailPixels / (view.PixelsPerUnit(bounds.center) * std::max(stretch, 1e-6f)));
+  const float pixels = view.PixelsPerUnit(bounds.center - view.forward * bounds.radius);
+  return mesh.Coarse(kDetailPixels / (pixels * std::max(stretch, 1e-6f)));
 }
 
 }  // namespace
@@ -69,8 +71,10 @@ void MeshPass::Draw(const View& view) {
   }
   for (const Seen& item : boned) {
     const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, Mat4(1), view);
-    mesh.Skin(AsSkinned(item.renderer).Palette(), scratch);
-    if (!Merge(item, mesh, scratch)) Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
+    const std::vector<Mat4> palette = AsSkinned(item.renderer).Palette();
+    if (Merge(item, mesh, palette)) continue;
+    mesh.Skin(palette, scratch);
+    Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
   }
   QueueMerged();
   const bool useImpostors = BeginImpostors(view);
@@ -125,7 +129,7 @@ void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometr
   }
 }
 
-bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVertex> posed) {
+bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette) {
   const MeshRenderer& renderer = *item.renderer;
   const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
   // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
@@ -153,16 +157,19 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVer
       group->indices.clear();
     }
     const Mesh::Part& part = mesh.parts[slot];
-    remap.assign(posed.size(), ~0u);
+    // The tint in 256ths, rounded as it is applied.
+    const std::array<uint32_t, 3> tint{static_cast<uint32_t>(std::max(color.r, 0.f) * 256 + 0.5f),
+                                       static_cast<uint32_t>(std::max(color.g, 0.f) * 256 + 0.5f),
+                                       static_cast<uint32_t>(std::max(color.b, 0.f) * 256 + 0.5f)};
+    const bool tinted = tint != std::array<uint32_t, 3>{256, 256, 256};
+    remap.assign(mesh.vertices.size(), ~0u);
     for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
       uint32_t& index = remap[mesh.indices[i]];
       if (index == ~0u) {
         index = static_cast<uint32_t>(group->vertices.size());
-        MeshVertex vertex = posed[mesh.indices[i]];
-        const float tint[3] = {color.r, color.g, color.b};
-        for (int k = 0; k < 3; ++k)
-          vertex.color[k] = static_cast<uint8_t>(std::lround(vertex.color[k] * std::max(tint[k], 0.f)));
-        group->vertices.push_back(vertex);
+        MeshVertex& vertex = group->vertices.emplace_back(mesh.Skinned(mesh.indices[i], palette));
+        for (int k = 0; k < 3 && tinted; ++k)
+          vertex.color[k] = static_cast<uint8_t>((vertex.color[k] * tint[k] + 128) >> 8);
       }
       group->indices.push_back(index);
     }

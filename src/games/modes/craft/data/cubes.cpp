@@ -1,6 +1,7 @@
 #include "games/modes/craft/data/cubes.h"
 
 #include "core/extract.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Craft {
 
@@ -11,16 +12,7 @@ void DataCube::SetUse(bool use) {
 
 void DataCube::InitNew() { used = Reference() && Reference()->isDefault; }
 
-Json DataCube::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("used", used);
-  return dictionary;
-}
-
-void DataCube::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  used = Extract<bool>(dictionary, "used");
-}
+void DataCube::Describe(Fields<DataCube>& fields) { fields.Optional("used", &DataCube::used); }
 
 ReferenceCube* DataCubes::Current() const {
   const std::vector<DataCube*> kinds = Records();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/data/profile_base.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/references_container.h"
 
 namespace Qavo::Craft {
 
 // A kind of cube; its `prefab` is what gets placed.
-class ReferenceCube : public Reference {
+class ReferenceCube : public FieldForm<ReferenceCube, Reference> {
  public:
   static void Describe(Fields<ReferenceCube>& fields) {
     fields.Base<Reference>().Optional("isDefault", &ReferenceCube::isDefault);
@@ -17,13 +18,13 @@ class ReferenceCube : public Reference {
 
 class ReferenceCubes : public EditableCollectionOf<ReferenceCube, ReferenceType::Cubes> {};
 
-class DataCube : public DataOf<ReferenceCube> {
+class DataCube : public FieldForm<DataCube, DataOf<ReferenceCube>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataCube>& fields);
   void SetUse(bool use);
 
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool used = false;  // it is the kind in hand
 };

@@ -1,6 +1,7 @@
 #include "games/modes/paint/data/skins.h"
 
 #include "core/references/dictionary_form.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Paint {
 
@@ -41,17 +42,8 @@ void ReferenceUnitsDaubry::Save(const ReferenceList& list) {
 
 void DataUnitDaubry::InitNew() { isCurrent = isOwn = Reference() && Reference()->isDefault; }
 
-Json DataUnitDaubry::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("isCurrent", isCurrent);
-  dictionary.Set("isOwn", isOwn);
-  return dictionary;
-}
-
-void DataUnitDaubry::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  isCurrent = Extract<bool>(dictionary, "isCurrent");
-  isOwn = Extract<bool>(dictionary, "isOwn");
+void DataUnitDaubry::Describe(Fields<DataUnitDaubry>& fields) {
+  fields.Optional("isCurrent", &DataUnitDaubry::isCurrent).Optional("isOwn", &DataUnitDaubry::isOwn);
 }
 
 DataUnitDaubry* DataUnitsDaubry::Current() const {

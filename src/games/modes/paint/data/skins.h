@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/reference_values.h"
 
@@ -24,11 +25,11 @@ class ReferenceUnitsDaubry : public EditableCollectionOf<ReferenceUnitDaubry, Re
   void Save(const ReferenceList& list) override;
 };
 
-class DataUnitDaubry : public DataOf<ReferenceUnitDaubry> {
+class DataUnitDaubry : public FieldForm<DataUnitDaubry, DataOf<ReferenceUnitDaubry>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataUnitDaubry>& fields);
   void InitNew() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool isCurrent = false;
   bool isOwn = false;
