@@ -102,6 +102,19 @@ TEST_F(CraftTest, ThePanelFollowsTheField) {
       "within 1");
 }
 
+// Under the mouse a marker shows the grid place a tap would build on, or the top of the block it would take.
+TEST_F(CraftTest, TheMarkerShowsWhatATapWouldHit) {
+  const auto hover = [&](Vec3 point) {
+    const Vec2 at = Vec2(Rig().camera->WorldToScreenPoint(point)) / Vec2(Screen::Width(), Screen::Height());
+    game.Run(fmt::format("move {},{}\nwait 0.1", at.x, 1 - at.y));
+    return Rig().marker->ActiveSelf() ? Rig().marker->Position() : Vec3(-99);
+  };
+  EXPECT_LT(glm::distance(hover({1.5f, 0, 2.5f}), Vec3(1, 0, 2)), 0.01f);
+  TapAt({1.5f, 0, 2.5f});
+  EXPECT_LT(glm::distance(hover({1.5f, 0.5f, 2.5f}), Vec3(1, 1, 2)), 0.01f);
+  EXPECT_LT(glm::distance(hover({2.5f, 0, 2.5f}), Vec3(2, 0, 2)), 0.01f);
+}
+
 TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
   const float yaw = Rig().Owner()->LocalEuler().y, zoom = Zoom();
   game.Run("drag 0.45,0.5 0.55,0.5");
