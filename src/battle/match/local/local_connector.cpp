@@ -12,6 +12,7 @@
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_master.h"
 #include "battle/spawns/respawn_controller.h"
+#include "core/interfaces/localization.h"
 #include "core/references/lookup.h"
 #include "core/scene_helpers.h"
 #include "core/text_format.h"
@@ -65,6 +66,7 @@ void LocalConnector::Describe(Fields<LocalConnector>& fields) {
   fields.Optional("rooms", &LocalConnector::rooms)
       .Optional("createsRoom", &LocalConnector::createsRoom)
       .Optional("nicks", &LocalConnector::nicks)
+      .Optional("nicksIn", &LocalConnector::nicksIn)
       .Optional("botWeapons", &LocalConnector::botWeapons)
       .Optional("bot", &LocalConnector::bot)
       .Optional("badge", &LocalConnector::badge);
@@ -194,8 +196,12 @@ Combatant* LocalConnector::Enlist(SceneObject* unit, bool mine) {
     sync->nickName = profile ? profile->Login() : Translate("match_you");
     unit->GetOrAddComponent<DistanceCalculator>();
   } else {
+    const auto* localization = Instance<ILocalization>();
+    const auto own = localization ? nicksIn.find(NameOf(localization->CurrentLanguage())) : nicksIn.end();
+    const std::vector<std::string>& names =
+        own != nicksIn.end() && !own->second.empty() ? own->second : nicks;
     sync->nickName =
-        nicks.empty() ? fmt::format("bot_{}", botsSpawned) : nicks[(firstNick + botsSpawned) % nicks.size()];
+        names.empty() ? fmt::format("bot_{}", botsSpawned) : names[(firstNick + botsSpawned) % names.size()];
   }
   auto* combatant = unit->AddComponent<Combatant>([&](Combatant& added) {
     added.master = master.Get();
