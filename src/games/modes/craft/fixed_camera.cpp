@@ -4,7 +4,10 @@
 #include "engine/physics3d/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/pointer.h"
+#include "games/modes/craft/field_controller.h"
 #include "ui/hub.h"
 
 namespace Qavo::Craft {
@@ -36,7 +39,10 @@ void FixedCamera::Describe(Fields<FixedCamera>& fields) {
       .Required("camera", &FixedCamera::camera)
       .Optional("cast", &FixedCamera::cast)
       .Required("mask", &FixedCamera::mask)
-      .Optional("swipeRotate", &FixedCamera::swipeRotate);
+      .Optional("swipeRotate", &FixedCamera::swipeRotate)
+      .Optional("marker", &FixedCamera::marker)
+      .Optional("buildColor", &FixedCamera::buildColor)
+      .Optional("takeColor", &FixedCamera::takeColor);
 }
 
 void FixedCamera::Start() {
@@ -52,9 +58,30 @@ void FixedCamera::Reaction(Message message, const Parameters& parameters) {
 }
 
 void FixedCamera::OnFrame() {
-  if (PointerBelongsToUI()) return;
+  const bool onUI = PointerBelongsToUI();
+  if (marker) marker->SetActive(false);
+  if (onUI) return;
   if (Application::IsMobile()) return ReadTouches(Input::Touches());
   ReadMouse();
+  if (!Pointer::IsOverUI()) Mark(Input::MousePosition());
+}
+
+void FixedCamera::Mark(Vec2 position) {
+  if (!marker || inMove || !InActiveArea(position)) return;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
+  if (!hit) return;
+  const SceneObject* object = hit->collider->Owner();
+  const auto* field = Scene::FindComponent<FieldController>();
+  if (!field || (object->tag != "Cube" && object->tag != "Field")) return;
+  // The same snap as the build: a hit on the ground marks the grid place, and one on a block, or on a taken
+  // place, the block's top.
+  const SceneObject* block = object->tag == "Cube" ? object : field->CubeAt(field->GetPosition(hit->point));
+  const bool take = block != nullptr;
+  marker->SetPosition(take ? block->Position() + kUp : field->GetPosition(hit->point));
+  marker->SetWorldEuler({});
+  marker->SetActive(true);
+  if (auto* renderer = marker->GetComponentInChildren<MeshRenderer>())
+    renderer->color = take ? takeColor : buildColor;
 }
 
 // From a press on a dialog until its release, so that closing the dialog builds nothing behind it.

@@ -38,6 +38,10 @@ class FixedCamera : public Component, public virtual ISubscriber {
   float cast = 250;  // the length of a tap's ray
   LayerMask mask;
   bool swipeRotate = true;  // a vertical drag tilts; otherwise a vertical flick steps the stage
+  // Shows under the mouse what a tap there would hit: the grid place it would build on, or the block it would
+  // take away.
+  Handle<SceneObject> marker;
+  Color buildColor{1, 1, 1, 1}, takeColor{1, 0.85f, 0.2f, 1};
 
  private:
   void Start() override;
@@ -47,6 +51,7 @@ class FixedCamera : public Component, public virtual ISubscriber {
   void ReadPinch(const Touch& first, const Touch& second);
   void BeginDrag();
   void Tap(Vec2 position) const;
+  void Mark(Vec2 position);
   Routine StepStage(int direction);
 
   bool checkInput = true;  // a release would be a tap

@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 #include "engine/platform/screen.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "games/modes/craft/field_controller.h"
 #include "games/modes/craft/fixed_camera.h"
 #include "games/modes/craft/register.h"
@@ -77,6 +79,40 @@ TEST_F(CraftTest, OnlyTheCurrentStageIsBuiltOnAndTheOthersFade) {
   EXPECT_EQ(Field().stage, 0);
   EXPECT_EQ(Opacity({0, 0, 0}), 1);
   EXPECT_EQ(Opacity({0, 1, 0}), 0.5f);
+}
+
+// The panel says which floor is built and what is on, lets the hints go after a few blocks, and Escape on the
+// build page opens the settings.
+TEST_F(CraftTest, ThePanelFollowsTheField) {
+  const auto lit = [](const char* button) {
+    return Scene::Find(fmt::format("Tools/{}", button))->GetComponent<Image>()->color.r == 1;
+  };
+  game.Run("expect text Tools/FloorLabel \"Floor 1\"");
+  EXPECT_FALSE(Scene::Find("Tools/Down")->GetComponent<Button>()->interactable);
+  EXPECT_TRUE(lit("Grid") && lit("Fade"));
+  game.Run(
+      "key Tab\nkey E\nkey Right\nuntil message Movement\nwait 0.6\nexpect text Tools/FloorLabel \"Floor "
+      "2\"");
+  EXPECT_TRUE(Scene::Find("Tools/Down")->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(lit("Grid") || lit("Fade"));
+  game.Run("key Tab\nkey Left\nwait 0.8\nexpect visible Hints");
+  for (int block = 0; block < 6; ++block) TapAt({block + 0.5f, 0, 0.5f});
+  game.Run(
+      "expect hidden Hints\nkey Escape\nuntil page Settings within 1\nwait 0.5\nkey Escape\nuntil page Base "
+      "within 1");
+}
+
+// Under the mouse a marker shows the grid place a tap would build on, or the top of the block it would take.
+TEST_F(CraftTest, TheMarkerShowsWhatATapWouldHit) {
+  const auto hover = [&](Vec3 point) {
+    const Vec2 at = Vec2(Rig().camera->WorldToScreenPoint(point)) / Vec2(Screen::Width(), Screen::Height());
+    game.Run(fmt::format("move {},{}\nwait 0.1", at.x, 1 - at.y));
+    return Rig().marker->ActiveSelf() ? Rig().marker->Position() : Vec3(-99);
+  };
+  EXPECT_LT(glm::distance(hover({1.5f, 0, 2.5f}), Vec3(1, 0, 2)), 0.01f);
+  TapAt({1.5f, 0, 2.5f});
+  EXPECT_LT(glm::distance(hover({1.5f, 0.5f, 2.5f}), Vec3(1, 1, 2)), 0.01f);
+  EXPECT_LT(glm::distance(hover({2.5f, 0, 2.5f}), Vec3(2, 0, 2)), 0.01f);
 }
 
 TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
