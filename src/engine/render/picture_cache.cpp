@@ -90,9 +90,12 @@ bool WriteAll(int file, const void* from, size_t size) {
 
 std::optional<Bitmap> Find(std::string_view source, int width, int height) {
   if (TheFolder().empty() || width < 1 || height < 1) return std::nullopt;
-  const FileDescriptor file(open(PathOf(source).c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a pipe in an entry's place would hold the launch until something wrote to it.
+  const FileDescriptor file(open(PathOf(source).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat status {};
   Header header;
-  if (!file || !ReadAll(file.id, &header, sizeof header) || header.magic != kMagic ||
+  if (!file || fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode) ||
+      !ReadAll(file.id, &header, sizeof header) || header.magic != kMagic ||
       header.width != static_cast<uint32_t>(width) || header.height != static_cast<uint32_t>(height) ||
       header.source != CheckOf(source)) {
     return std::nullopt;
