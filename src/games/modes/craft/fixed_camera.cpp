@@ -81,7 +81,8 @@ void FixedCamera::ReadMouse() {
     }
     oldMousePosition = position;
   }
-  CheckZoom(Input::Wheel().y * kPixelsPerUnit);
+  // The wheel over a panel or a dialog is theirs.
+  if (!Pointer::IsOverUI()) CheckZoom(Input::Wheel().y * kPixelsPerUnit);
   if (left && right) {
     BeginDrag();
     Move(Vec3(Input::Axis("Mouse_X"), 0, Input::Axis("Mouse_Y")) * kPixelsPerUnit);

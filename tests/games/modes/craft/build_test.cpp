@@ -158,8 +158,10 @@ TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
 
 TEST_F(CraftTest, TapsAtTheEdgesAndOnDialogsBuildNothing) {
   game.Run("wheel 100\ntap 0.85,0.5\ntap 0.5,0.88\ntap Tools/Settings\nuntil page Settings\nwait 0.5");
-  game.Run("tap 0.5,0.5\ntap WindowSettings/Close\nuntil page Base\nwait 0.1");
+  const float zoom = Zoom();
+  game.Run("move 0.5,0.5\nwheel -3\ntap 0.5,0.5\ntap WindowSettings/Close\nuntil page Base\nwait 0.1");
   EXPECT_TRUE(Field().field.empty());
+  EXPECT_EQ(Zoom(), zoom) << "the wheel over a dialog is the dialog's";
 }
 
 TEST_F(CraftTest, FingersPinchPanFlickAndTap) {
