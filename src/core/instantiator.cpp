@@ -14,6 +14,7 @@ void Instantiator::Describe(Fields<Instantiator>& fields) {
       .Optional("setParent", &Instantiator::setParent)
       .Optional("check", &Instantiator::check)
       .Optional("method", &Instantiator::method)
+      .Optional("also", &Instantiator::also)
       .Optional("without", &Instantiator::without);
 }
 
@@ -32,6 +33,13 @@ void Instantiator::Start() {
 
 std::vector<SceneObject*> Instantiator::Sources() const {
   std::vector<SceneObject*> sources = Resources::LoadTemplates(path);
+  for (const std::string& folder : also) {
+    for (SceneObject* more : Resources::LoadTemplates(folder)) {
+      if (std::ranges::none_of(sources, [&](const SceneObject* known) { return known->name == more->name; }))
+        sources.push_back(more);
+    }
+  }
+  if (!also.empty()) std::ranges::stable_sort(sources, {}, &SceneObject::name);
   for (const std::string& name : without) {
     const size_t before = sources.size();
     std::erase_if(sources, [&](const SceneObject* source) { return source->name == name; });

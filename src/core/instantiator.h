@@ -15,7 +15,9 @@ NAMED_ENUM(Method, None = 0, WhenCreated = 1, WhenStarted = 2);
 
 // Creates one object from each template of a resource folder, in the order of their paths, named like its
 // template. The folder is the game's and common's together (the game's file of a name wins), so common can
-// hold a standard set that each game adds to or replaces in part, and drops from with `without`.
+// hold a standard set that each game adds to or replaces in part, and drops from with `without`. The
+// templates of the folders in `also` join in where the folder has none of their name, and then all go in the
+// order of names.
 class Instantiator : public Component, public Sender {
  public:
   static void Describe(Fields<Instantiator>& fields);
@@ -44,7 +46,8 @@ class Instantiator : public Component, public Sender {
   bool setParent = true;  // under this object, rather than at the scene's root
   bool check = false;     // skip a template when an active object has its name
   Method method = Method::WhenStarted;
-  std::vector<std::string> without;  // names of templates of the folder that are not made
+  std::vector<std::string> also;     // more folders, such as the standard set of one kind of game
+  std::vector<std::string> without;  // names of templates that are not made
 
   // The templates that Instantiate makes, in its order.
   std::vector<SceneObject*> Sources() const;

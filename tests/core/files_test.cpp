@@ -117,6 +117,11 @@ TEST_F(FilesTest, SettingsFilesStayInTheirFolder) {
   EXPECT_EQ(Content("assetbundles/Weapons/json/weapons/rifle.json"),
             R"({"damage":{"min":1.0,"current":2.5,"max":4.0,"relax":0.0}})");
   EXPECT_EQ(parcer->GetData<Gun>(AssetBundleType::Weapons, "rifle")->damage, Clamper(1, 2.5f, 4));
+  int steps = 0;  // the same settings again, as every start writes them, reach no disk
+  Disk::SetStepHook([&](Disk::Step, const std::string&) { ++steps; });
+  EXPECT_TRUE(parcer->SaveData(Gun{{1, 2.5f, 4}}, AssetBundleType::Weapons, "rifle"));
+  Disk::SetStepHook(nullptr);
+  EXPECT_EQ(steps, 0);
 
   EXPECT_FALSE(parcer->SaveData(Gun{}, AssetBundleType::Weapons, "../../../../longs"));
   EXPECT_FALSE(files->Exists(Longs));

@@ -20,12 +20,9 @@ ReferenceBase* Data::Reference() const {
   return reference;
 }
 
+// Written by hand: the reference's id is stored as "refId", and read under its older name too.
 Json Data::Serialize() const {
-  Json dictionary = Json::Object();
-  dictionary.Set("id", id);
-  dictionary.Set("refId", referenceId);
-  dictionary.Set("type", EnumNumber(referenceType));
-  return dictionary;
+  return Json::Object({{"id", id}, {"refId", referenceId}, {"type", EnumNumber(referenceType)}});
 }
 
 void Data::Deserealize(const Json& dictionary) {

@@ -53,21 +53,16 @@ void DataQuest::Init(IPayer* payer) {
   if (auto* quest = Reference()) quest->Init(payer);
 }
 
-Json DataQuest::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("amount", amount);
-  dictionary.Set("lastAmount", lastAmount);
-  dictionary.Set("level", level);
-  dictionary.Set("state", EnumNumber(state));
-  return dictionary;
+void DataQuest::Describe(Fields<DataQuest>& fields) {
+  fields.Optional("amount", &DataQuest::amount)
+      .Optional("lastAmount", &DataQuest::lastAmount)
+      .Optional("level", &DataQuest::level)
+      .Optional("state", &DataQuest::state);
 }
 
 void DataQuest::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  amount = Extract<double>(dictionary, "amount");
-  lastAmount = Extract<double>(dictionary, "lastAmount");
-  level = ExtractWithin<int64_t>(dictionary, "level", 0, std::numeric_limits<int64_t>::max());
-  state = ExtractEnumNumber<QuestState>(dictionary, "state");
+  FieldForm::Deserealize(dictionary);
+  level = BringWithin<int64_t>(level, "level", 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataQuests::Load(const Json& saved) {

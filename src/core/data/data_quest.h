@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/quest.h"
 
 namespace Qavo {
 
 NAMED_ENUM(QuestState, Started = 0, Completed = 1, Collected = 2);
 
-class DataQuest : public DataOf<ReferenceQuest> {
+class DataQuest : public FieldForm<DataQuest, DataOf<ReferenceQuest>> {
  public:
+  // The saved fields, each under its own name.
+  static void Describe(Fields<DataQuest>& fields);
   ReferenceQuestGrade* CurrentGrade() const;
   ReferenceQuestGrade* NextGrade() const;
 
@@ -21,7 +24,6 @@ class DataQuest : public DataOf<ReferenceQuest> {
   virtual bool Collect(IPayer* payer);
   void Init(IPayer* payer);
 
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   int64_t level = 0;

@@ -21,7 +21,7 @@ bool offscreen = false;
 Resolution screenSize{540, 960};
 float pixelsPerPoint = 1;
 bool fullscreen = false;
-// Where the window was before it went full screen, in points; no size when it started so.
+// Where leaving full screen puts the window, in points: where it was before, or else its first size.
 struct Placement {
   Resolution size;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -129,8 +129,8 @@ void Display::Open(const DisplayOptions& options) {
                                                  : ShrinkToDesktop(options.size);
   window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   fullscreen = full;
-  // A window that starts full screen has no place of its own yet to go back to.
-  windowed = {full ? FitToDesktop(options.size) : size};
+  // Leaving full screen at once gives the size asked for, in the middle of the desktop.
+  windowed = {size};
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
 

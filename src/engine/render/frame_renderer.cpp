@@ -103,7 +103,19 @@ void DrawOverlays() {
   for (size_t i = 0; i < overlays.size(); ++i) overlayQueue.emplace_back(overlays[i]->OverlayOrder(), i);
   std::sort(overlayQueue.begin(), overlayQueue.end());
 
-  batch.BeginScreen();
+  const Area frame = Screen::Frame();
+  const Vec2 window = Screen::WindowSize();
+  if (frame.Size() == window) {
+    batch.BeginScreen();
+  } else {
+    // Over the whole window, in screen pixels, so that a ReachWindow may draw past the frame; all else keeps
+    // to it.
+    const Area whole{-frame.x, -frame.y, window.x, window.y};
+    const Mat4 projection(Vec4(2 / whole.w, 0, 0, 0), Vec4(0, 2 / whole.h, 0, 0), Vec4(0),
+                          Vec4(-1 - 2 * whole.x / whole.w, -1 - 2 * whole.y / whole.h, 0, 1));
+    batch.Begin(projection, whole);
+    batch.PushClip({0, 0, frame.w, frame.h});
+  }
   for (const auto& [order, index] : overlayQueue) {
     drawLooseBelow(order);
     overlays[index]->DrawOverlay(batch);
@@ -115,6 +127,7 @@ void DrawOverlays() {
 
 // Around a framed screen: the backdrop of the camera drawn first (or the game's, without one), dimmed, with a
 // soft shadow that the frame casts on it, so that the box reads as the game's page laid on its own scenery.
+// The surround is four opaque strips, so no pixel of the window is drawn twice for it.
 void DrawBackdrop(std::span<Camera* const> cameras) {
   const Area frame = Screen::Frame();
   const Vec2 window = Screen::WindowSize();
@@ -122,37 +135,49 @@ void DrawBackdrop(std::span<Camera* const> cameras) {
   const Area whole{-frame.x, -frame.y, window.x, window.y};  // in screen pixels
   const auto first = std::find_if(cameras.begin(), cameras.end(),
                                   [](const Camera* camera) { return camera->clear == CameraClear::Color; });
-  Gl::Reset(whole);
-  if (first == cameras.end()) {
-    DrawBackground(backdrop, backdropBottom, whole);
-  } else {
-    DrawBackground((*first)->background, (*first)->backgroundBottom, whole);
-  }
+  if (first != cameras.end() && (*first)->fillsWindow && (*first)->rect == Area{0, 0, 1, 1}) return;
+  const Color top = first == cameras.end() ? backdrop : (*first)->background;
+  const Color bottom = first == cameras.end() ? backdropBottom.value_or(backdrop)
+                                              : (*first)->backgroundBottom.value_or((*first)->background);
 
-  constexpr float kShadow = 0.35f;  // how much the shadow takes away at the frame's edge
-  constexpr float kDim = 0.2f;      // and beyond its reach
-  const float reach = 0.04f * std::max(frame.w, frame.h);
-  const Pixel edge = Premultiply(Color(0, 0, 0, kShadow)), far = Premultiply(Color(0, 0, 0, kDim));
-  const TextureRegion white = Atlas::White();
-  const Vec2 lo(0), hi = frame.Size();
-  const Vec2 outLo = lo - reach, outHi = hi + reach;
-  const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Pixel inner, Pixel outer) {
-    batch.Add(*white.texture, {{Vec3(a, 0), white.uvMin, inner},
-                               {Vec3(b, 0), white.uvMin, inner},
-                               {Vec3(c, 0), white.uvMin, outer},
-                               {Vec3(d, 0), white.uvMin, outer}});
+  constexpr float kDim = 0.2f;      // what the surround loses
+  constexpr float kShadow = 0.35f;  // and what the shadow takes away at the frame's edge
+  const Vec2 wLo = whole.Min(), wHi = whole.Max(), lo(0), hi = frame.Size();
+  const auto at = [&](float y) {  // the dimmed gradient at a height
+    const float t = Clamp01((y - wLo.y) / whole.h), keep = 1 - kDim;
+    return Premultiply(Color(Lerp(bottom.r, top.r, t) * keep, Lerp(bottom.g, top.g, t) * keep,
+                             Lerp(bottom.b, top.b, t) * keep, 1));
   };
+  const TextureRegion white = Atlas::White();
+  const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Pixel pa, Pixel pb, Pixel pc, Pixel pd, bool opaque) {
+    batch.Add(*white.texture,
+              {{Vec3(a, 0), white.uvMin, pa},
+               {Vec3(b, 0), white.uvMin, pb},
+               {Vec3(c, 0), white.uvMin, pc},
+               {Vec3(d, 0), white.uvMin, pd}},
+              opaque);
+  };
+  const auto strip = [&](Vec2 min, Vec2 max) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    const Pixel low = at(min.y), high = at(max.y);
+    quad(min, {max.x, min.y}, max, {min.x, max.y}, low, low, high, high, true);
+  };
+  const float reach = 0.04f * std::max(frame.w, frame.h);
+  const Pixel edge = Premultiply(Color(0, 0, 0, kShadow)), none{};
+  const auto shadow = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    quad(a, b, c, d, edge, edge, none, none, false);
+  };
+  const Vec2 outLo = lo - reach, outHi = hi + reach;
+
   batch.Begin(glm::orthoLH_NO(whole.x, whole.x + whole.w, whole.y, whole.y + whole.h, -1.f, 1.f), whole);
-  // The dimmed surround in four strips, then the shadow's band around the frame.
-  const Vec2 wLo = whole.Min(), wHi = whole.Max();
-  quad({wLo.x, wLo.y}, {wHi.x, wLo.y}, {wHi.x, lo.y}, {wLo.x, lo.y}, far, far);
-  quad({wLo.x, hi.y}, {wHi.x, hi.y}, {wHi.x, wHi.y}, {wLo.x, wHi.y}, far, far);
-  quad({wLo.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}, {wLo.x, hi.y}, far, far);
-  quad({hi.x, lo.y}, {wHi.x, lo.y}, {wHi.x, hi.y}, {hi.x, hi.y}, far, far);
-  quad({lo.x, lo.y}, {hi.x, lo.y}, {outHi.x, outLo.y}, {outLo.x, outLo.y}, edge, Pixel{});
-  quad({hi.x, hi.y}, {lo.x, hi.y}, {outLo.x, outHi.y}, {outHi.x, outHi.y}, edge, Pixel{});
-  quad({lo.x, hi.y}, {lo.x, lo.y}, {outLo.x, outLo.y}, {outLo.x, outHi.y}, edge, Pixel{});
-  quad({hi.x, lo.y}, {hi.x, hi.y}, {outHi.x, outHi.y}, {outHi.x, outLo.y}, edge, Pixel{});
+  strip(wLo, {wHi.x, lo.y});
+  strip({wLo.x, hi.y}, wHi);
+  strip({wLo.x, lo.y}, {lo.x, hi.y});
+  strip({hi.x, lo.y}, {wHi.x, hi.y});
+  shadow({lo.x, lo.y}, {hi.x, lo.y}, {outHi.x, outLo.y}, {outLo.x, outLo.y});
+  shadow({hi.x, hi.y}, {lo.x, hi.y}, {outLo.x, outHi.y}, {outHi.x, outHi.y});
+  shadow({lo.x, hi.y}, {lo.x, lo.y}, {outLo.x, outLo.y}, {outLo.x, outHi.y});
+  shadow({hi.x, lo.y}, {hi.x, hi.y}, {outHi.x, outHi.y}, {outHi.x, outLo.y});
   batch.Flush();
 }
 

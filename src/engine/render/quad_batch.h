@@ -37,6 +37,8 @@ class QuadBatch {
   // Cuts later quads to `area` (screen pixels) within the clips already pushed. Each change costs a draw
   // call.
   void PushClip(const Area& area);
+  // Cuts later quads to `area` within the viewport alone, as if no clip had been pushed.
+  void PushOuterClip(const Area& area);
   void PopClip();
 
   // Draws what was gathered. Needs an open display. Leaves blending, depth test and scissor off.

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/keep_view_width.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
@@ -14,8 +13,7 @@
 namespace Engine {
 
 void RegisterRender() {
-  Types::Register<Camera, KeepViewWidth, Backdrop, SpriteRenderer, ParticleSystem, LineRenderer,
-                  TrailRenderer, Sprite>();
+  Types::Register<Camera, Backdrop, SpriteRenderer, ParticleSystem, LineRenderer, TrailRenderer, Sprite>();
   Scene::AddSystem(Phase::Layout, DebugGui::CloseFrame);
   Scene::AddSystem(Phase::Render, FrameRenderer::Draw);
 }

@@ -87,6 +87,13 @@ class Clip : public Widget {
   void Influence(WidgetState& state) const override;
 };
 
+// Lets the pictures on and below its object, where no Clip cuts them, reach past a framed screen over the
+// rest of the window: a dimmer that darkens all the player sees. See Screen::SetAspectRange.
+class ReachWindow : public Widget {
+ public:
+  void Influence(WidgetState& state) const override { state.reachesWindow = true; }
+};
+
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
 class SafeArea : public Widget {
  private:

@@ -18,6 +18,7 @@ struct WidgetState {
   float opacity = 1;
   bool grey = false;
   bool ignoresPointer = false;
+  bool reachesWindow = false;  // unclipped, it may draw past a framed screen (see ReachWindow)
 };
 
 struct WidgetBrush {

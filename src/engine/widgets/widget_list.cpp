@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/screen.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -66,12 +67,18 @@ std::span<const WidgetList::Entry> WidgetList::Gather(const SceneObject& root) {
 
 void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float scale) {
   const View view = View::OfScreen();
+  const Area frame = Screen::Frame();
+  const Area window{-frame.x, -frame.y, Screen::WindowSize().x, Screen::WindowSize().y};
   std::optional<Area> clip;
+  bool outer = false;
   for (const auto& [widget, effect, state, rank] : Gather(root)) {
     if (state.opacity < kFaintest || (widget && IsClippedAway(*widget, state))) continue;
-    if (state.clip != clip) {
-      if (clip) batch.PopClip();
+    const bool reaches = state.reachesWindow && !state.clip;
+    if (state.clip != clip || reaches != outer) {
+      if (clip || outer) batch.PopClip();
       clip = state.clip;
+      outer = reaches;
+      if (outer) batch.PushOuterClip(window);
       if (clip) batch.PushClip(*clip);
     }
     if (effect) {
@@ -82,7 +89,7 @@ void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float s
     widget->Draw({batch, state.motion * world, scale * Stepped(ScaleOf(world) / scale), state.opacity,
                   state.grey, true});
   }
-  if (clip) batch.PopClip();
+  if (clip || outer) batch.PopClip();
 }
 
 void WidgetList::DrawInWorld(const SceneObject& root, QuadBatch& batch, const View& view) {

@@ -21,7 +21,10 @@ void PauseWhenAway::OnFrame() {
   const bool away = !Application::HasFocus() || Application::IsSuspended();
   if (!std::exchange(wasAway, away) && away && CanBePressed()) {
     Log::Info("[PauseWhenAway] The player is away: {} pauses", Owner()->Path());
+    // Nobody clicked, so nothing clicks.
+    const int click = std::exchange(pause->soundOnButtonClick, -1);
     pause->OnTweenComplete();
+    pause->soundOnButtonClick = click;
   }
 }
 

@@ -285,8 +285,19 @@ TEST_F(Drawing, AFramedScreenDrawsInItsBoxOverItsDimmedBackdrop) {
   Show(Square("red", 10), {50, 5, 0});
   EXPECT_EQ(At(97, 72), kBlue);
   EXPECT_EQ(At(50, 5), kRed);
+  EXPECT_EQ(At(4, 7), kGreen) << "other overlays keep to the frame";
   EXPECT_EQ(At(50, 95), kGreen);
   EXPECT_EQ(At(2, 27), kWhite) << "the UI stays in the frame";
+
+  SceneObject::Create("Dimmer")->AddComponent<Sketch>()->draw = [](QuadBatch& batch) {
+    batch.Add(Atlas::White(), {2, -20, 5, 5}, kWhite);  // cut to the frame: unseen
+    batch.PushOuterClip({0, -25, 100, 100});            // the window, in screen pixels
+    batch.Add(Atlas::White(), {60, -40, 80, 30}, kBlue);
+    batch.PopClip();
+  };
+  EXPECT_EQ(At(95, 5), kBlue) << "an outer clip reaches the band";
+  EXPECT_EQ(At(50, 5), kRed);
+  EXPECT_EQ(At(4, 7), kGreen) << "other overlays keep to the frame";
   const Vec3 below = camera.ScreenToWorldPoint({50, -20, 0});
   EXPECT_NEAR(below.x, 50, 1e-3);
   EXPECT_NEAR(below.y, 5, 1e-3);

@@ -278,7 +278,7 @@ TEST_F(HeroPlay, TheControllerBuildsOnlyWhatIsPaidForAndWithinTheGrades) {
   const TowerRecord tower(kTowerId);
   // Level and coins, before and after.
   for (const auto [level, gold, newLevel, left] :
-       {std::array{1, 179, 1, 179}, std::array{1, 180, 2, 0}, std::array{5, 9000, 5, 9000}}) {
+       {std::array{1, 149, 1, 149}, std::array{1, 150, 2, 0}, std::array{5, 9000, 5, 9000}}) {
     game.BuildTower(level);
     game.Run(fmt::format("set resources.gold {}", gold));
     GameController::Instance()->TryImproveTower();

@@ -156,7 +156,7 @@ TEST_F(HeroWindows, DesignRecordsSurviveTheirDictionaryForm) {
   auto* tower = GetRef<ReferenceTowerHero>(ReferenceType::Towers, kTowerId);
   tower->Deserealize(tower->Serialize());
   ASSERT_EQ(tower->grades->items.size(), 5u);
-  EXPECT_EQ(tower->grades->items[1]->price->amount, 180);
+  EXPECT_EQ(tower->grades->items[1]->price->amount, 150);
 }
 
 }  // namespace

@@ -153,6 +153,12 @@ void QuadBatch::PushClip(const Area& area) {
   clipChanged = true;
 }
 
+void QuadBatch::PushOuterClip(const Area& area) {
+  const Area clip = area.Intersection(viewport);
+  clips.push_back(clip.Empty() ? Area{} : clip);
+  clipChanged = true;
+}
+
 void QuadBatch::PopClip() {
   if (!clips.empty()) clips.pop_back();
   clipChanged = true;

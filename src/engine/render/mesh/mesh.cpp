@@ -82,17 +82,21 @@ void Mesh::Changed() {
 }
 
 void Mesh::Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) const {
-  result = vertices;
-  for (size_t i = 0; i < result.size(); ++i) {
-    const Influence& influence = influences[i];
-    Mat4 matrix = palette[influence.bones[0]];
-    if (influence.weights[0] < 1) {
-      matrix *= influence.weights[0];
-      for (int k = 1; k < 4; ++k) matrix += palette[influence.bones[k]] * influence.weights[k];
-    }
-    result[i].position = matrix * Vec4(result[i].position, 1);
-    result[i].normal = matrix * Vec4(result[i].normal, 0);
+  result.resize(vertices.size());
+  for (size_t i = 0; i < result.size(); ++i) result[i] = Skinned(i, palette);
+}
+
+MeshVertex Mesh::Skinned(size_t index, std::span<const Mat4> palette) const {
+  MeshVertex vertex = vertices[index];
+  const Influence& influence = influences[index];
+  Mat4 matrix = palette[influence.bones[0]];
+  if (influence.weights[0] < 1) {
+    matrix *= influence.weights[0];
+    for (int k = 1; k < 4; ++k) matrix += palette[influence.bones[k]] * influence.weights[k];
   }
+  vertex.position = matrix * Vec4(vertex.position, 1);
+  vertex.normal = matrix * Vec4(vertex.normal, 0);
+  return vertex;
 }
 
 namespace {

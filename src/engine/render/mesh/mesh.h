@@ -78,6 +78,8 @@ class Mesh : public SharedObject {
 
   // The vertices moved by one matrix for each bone.
   void Skin(std::span<const Mat4> palette, std::vector<MeshVertex>& result) const;
+  // One of them.
+  MeshVertex Skinned(size_t index, std::span<const Mat4> palette) const;
 
   // The same with fewer triangles, for drawing it small: the corners of a part that lie in one cube of side
   // `cell`, facing alike and of one colour, become a single corner, and the triangles that then vanish go.

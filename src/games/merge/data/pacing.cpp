@@ -35,17 +35,8 @@ void CaseItemGenerationSettings::Describe(Fields<CaseItemGenerationSettings>& fi
       .Optional("weight", &CaseItemGenerationSettings::weight);
 }
 
-Json CaseItemGenerationSettings::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("level", level);
-  dictionary.Set("weight", weight);
-  return dictionary;
-}
-
 void CaseItemGenerationSettings::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  level = Extract<int64_t>(dictionary, "level");
-  weight = Extract<int64_t>(dictionary, "weight");
+  FieldForm::Deserealize(dictionary);
   Derive();
 }
 
@@ -84,20 +75,14 @@ void ReferenceSettingsUnitLevel::Derive() {
 }
 
 Json ReferenceSettingsUnitLevel::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("maxUnitLevel", maxUnitLevel);
-  dictionary.Set("usualTimer", usualTimer);
-  dictionary.Set("fastBuyLevel", fastBuyLevel);
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("casesUsual", SerializeRows(casesUsual));
   dictionary.Set("casesGold", SerializeRows(casesGold));
   return dictionary;
 }
 
 void ReferenceSettingsUnitLevel::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  maxUnitLevel = Extract<int64_t>(dictionary, "maxUnitLevel");
-  usualTimer = Extract<int64_t>(dictionary, "usualTimer");
-  fastBuyLevel = Extract<int64_t>(dictionary, "fastBuyLevel");
+  FieldForm::Deserealize(dictionary);
   ReadRows(casesGold, ExtractList(dictionary, "casesGold"));
   ReadRows(casesUsual, ExtractList(dictionary, "casesUsual"));
 }

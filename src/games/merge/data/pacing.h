@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 
 namespace Qavo::Merge {
 
 // One row of a weighted table of box contents.
-class CaseItemGenerationSettings : public Reference {
+class CaseItemGenerationSettings : public FieldForm<CaseItemGenerationSettings, Reference> {
  public:
   static void Describe(Fields<CaseItemGenerationSettings>& fields);
 
   void Derive() override { id = name = fmt::format("Unit {0} = {1}", level, weight); }
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   int64_t level = 1;
@@ -18,7 +18,7 @@ class CaseItemGenerationSettings : public Reference {
 };
 
 // The pace of the game while `maxUnitLevel` is the highest level reached.
-class ReferenceSettingsUnitLevel : public Reference {
+class ReferenceSettingsUnitLevel : public FieldForm<ReferenceSettingsUnitLevel, Reference> {
  public:
   using Table = std::vector<Shared<CaseItemGenerationSettings>>;
 

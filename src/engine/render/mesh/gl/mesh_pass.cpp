@@ -71,8 +71,10 @@ void MeshPass::Draw(const View& view) {
   }
   for (const Seen& item : boned) {
     const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, Mat4(1), view);
-    mesh.Skin(AsSkinned(item.renderer).Palette(), scratch);
-    if (!Merge(item, mesh, scratch)) Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
+    const std::vector<Mat4> palette = AsSkinned(item.renderer).Palette();
+    if (Merge(item, mesh, palette)) continue;
+    mesh.Skin(palette, scratch);
+    Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
   }
   QueueMerged();
   const bool useImpostors = BeginImpostors(view);
@@ -127,7 +129,7 @@ void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometr
   }
 }
 
-bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVertex> posed) {
+bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette) {
   const MeshRenderer& renderer = *item.renderer;
   const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
   // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
@@ -160,12 +162,12 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVer
                                        static_cast<uint32_t>(std::max(color.g, 0.f) * 256 + 0.5f),
                                        static_cast<uint32_t>(std::max(color.b, 0.f) * 256 + 0.5f)};
     const bool tinted = tint != std::array<uint32_t, 3>{256, 256, 256};
-    remap.assign(posed.size(), ~0u);
+    remap.assign(mesh.vertices.size(), ~0u);
     for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
       uint32_t& index = remap[mesh.indices[i]];
       if (index == ~0u) {
         index = static_cast<uint32_t>(group->vertices.size());
-        MeshVertex& vertex = group->vertices.emplace_back(posed[mesh.indices[i]]);
+        MeshVertex& vertex = group->vertices.emplace_back(mesh.Skinned(mesh.indices[i], palette));
         for (int k = 0; k < 3 && tinted; ++k)
           vertex.color[k] = static_cast<uint8_t>((vertex.color[k] * tint[k] + 128) >> 8);
       }

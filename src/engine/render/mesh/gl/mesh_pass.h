@@ -75,7 +75,8 @@ class MeshPass : public ScenePass {
   void QueueBoneless(const Seen& item, const View& view, bool useImpostors);
   void Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
              const View& view);
-  bool Merge(const Seen& item, const Mesh& mesh, std::span<const MeshVertex> posed);
+  // Skins the figure's corners straight into the meshes of its surfaces; false when it must be drawn alone.
+  bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette);
   void QueueMerged();
   void DrawSolid();
   void DrawBlended();

@@ -7,7 +7,7 @@
 namespace Qavo::Craft {
 
 // A kind of cube; its `prefab` is what gets placed.
-class ReferenceCube : public Reference {
+class ReferenceCube : public FieldForm<ReferenceCube, Reference> {
  public:
   static void Describe(Fields<ReferenceCube>& fields) {
     fields.Base<Reference>().Optional("isDefault", &ReferenceCube::isDefault);
