@@ -9,7 +9,8 @@ namespace Qavo::Hero {
 namespace {
 
 bool Shown(std::string_view path) {
-  return std::ranges::any_of(Drive::Matches(path), [](SceneObject* found) { return Drive::VisiblePoint(*found).has_value(); });
+  return std::ranges::any_of(Drive::Matches(path),
+                             [](SceneObject* found) { return Drive::VisiblePoint(*found).has_value(); });
 }
 
 // A steady player's first hour: careful runs of three minutes at most, each followed by what the run-over
@@ -66,7 +67,8 @@ class FirstHour : public testing::Test {
   void OnResult() {
     game.Wait(0.6);
     if (Shown("Gift/Open")) {
-      game.Run("tap Gift/Open\nuntil page ChestOpen\nwait 0.5\ntap Lid\nuntil page Result within 6\nwait 0.5");
+      game.Run(
+          "tap Gift/Open\nuntil page ChestOpen\nwait 0.5\ntap Lid\nuntil page Result within 6\nwait 0.5");
       ++gifts;
       News();
     }
@@ -75,8 +77,9 @@ class FirstHour : public testing::Test {
       // Once every hero is won, the wheel only says so.
       wheelDone = !Shown("Side/Start");
       if (!wheelDone) {
-        game.Run("tap Side/Start\nuntil page Congratulation within 20\nwait 0.6\ntap Great\nuntil page Roulette\n"
-                 "wait 0.4");
+        game.Run(
+            "tap Side/Start\nuntil page Congratulation within 20\nwait 0.6\ntap Great\nuntil page Roulette\n"
+            "wait 0.4");
         ++heroes;
         Bought();
       }
@@ -116,10 +119,11 @@ class FirstHour : public testing::Test {
 
 TEST_F(FirstHour, BringsSomethingNewEveryFiveMinutes) {
   Play(3600);
-  fmt::print("an hour: {} floors, {} heroes, {} gifts, best {}; {:.0f} s at most without news, {:.0f} s "
-             "between purchases{}\n",
-             floors, heroes, gifts, GameController::Instance()->TopScore(), longestDull, longestWait,
-             ranOut ? "; all bought" : "");
+  fmt::print(
+      "an hour: {} floors, {} heroes, {} gifts, best {}; {:.0f} s at most without news, {:.0f} s "
+      "between purchases{}\n",
+      floors, heroes, gifts, GameController::Instance()->TopScore(), longestDull, longestWait,
+      ranOut ? "; all bought" : "");
   EXPECT_LE(longestDull, 5 * 60);
   EXPECT_LE(longestWait, 10 * 60);
 }
