@@ -29,13 +29,7 @@ void BuildHint::Describe(Fields<BuildHint>& fields) {
 
 void BuildHint::OnFrame() {
   // Escape on the build page itself opens the settings; over them, they close themselves.
-  const auto frame = static_cast<int64_t>(Time::Frame());
-  if (Hub::CurrentPage() != Page::Base)
-    baseSince = -1;
-  else if (baseSince < 0)
-    baseSince = frame;
-  else if (baseSince < frame && Input::KeyDown("Escape") && !Input::IsTyping())
-    Hub::RequestPage(Page::Settings);
+  if (basePage.Settled() && Input::KeyDown("Escape") && !Input::IsTyping()) Hub::RequestPage(Page::Settings);
 
   if (!stage) stage = Scene::FindComponent<FieldController>();
   const bool empty = !stage || stage->field.empty();

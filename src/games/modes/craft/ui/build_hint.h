@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "games/modes/craft/field_controller.h"
+#include "ui/page_watch.h"
 
 namespace Engine {
 class Button;
@@ -33,7 +34,7 @@ class BuildHint : public Component {
   size_t lastCount = 0;
   int placed = 0;
   int shownFloor = -1;
-  int64_t baseSince = -1;  // the frame from which the build page has been up
+  Hub::PageWatch basePage{Page::Base};
 };
 
 }  // namespace Qavo::Craft
