@@ -1,13 +1,9 @@
 #include "games/modes/craft/fixed_camera.h"
 
 #include "core/button_key.h"
-#include "engine/physics3d/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
-#include "engine/render/mesh/mesh_renderer.h"
-#include "engine/scene/scene.h"
 #include "engine/widgets/pointer.h"
-#include "games/modes/craft/field_controller.h"
 #include "ui/hub.h"
 
 namespace Qavo::Craft {
@@ -39,10 +35,7 @@ void FixedCamera::Describe(Fields<FixedCamera>& fields) {
       .Required("camera", &FixedCamera::camera)
       .Optional("cast", &FixedCamera::cast)
       .Required("mask", &FixedCamera::mask)
-      .Optional("swipeRotate", &FixedCamera::swipeRotate)
-      .Optional("marker", &FixedCamera::marker)
-      .Optional("buildColor", &FixedCamera::buildColor)
-      .Optional("takeColor", &FixedCamera::takeColor);
+      .Optional("swipeRotate", &FixedCamera::swipeRotate);
 }
 
 void FixedCamera::Start() {
@@ -58,30 +51,9 @@ void FixedCamera::Reaction(Message message, const Parameters& parameters) {
 }
 
 void FixedCamera::OnFrame() {
-  const bool onUI = PointerBelongsToUI();
-  if (marker) marker->SetActive(false);
-  if (onUI) return;
+  if (PointerBelongsToUI()) return;
   if (Application::IsMobile()) return ReadTouches(Input::Touches());
   ReadMouse();
-  if (!Pointer::IsOverUI()) Mark(Input::MousePosition());
-}
-
-void FixedCamera::Mark(Vec2 position) {
-  if (!marker || inMove || !InActiveArea(position)) return;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
-  if (!hit) return;
-  const SceneObject* object = hit->collider->Owner();
-  const auto* field = Scene::FindComponent<FieldController>();
-  if (!field || (object->tag != "Cube" && object->tag != "Field")) return;
-  // The same snap as the build: a hit on the ground marks the grid place, and one on a block, or on a taken
-  // place, the block's top.
-  const SceneObject* block = object->tag == "Cube" ? object : field->CubeAt(field->GetPosition(hit->point));
-  const bool take = block != nullptr;
-  marker->SetPosition(take ? block->Position() + kUp : field->GetPosition(hit->point));
-  marker->SetWorldEuler({});
-  marker->SetActive(true);
-  if (auto* renderer = marker->GetComponentInChildren<MeshRenderer>())
-    renderer->color = take ? takeColor : buildColor;
 }
 
 // From a press on a dialog until its release, so that closing the dialog builds nothing behind it.
@@ -109,7 +81,8 @@ void FixedCamera::ReadMouse() {
     }
     oldMousePosition = position;
   }
-  CheckZoom(Input::Wheel().y * kPixelsPerUnit);
+  // The wheel over a panel or a dialog is theirs.
+  if (!Pointer::IsOverUI()) CheckZoom(Input::Wheel().y * kPixelsPerUnit);
   if (left && right) {
     BeginDrag();
     Move(Vec3(Input::Axis("Mouse_X"), 0, Input::Axis("Mouse_Y")) * kPixelsPerUnit);
@@ -177,12 +150,17 @@ void FixedCamera::Move(Vec3 direction) {
   Owner()->SetPosition(Owner()->Position() + Vec3(way.x, 0, way.z));
 }
 
+std::optional<RayHit> FixedCamera::Aim(Vec2 position) const {
+  if (!InActiveArea(position)) return {};
+  auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
+  if (!hit) return {};
+  const SceneObject* object = hit->collider->Owner();
+  if (object->tag == "Cube" || object->tag == "Field") return hit;
+  return {};
+}
+
 void FixedCamera::Tap(Vec2 position) const {
-  if (!InActiveArea(position)) return;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
-  if (!hit) return;
-  SceneObject* object = hit->collider->Owner();
-  if (object->tag == "Cube" || object->tag == "Field") Hub::Send(Message::Hit, {hit->point, object});
+  if (const auto hit = Aim(position)) Hub::Send(Message::Hit, {hit->point, hit->collider->Owner()});
 }
 
 void FixedCamera::Move(int direction) {

@@ -3,6 +3,7 @@
 #include "core/bus.h"
 #include "core/clamper.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 
 namespace Qavo::Craft {
@@ -28,6 +29,9 @@ class FixedCamera : public Component, public virtual ISubscriber {
   bool CheckZoom(float delta);
   // One frame of a touch screen.
   void ReadTouches(std::span<const Touch> touches);
+  // Where a tap at that screen position would land: on a cube or the field, inside the active area.
+  std::optional<RayHit> Aim(Vec2 position) const;
+  bool Dragging() const { return inMove; }
 
   // A negative speed reverses its gesture.
   float movementSpeed = 50, zoomSpeed = 50, upSpeed = 10, rotationSpeed = 10, swipeSpeed = 10;
@@ -38,10 +42,6 @@ class FixedCamera : public Component, public virtual ISubscriber {
   float cast = 250;  // the length of a tap's ray
   LayerMask mask;
   bool swipeRotate = true;  // a vertical drag tilts; otherwise a vertical flick steps the stage
-  // Shows under the mouse what a tap there would hit: the grid place it would build on, or the block it would
-  // take away.
-  Handle<SceneObject> marker;
-  Color buildColor{1, 1, 1, 1}, takeColor{1, 0.85f, 0.2f, 1};
 
  private:
   void Start() override;
@@ -51,7 +51,6 @@ class FixedCamera : public Component, public virtual ISubscriber {
   void ReadPinch(const Touch& first, const Touch& second);
   void BeginDrag();
   void Tap(Vec2 position) const;
-  void Mark(Vec2 position);
   Routine StepStage(int direction);
 
   bool checkInput = true;  // a release would be a tap

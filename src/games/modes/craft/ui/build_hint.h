@@ -2,39 +2,29 @@
 
 #include "engine/scene/component.h"
 #include "games/modes/craft/field_controller.h"
-#include "ui/page_watch.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}  // namespace Engine
+#include "games/modes/craft/fixed_camera.h"
 
 namespace Qavo::Craft {
 
-// Follows the build field on the panel: shows its hand, pointing at the grid, while no block stands on it;
-// names the floor being built and greys the way down from the ground floor; lights the grid and x-ray
-// buttons while they are on; lets the hints go once the player has placed a few blocks; and takes Escape on
-// the build page to the settings.
+// Shows its hand, pointing at the grid, while no block stands on it. The bar of hints stays until the
+// player has built and has turned, tilted, zoomed or moved the camera, and then goes for good.
 class BuildHint : public Component {
  public:
-  static void Describe(Fields<BuildHint>& fields);
+  static void Describe(Fields<BuildHint>& fields) {
+    fields.Required("hand", &BuildHint::hand).Optional("hints", &BuildHint::hints);
+  }
 
   Handle<SceneObject> hand;
-  Handle<Text> floor;
-  Handle<Button> down;
-  Handle<Image> grid, xray;
   Handle<SceneObject> hints;
-  int hintBlocks = 6;  // placed, after which the hints go
 
  private:
   void OnFrame() override;
+  bool CameraMoved();
 
   Handle<FieldController> stage;
-  size_t lastCount = 0;
-  int placed = 0;
-  int shownFloor = -1;
-  Hub::PageWatch basePage{Page::Base};
+  Handle<FixedCamera> rig;
+  std::optional<std::array<float, 6>> startPose;
+  bool built = false, looked = false;
 };
 
 }  // namespace Qavo::Craft
