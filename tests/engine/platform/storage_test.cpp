@@ -202,6 +202,15 @@ TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
   EXPECT_EQ(Disk::Read(folder + "/pipe"), std::nullopt);  // at once, though nothing writes to it
   EXPECT_EQ(Disk::Read(folder + "/folder"), std::nullopt);
+  // Nor does a pipe hold a save that puts its temporary file there, or a log that adds its lines to it.
+  ASSERT_EQ(mkfifo((folder + "/gold.tmp").c_str(), 0644), 0);
+  EXPECT_TRUE(Disk::Write(folder + "/gold", "new"));
+  EXPECT_EQ(Disk::Read(folder + "/gold"), "new");
+  EXPECT_FALSE(Disk::Append(folder + "/pipe", "line\n"));
+  EXPECT_FALSE(Disk::Append(folder + "/folder", "line\n"));
+  EXPECT_TRUE(Disk::Append(folder + "/log", "one\n"));
+  EXPECT_TRUE(Disk::Append(folder + "/log", "two\n"));
+  EXPECT_EQ(Disk::Read(folder + "/log"), "one\ntwo\n");
 
   rlimit previous{};
   getrlimit(RLIMIT_FSIZE, &previous);
