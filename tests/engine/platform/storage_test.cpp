@@ -120,7 +120,8 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
 }
 
 TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
-  const std::string text = R"({"_name": "Zoë", "_volume": 0.5, "_whole": 3, "_flag": true, "_none": null})";
+  const std::string text = R"({"_name": "Zoë", "_volume": 0.5, "_whole": 3, "_flag": true, "_none": null, )"
+                           R"("_huge": 18446744073709551615})";
   Disk::Write(folder + "/settings.json", text);
   DataFolder::Open(folder);
   EXPECT_EQ(Disk::Read(folder + "/settings.json.damaged"), text);
@@ -128,6 +129,7 @@ TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
   EXPECT_EQ(SettingsStore::GetFloat("_volume"), 0.5f);
   EXPECT_EQ(SettingsStore::GetFloat("_whole"), 3.0f);
   EXPECT_FALSE(SettingsStore::Has("_flag"));
+  EXPECT_FALSE(SettingsStore::Has("_huge")) << "a whole number that does not fit is not read as another";
   DataFolder::Close();
   EXPECT_EQ(Disk::Read(folder + "/settings.json"), R"({
   "_name": "Zoë",
