@@ -124,7 +124,6 @@ class Fields {
   static ptrdiff_t MemberOffset(M C::*member) {
     static_assert(sizeof(member) == sizeof(ptrdiff_t),
                   "a pointer to a data member is not a plain offset here");
-    static_assert(std::is_standard_layout_v<M C::*> && std::is_trivially_copyable_v<M C::*>);
     return std::bit_cast<ptrdiff_t>(member);
   }
   template <class M>

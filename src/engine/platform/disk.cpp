@@ -82,8 +82,11 @@ std::string Relative(const std::string& journal, const std::string& path) {
   return path.starts_with(folder) ? path.substr(folder.size()) : path;
 }
 
-std::string Absolute(const std::string& journal, const std::string& line) {
-  return line.starts_with('/') ? line : FolderOf(journal) + "/" + line;
+// The journal is a file in the player's folder like any other: a line that would reach outside the folder
+// (an absolute path, or one through "..") names no file of a set, and nothing is renamed or removed for it.
+std::optional<std::string> Absolute(const std::string& journal, const std::string& line) {
+  if (!IsContainedPath(line)) return std::nullopt;
+  return FolderOf(journal) + "/" + line;
 }
 
 }  // namespace
@@ -239,9 +242,18 @@ bool Recover(const std::string& journal) {
   std::set<std::string> folders;
   int moved = 0;
   bool stuck = false;
-  for (size_t i = 1; i + 1 < lines.size() || (!whole && i < lines.size()); ++i) {
-    const std::string path = Absolute(journal, lines[i]);
-    if (lines[i].empty() || !Exists(TemporaryOf(path))) continue;
+  // Without its head the file is no journal of ours, and its lines are not trusted to name the set's files.
+  const bool ours = !lines.empty() && lines.front() == kJournalHead;
+  for (size_t i = 1; ours && (i + 1 < lines.size() || (!whole && i < lines.size())); ++i) {
+    if (lines[i].empty()) continue;
+    const std::optional<std::string> named = Absolute(journal, lines[i]);
+    if (!named) {
+      Log::Warning("The journal '{}' names '{}', which is not in its folder; it is left alone", journal,
+                   lines[i]);
+      continue;
+    }
+    const std::string& path = *named;
+    if (!Exists(TemporaryOf(path))) continue;
     if (!whole) {
       unlink(TemporaryOf(path).c_str());
     } else if (Rename(TemporaryOf(path), path)) {

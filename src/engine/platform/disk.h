@@ -38,7 +38,8 @@ bool OutOfRoom();
 //
 // Given a journal, a set of several files is also whole across a crash: the journal lists the set once every
 // new file is on disk, before the first rename, and goes once the last rename is; Recover() at the next start
-// finishes the renames of a listed set and drops the new files of one that was never listed.
+// finishes the renames of a listed set and drops the new files of one that was never listed. The files of
+// such a set lie in the journal's folder or below it.
 class Batch {
  public:
   explicit Batch(std::string journal = {}) : journal(std::move(journal)) {}

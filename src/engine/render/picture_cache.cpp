@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/disk.h"
 #include "engine/platform/file_descriptor.h"
 
 namespace Engine::PictureCache {
@@ -64,17 +65,6 @@ std::string& TheFolder() {
 
 std::string PathOf(std::string_view source) { return fmt::format("{}/{:016x}", TheFolder(), NameOf(source)); }
 
-bool ReadAll(int file, void* into, size_t size) {
-  auto* at = static_cast<char*>(into);
-  while (size > 0) {
-    const ssize_t got = read(file, at, size);
-    if (got <= 0) return false;
-    at += got;
-    size -= static_cast<size_t>(got);
-  }
-  return true;
-}
-
 bool WriteAll(int file, const void* from, size_t size) {
   const auto* at = static_cast<const char*>(from);
   while (size > 0) {
@@ -90,20 +80,18 @@ bool WriteAll(int file, const void* from, size_t size) {
 
 std::optional<Bitmap> Find(std::string_view source, int width, int height) {
   if (TheFolder().empty() || width < 1 || height < 1) return std::nullopt;
-  const FileDescriptor file(open(PathOf(source).c_str(), O_RDONLY | O_CLOEXEC));
+  const std::optional<std::string> bytes = Disk::Read(PathOf(source));
+  const size_t size = static_cast<size_t>(width) * height * sizeof(Pixel);
   Header header;
-  if (!file || !ReadAll(file.id, &header, sizeof header) || header.magic != kMagic ||
-      header.width != static_cast<uint32_t>(width) || header.height != static_cast<uint32_t>(height) ||
-      header.source != CheckOf(source)) {
+  if (!bytes || bytes->size() != sizeof header + size) return std::nullopt;
+  std::memcpy(&header, bytes->data(), sizeof header);
+  if (header.magic != kMagic || header.width != static_cast<uint32_t>(width) ||
+      header.height != static_cast<uint32_t>(height) || header.source != CheckOf(source)) {
     return std::nullopt;
   }
   Bitmap bitmap(width, height);
-  const size_t size = static_cast<size_t>(width) * height * sizeof(Pixel);
-  char after = 0;
-  if (!ReadAll(file.id, &bitmap.At(0, 0), size) || read(file.id, &after, 1) != 0 ||
-      header.pixels != ChecksumOf(bitmap)) {
-    return std::nullopt;
-  }
+  std::memcpy(&bitmap.At(0, 0), bytes->data() + sizeof header, size);
+  if (header.pixels != ChecksumOf(bitmap)) return std::nullopt;
   return bitmap;
 }
 

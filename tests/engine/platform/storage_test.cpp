@@ -172,6 +172,23 @@ TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
   EXPECT_EQ(Disk::Read(folder + "/b"), "new b");
   EXPECT_FALSE(Disk::Recover(DataFolder::JournalPath()));
 
+  // A journal is a file in the player's folder: what it names outside that folder is never touched, and
+  // without its head it names nothing at all.
+  const std::string outside = folder + "-outside";
+  Disk::Write(outside + "/x.tmp", "theirs");
+  Disk::Write(folder + "/c.tmp", "new c");
+  for (const std::string& journal :
+       {"qavo save set 1\n../" + std::filesystem::path(outside).filename().string() + "/x\n" + outside +
+            "/x\nend\n",
+        "qavo save set 1\n" + outside + "/x\n", std::string("not a journal\nc\nend\n")}) {
+    Disk::Write(DataFolder::JournalPath(), journal);
+    EXPECT_TRUE(Disk::Recover(DataFolder::JournalPath()));
+    EXPECT_EQ(Disk::ListFiles(outside), (Names{"x.tmp"})) << journal;
+    EXPECT_TRUE(Disk::Exists(folder + "/c.tmp")) << journal;
+  }
+  std::filesystem::remove_all(outside);
+  Disk::Remove(folder + "/c.tmp");
+
   std::filesystem::create_directories(DataFolder::JournalPath());
   EXPECT_FALSE(Disk::Recover(DataFolder::JournalPath()));
   Disk::Batch batch(DataFolder::JournalPath());

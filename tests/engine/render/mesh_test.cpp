@@ -252,31 +252,44 @@ TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
   EXPECT_EQ(differing, 0);
 }
 
+// Forty figures take a few cells; two hundred and forty in many poses outgrow the first sheet, which keeps
+// the cells drawn before it grew.
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
   Content::MountGame("common");
-  eye->SetLocalEuler({45, 30, 0});
-  for (int i = 0; i < 40; ++i) {
-    SceneObject* person = FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person", "paintable": "Team"},
-                                       "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
-    person->SetPosition(Vec3(i % 8 - 4, 0, i / 8 - 2) * 2.0f);
-    person->SetLocalEuler({0, i * 45, 0});
-    person->GetComponent<MeshRenderer>()->color = Color::Rgb(i % 2 ? 0xff0000 : 0x00ff00);
-  }
-  Frames();
-  // Pictures are used once the camera has held its angle for a frame.
-  const Bitmap meshes = FrameRenderer::Capture();
-  FrameRenderer::Draw();
-  const Bitmap pictures = FrameRenderer::Capture();
-  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
+  for (const int count : {40, 240}) {
+    eye->SetLocalEuler({45, count > 40 ? 35 : 30, 0});  // a new angle starts a new sheet
+    std::vector<SceneObject*> people;
+    for (int i = 0; i < count; ++i) {
+      SceneObject* person =
+          FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person", "paintable": "Team"},
+                                         "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+      const int across = count > 40 ? 16 : 8;
+      person->SetPosition(Vec3(i % across - across / 2, 0, i / across - 2) * (16.0f / across));
+      person->SetLocalEuler({0, i * (count > 40 ? 15 : 45), 0});
+      person->GetComponent<MeshRenderer>()->color = Color::Rgb(i % 2 ? 0xff0000 : 0x00ff00);
+      if (count > 40)
+        person->GetComponent<ClipPlayer>()->SetSpeed("run", 0.5f + static_cast<float>(i % 11) / 8);
+      people.push_back(person);
+    }
+    Frames(count > 40 ? 20 : 1);
+    // Pictures are used once the camera has held its angle for a frame, and a frame draws a few dozen new
+    // ones.
+    const Bitmap meshes = FrameRenderer::Capture();
+    for (int i = 0; i < count / 40; ++i) FrameRenderer::Draw();
+    const Bitmap pictures = FrameRenderer::Capture();
+    EXPECT_EQ(FrameRenderer::DrawCalls(), 1) << count;
 
-  int covered = 0, different = 0;
-  for (int i = 0; i < 200 * 200; ++i) {
-    const Pixel a = meshes.Data()[i], b = pictures.Data()[i];
-    covered += a.r + a.g + a.b > 0;
-    different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    int covered = 0, different = 0;
+    for (int i = 0; i < 200 * 200; ++i) {
+      const Pixel a = meshes.Data()[i], b = pictures.Data()[i];
+      covered += a.r + a.g + a.b > 0;
+      different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    }
+    EXPECT_GT(covered, 3000) << count;
+    EXPECT_LT(different, covered / 5) << count;
+    for (SceneObject* person : people) Destroy(person);
+    Frames();
   }
-  EXPECT_GT(covered, 3000);
-  EXPECT_LT(different, covered / 5);
 }
 
 }  // namespace

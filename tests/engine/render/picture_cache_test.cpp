@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,12 @@ TEST_F(PictureCacheTest, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), sound) << i << ": written again";
   }
   EXPECT_EQ(Entries().size(), 1u) << "no half-written files are left";
+
+  // A pipe in an entry's place is not waited on: the picture is drawn and the entry made a file again.
+  fs::remove(entry);
+  ASSERT_EQ(mkfifo(entry.c_str(), 0644), 0);
+  EXPECT_TRUE(Same(circle.Rasterize(40, 30), drawn));
+  EXPECT_TRUE(fs::is_regular_file(entry));
 }
 
 }  // namespace

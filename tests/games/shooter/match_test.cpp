@@ -54,7 +54,8 @@ class MatchTest : public ShooterTest {
 
   // A few frames of play with mouse and keys: walks to the nearest enemy and, if `shooting`, fires once it is
   // seen.
-  void Hunt(bool shooting) {
+  // `steadiness` is the share of the aiming error that one move of the mouse mends.
+  void Hunt(bool shooting, float steadiness = 1) {
     if (shooting && !Master().Player()->IsAlive()) Hub::Send(Message::RespawnRequest);
     const Combatant* enemy = NearestEnemy();
     if (!enemy || !Master().Player()->IsAlive()) return game.Frames(10);
@@ -67,14 +68,14 @@ class MatchTest : public ShooterTest {
     const Vec3 goal = EulerAngles(LookRotation(way)), now = eye.WorldEuler();
     const Vec2 error{DeltaAngle(now.y, goal.y), DeltaAngle(now.x, goal.x)};
     game.Run(fmt::format("{} W\n{} MouseLeft\nlook {} {}", seen && shooting ? "keyup" : "keydown",
-                         seen && shooting && glm::length(error) < 4 ? "keydown" : "keyup", error.x * 3,
-                         error.y * 3));
+                         seen && shooting && glm::length(error) < 4 ? "keydown" : "keyup",
+                         error.x * 3 * steadiness, error.y * 3 * steadiness));
     game.Frames(2);
   }
 
   template <class Done>
-  void HuntUntil(bool shooting, Done done) {
-    while (!done() && Master().CurrentPhase() == GamePhase::Game) Hunt(shooting);
+  void HuntUntil(bool shooting, Done done, float steadiness = 1) {
+    while (!done() && Master().CurrentPhase() == GamePhase::Game) Hunt(shooting, steadiness);
     game.Run("keyup W\nkeyup MouseLeft");
   }
 };
@@ -109,6 +110,36 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
   game.Run("until visible ToShop within 160");
   Restart();
   EXPECT_EQ(Credits(), 1'000'000 + pay + 10'000);
+}
+
+// A newcomer who only stands and looks about lasts the first ten seconds of play in every mode, on either
+// map.
+TEST_F(MatchTest, ANewcomerLastsTheFirstTenSeconds) {
+  for (const char* mode : {"Solo", "Duet", "Squad"})
+    for (int match = 0; match < 3; ++match) {
+      Fight(mode);
+      const double start = Time::Now();
+      while (Master().Player()->IsAlive() && Time::Now() - start < 10) game.Frames(10);
+      EXPECT_TRUE(Master().Player()->IsAlive())
+          << mode << " " << match << ": down at " << Time::Now() - start;
+      Restart();
+    }
+}
+
+// A steady player, who mends a third of his aim at each move, wins most team matches against bots of the
+// first rank, though they do knock him out now and then.
+TEST_F(MatchTest, ASteadyPlayerWinsMostTeamMatches) {
+  int won = 0, deaths = 0;
+  for (int match = 0; match < 3; ++match) {
+    Fight("Duet");
+    HuntUntil(
+        true, [] { return false; }, 0.35f);
+    won += Counted(Stat::Victories) > 0;
+    deaths += static_cast<int>(Counted(Stat::Deaths));
+    game.Run("until visible ToShop within 30\nwait 0.6");
+  }
+  EXPECT_GE(won, 2);
+  EXPECT_GE(deaths, 1);
 }
 
 TEST_F(MatchTest, AwardsPayWholeUnitsOfAFinalResult) {

@@ -12,9 +12,11 @@
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_master.h"
 #include "battle/spawns/respawn_controller.h"
+#include "core/interfaces/localization.h"
 #include "core/references/lookup.h"
 #include "core/scene_helpers.h"
 #include "core/text_format.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "services/scenes/iscene_manager.h"
 #include "ui/hub.h"
@@ -64,6 +66,7 @@ void LocalConnector::Describe(Fields<LocalConnector>& fields) {
   fields.Optional("rooms", &LocalConnector::rooms)
       .Optional("createsRoom", &LocalConnector::createsRoom)
       .Optional("nicks", &LocalConnector::nicks)
+      .Optional("nicksIn", &LocalConnector::nicksIn)
       .Optional("botWeapons", &LocalConnector::botWeapons)
       .Optional("bot", &LocalConnector::bot)
       .Optional("badge", &LocalConnector::badge);
@@ -193,8 +196,12 @@ Combatant* LocalConnector::Enlist(SceneObject* unit, bool mine) {
     sync->nickName = profile ? profile->Login() : Translate("match_you");
     unit->GetOrAddComponent<DistanceCalculator>();
   } else {
+    const auto* localization = Instance<ILocalization>();
+    const auto own = localization ? nicksIn.find(NameOf(localization->CurrentLanguage())) : nicksIn.end();
+    const std::vector<std::string>& names =
+        own != nicksIn.end() && !own->second.empty() ? own->second : nicks;
     sync->nickName =
-        nicks.empty() ? fmt::format("bot_{}", botsSpawned) : nicks[(firstNick + botsSpawned) % nicks.size()];
+        names.empty() ? fmt::format("bot_{}", botsSpawned) : names[(firstNick + botsSpawned) % names.size()];
   }
   auto* combatant = unit->AddComponent<Combatant>([&](Combatant& added) {
     added.master = master.Get();
@@ -222,20 +229,30 @@ void LocalConnector::ArmPlayer(Combatant& player) const {
   }
 }
 
-// At the roomiest of a few of its team's points.
+// At one of a few of its team's points, tried in a random order: the first that no enemy sees and no unit
+// crowds, or failing that the best of the rest, so that nobody is shot as he comes in and a match does not
+// always start alike.
 void LocalConnector::Place(Combatant& unit) const {
   constexpr int kTries = 12;
+  constexpr float kClear = 10;
   const SceneObject* point = nullptr;
-  float most = -1;
+  float best = -1;
   for (int tried = 0; respawnController && tried < kTries; ++tried) {
     const SceneObject* candidate = respawnController->GetPoint(unit.sync->team, kElbowRoom);
     if (!candidate) break;
+    const Vec3 chest = candidate->Position() + (unit.Chest() - unit.Owner()->Position());
     float space = std::numeric_limits<float>::max();
-    for (const Combatant* other : master->Combatants())
-      if (other != &unit)
-        space = std::min(space, glm::distance(other->Owner()->Position(), candidate->Position()));
-    if (space > most) point = candidate;
-    most = std::max(most, space);
+    bool seen = false;
+    for (const Combatant* other : master->Combatants()) {
+      if (other == &unit) continue;
+      space = std::min(space, glm::distance(other->Owner()->Position(), candidate->Position()));
+      seen =
+          seen || (other->IsAlive() && other->Owner()->Active() && master->AreEnemies(unit, *other) &&
+                   !Physics::Linecast(other->Chest(), chest, LayerMask::Of({"Default"}), Triggers::Ignore));
+    }
+    const float score = (seen ? 0 : 2 * kClear) + std::min(space, kClear);
+    if (score > best) point = candidate;
+    best = std::max(best, score);
   }
   if (!point) return;
   unit.Owner()->SetPosition(point->Position());

@@ -40,7 +40,8 @@ class LocalConnector : public StaticBehaviour, public IConnector {
 
   std::map<GameMode, RoomSettings> rooms;
   bool createsRoom = false;  // on opening it sends CreateRoom, for a dispatcher that spawns its bots then
-  std::vector<std::string> nicks;  // of bots
+  std::vector<std::string> nicks;                           // of bots
+  std::map<std::string, std::vector<std::string>> nicksIn;  // by language, in place of those
   std::vector<std::string>
       botWeapons;  // models, handed out in turn; without any, bots keep the units loader's
   BotSkill bot;

@@ -76,6 +76,18 @@ SceneObject* FieldController::CubeAt(Vec3 position) const {
   return nullptr;
 }
 
+std::optional<FieldController::Target> FieldController::Aim(Vec3 point, SceneObject* object) const {
+  if (!dataCubes) return {};
+  if (object && object->tag == "Cube") {
+    const auto same = [object](const auto& placed) { return placed.Get() == object; };
+    if (!OnStage(object->Position().y) || std::ranges::none_of(field, same)) return {};
+    return Target{object->Position(), object};
+  }
+  if (!OnStage(point.y)) return {};
+  const Vec3 corner = GetPosition(point);
+  return Target{corner, CubeAt(corner)};
+}
+
 void FieldController::CreateBlock(Vec3 point) {
   if (!dataCubes || !OnStage(point.y)) return;
   const Vec3 position = GetPosition(point);

@@ -25,6 +25,12 @@ class FieldController : public StaticBehaviour {
   Vec3 GetPosition(Vec3 point) const;
   // The placed cube at that corner, or null.
   SceneObject* CubeAt(Vec3 position) const;
+  // What a hit would change: the least corner of its place and the cube that it would take away, if any.
+  struct Target {
+    Vec3 corner;
+    SceneObject* cube = nullptr;
+  };
+  std::optional<Target> Aim(Vec3 point, SceneObject* object) const;
 
   float size = 1;             // the grid's step
   Handle<SceneObject> plane;  // what taps land on; the Tab key shows and hides it

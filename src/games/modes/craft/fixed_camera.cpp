@@ -1,7 +1,6 @@
 #include "games/modes/craft/fixed_camera.h"
 
 #include "core/button_key.h"
-#include "engine/physics3d/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/pointer.h"
@@ -82,7 +81,8 @@ void FixedCamera::ReadMouse() {
     }
     oldMousePosition = position;
   }
-  CheckZoom(Input::Wheel().y * kPixelsPerUnit);
+  // The wheel over a panel or a dialog is theirs.
+  if (!Pointer::IsOverUI()) CheckZoom(Input::Wheel().y * kPixelsPerUnit);
   if (left && right) {
     BeginDrag();
     Move(Vec3(Input::Axis("Mouse_X"), 0, Input::Axis("Mouse_Y")) * kPixelsPerUnit);
@@ -150,12 +150,17 @@ void FixedCamera::Move(Vec3 direction) {
   Owner()->SetPosition(Owner()->Position() + Vec3(way.x, 0, way.z));
 }
 
+std::optional<RayHit> FixedCamera::Aim(Vec2 position) const {
+  if (!InActiveArea(position)) return {};
+  auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
+  if (!hit) return {};
+  const SceneObject* object = hit->collider->Owner();
+  if (object->tag == "Cube" || object->tag == "Field") return hit;
+  return {};
+}
+
 void FixedCamera::Tap(Vec2 position) const {
-  if (!InActiveArea(position)) return;
-  const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), cast, mask);
-  if (!hit) return;
-  SceneObject* object = hit->collider->Owner();
-  if (object->tag == "Cube" || object->tag == "Field") Hub::Send(Message::Hit, {hit->point, object});
+  if (const auto hit = Aim(position)) Hub::Send(Message::Hit, {hit->point, hit->collider->Owner()});
 }
 
 void FixedCamera::Move(int direction) {

@@ -3,6 +3,7 @@
 #include "core/bus.h"
 #include "core/clamper.h"
 #include "engine/input/input.h"
+#include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 
 namespace Qavo::Craft {
@@ -28,6 +29,9 @@ class FixedCamera : public Component, public virtual ISubscriber {
   bool CheckZoom(float delta);
   // One frame of a touch screen.
   void ReadTouches(std::span<const Touch> touches);
+  // Where a tap at that screen position would land: on a cube or the field, inside the active area.
+  std::optional<RayHit> Aim(Vec2 position) const;
+  bool Dragging() const { return inMove; }
 
   // A negative speed reverses its gesture.
   float movementSpeed = 50, zoomSpeed = 50, upSpeed = 10, rotationSpeed = 10, swipeSpeed = 10;

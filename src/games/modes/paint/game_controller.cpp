@@ -18,6 +18,10 @@ void GameControllerDaubry::Reaction(Message message, const Parameters& parameter
   if (message != Message::SetPage) return;
   const Page page = parameters.Get<Page>();
   if (page == Page::GameMode && currentUnit) currentUnit->EnableInput(true);
+  // The clock of a level runs from when its page first shows, not from when it was laid out behind the menu.
+  if (const DataLong* moves = MoveCounter();
+      page == Page::GameMode && currentLevel && moves && moves->value == 0)
+    LevelProgress()->StartLevel();
   if (page == Page::Base) StartGame();
 }
 

@@ -7,6 +7,8 @@
 #include "core/coroutines.h"
 #include "core/data/data_values.h"
 #include "core/references/lookup.h"
+#include "core/references/rank.h"
+#include "core/references/rank_system.h"
 #include "ui/hub.h"
 
 namespace Qavo::Sniper {
@@ -65,9 +67,14 @@ Routine Referee::AfterKnockOut(int victimId) {
 Routine Referee::Conclude(BattleResult result) {
   const bool won = result == BattleResult::Victory;
   const int experience = Player()->frags * fragExperience + (won ? victoryExperience : 0);
+  auto* ranks = Instance<IRankSystem>();
+  const IRank* before = ranks ? ranks->Current() : nullptr;
   Pay("resources.experience", experience);
   if (won) Pay("resources.victories", 1);
-  Hub::RequestPage(Page::Result, result, experience);
+  const IRank* after = ranks ? ranks->Current() : nullptr;
+  // The name of the rank reached, if the pay reached one.
+  Hub::RequestPage(Page::Result, result, experience,
+                   after && after != before ? after->Name() : std::string());
   Hub::Send(Message::LockCursor, {false});
   // The rules hear of the result next, and start a clock to leave by. Here the player leaves when ready.
   co_await EndOfFrame();

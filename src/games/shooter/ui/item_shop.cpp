@@ -1,5 +1,6 @@
 #include "games/shooter/ui/item_shop.h"
 
+#include "core/number_format.h"
 #include "core/text_format.h"
 #include "games/shooter/data/shop_entity.h"
 #include "games/shooter/ui/set_key.h"
@@ -65,7 +66,11 @@ void ItemShop::ShowPrice(IShopEntity& shown) {
   SetVisible(buttonBuy, true);
   if (buttonBuy) buttonBuy->interactable = canBuy;
   SetVisible(canBuy ? iconBuy : iconNonMoney, true);
-  SetText(price, Format("{0} {1}", shown.GetCost().ToString(), Translate("iui")));
+  // Grouped as the balance is.
+  const Cost& cost = shown.GetCost();
+  SetText(price, cost.valutas.empty()
+                     ? ""
+                     : Format("{0} {1}", ToFormatNumberSimple(cost.valutas.front().value), Translate("iui")));
 }
 
 void ItemShop::OnClick() {

@@ -1,9 +1,11 @@
 #include "drive/driver.h"
 #include "engine/platform/screen.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "games/modes/craft/cell_marker.h"
 #include "games/modes/craft/field_controller.h"
 #include "games/modes/craft/fixed_camera.h"
 #include "games/modes/craft/register.h"
+#include "games/modes/craft/ui/build_tools.h"
 
 namespace Qavo::Craft {
 namespace {
@@ -44,7 +46,7 @@ TEST_F(CraftTest, EveryKindIsPlacedTakenAndReused) {
     const SceneObject* cube = Field().CubeAt({-2, 0, 2});
     ASSERT_TRUE(cube);
     EXPECT_EQ(cube->name, kinds[i]->Reference()->prefab);
-    TapAt({-1.5f, 1, 2.5f});
+    TapAt({-1.5f, 0, 2.5f});
     EXPECT_TRUE(Field().field.empty());
     TapAt({3.5f, 0, -2.5f});
     EXPECT_EQ(Field().CubeAt({3, 0, -3}), cube);
@@ -54,6 +56,33 @@ TEST_F(CraftTest, EveryKindIsPlacedTakenAndReused) {
   const std::string last = kinds.back()->referenceId;
   game.Run("restart\nuntil visible Kinds/Kind");
   EXPECT_EQ(Instance<ProfileCraft>()->cubes->Current()->id, last);
+}
+
+// Seen from above, a block hides the place behind it; a tap there builds there all the same.
+TEST_F(CraftTest, ATapHitsThePlaceUnderThePointer) {
+  const Vec3 middle(0.5f, 0, 0.5f);
+  TapAt(middle);
+  const std::vector<Vec3> around{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3 place : around) {
+    TapAt(place + middle);
+    EXPECT_TRUE(Field().CubeAt(place)) << "no block at " << place.x << "," << place.z;
+  }
+  ASSERT_EQ(Field().field.size(), 5u) << "the first block stays";
+
+  // The mouse outlines the place that a click would change, in the colour of what it would do.
+  const auto* marker = Scene::FindComponent<CellMarker>();
+  game.Move(Vec2(Rig().camera->WorldToScreenPoint({2.5f, 0, 0.5f})));
+  game.Frames(2);
+  EXPECT_TRUE(marker->model->Owner()->Active());
+  EXPECT_EQ(marker->Owner()->Position(), Vec3(2, 0, 0));
+  EXPECT_EQ(marker->model->color, marker->buildColor);
+  game.Move(Vec2(Rig().camera->WorldToScreenPoint(middle)));
+  game.Frames(2);
+  EXPECT_EQ(marker->Owner()->Position(), Vec3(0));
+  EXPECT_EQ(marker->model->color, marker->takeColor);
+  TapAt(middle);
+  for (const Vec3 place : around) TapAt(place + middle);
+  EXPECT_TRUE(Field().field.empty()) << "each block is taken away where it stands";
 }
 
 TEST_F(CraftTest, OnlyTheCurrentStageIsBuiltOnAndTheOthersFade) {
@@ -77,6 +106,32 @@ TEST_F(CraftTest, OnlyTheCurrentStageIsBuiltOnAndTheOthersFade) {
   EXPECT_EQ(Field().stage, 0);
   EXPECT_EQ(Opacity({0, 0, 0}), 1);
   EXPECT_EQ(Opacity({0, 1, 0}), 0.5f);
+}
+
+TEST_F(CraftTest, TheToolsSayWhereTheBuildStands) {
+  const auto* tools = Scene::FindComponent<BuildTools>();
+  const auto lit = [&](const Handle<Image>& image) { return image->sprite->name == "RoundBlue"; };
+  EXPECT_EQ(tools->floor->text, "Floor 1");
+  EXPECT_FALSE(tools->down->interactable) << "there is no floor below the ground";
+  EXPECT_TRUE(lit(tools->grid) && lit(tools->fade));
+  game.Run("tap Tools/Up\nuntil message Movement\nwait 0.1");
+  EXPECT_EQ(tools->floor->text, "Floor 2");
+  EXPECT_TRUE(tools->down->interactable);
+  game.Run("tap Tools/Grid\ntap Tools/Fade\nwait 0.1");
+  EXPECT_FALSE(lit(tools->grid) || lit(tools->fade));
+}
+
+TEST_F(CraftTest, EscapeOpensTheSettingsAndClosesThem) {
+  game.Run("key Escape\nuntil page Settings\nwait 0.5\nkey Escape\nuntil page Base\nwait 0.5");
+  EXPECT_TRUE(Field().field.empty());
+}
+
+// The hand goes with the first block, the bar of hints once the camera has been worked too.
+TEST_F(CraftTest, TheHintsGoOnceBuiltAndLooked) {
+  game.Run("expect visible Start/Hand\nexpect visible Hints/Build\ntap 0.5,0.55\nwait 0.2");
+  game.Run(
+      "expect hidden Start/Hand\nexpect visible Hints/Build\nwheel 2\nwait 0.2\nexpect hidden Hints/Build");
+  game.Run("tap 0.5,0.55\nwait 0.2\nexpect visible Start/Hand\nexpect hidden Hints/Build");
 }
 
 TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
@@ -103,8 +158,10 @@ TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
 
 TEST_F(CraftTest, TapsAtTheEdgesAndOnDialogsBuildNothing) {
   game.Run("wheel 100\ntap 0.85,0.5\ntap 0.5,0.88\ntap Tools/Settings\nuntil page Settings\nwait 0.5");
-  game.Run("tap 0.5,0.5\ntap WindowSettings/Close\nuntil page Base\nwait 0.1");
+  const float zoom = Zoom();
+  game.Run("move 0.5,0.5\nwheel -3\ntap 0.5,0.5\ntap WindowSettings/Close\nuntil page Base\nwait 0.1");
   EXPECT_TRUE(Field().field.empty());
+  EXPECT_EQ(Zoom(), zoom) << "the wheel over a dialog is the dialog's";
 }
 
 TEST_F(CraftTest, FingersPinchPanFlickAndTap) {

@@ -153,6 +153,19 @@ TEST_F(PaintTest, TheLastLevelShowsItsTimeAndLeavesNothingToSkip) {
   game.Run("wait 17\nexpect hidden Hud/Skip\ndrag 0.3,0.5 0.7,0.5\ntap Hud/Leave\nuntil page Base");
 }
 
+// Time on the main page is not the level's. Escape there opens the settings, and there closes them; over the
+// skins it closes only the skins.
+TEST_F(PaintTest, TheLevelsClockStartsOnItsPageAndEscapeOpensTheSettings) {
+  game.Run(
+      "wait 90\nkey Escape\nuntil page Settings within 1\nwait 0.5\nkey Escape\nuntil page Base within 1");
+  Play();
+  game.Wait(5);
+  PaintEverything();
+  game.Run("until page Result\nwait 0.5");
+  EXPECT_TRUE(Scene::FindComponent<WindowResultDaubry>()->valueTime->text.starts_with("00:0"))
+      << Scene::FindComponent<WindowResultDaubry>()->valueTime->text;
+}
+
 TEST_F(PaintTest, AnAdFollowsEveryNthResultFromTheSixthLevelOn) {
   game.Run("set longs.counter.adsOnEndSession 2");
   GoToLevel(4);

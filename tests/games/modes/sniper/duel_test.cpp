@@ -11,6 +11,7 @@
 #include "games/modes/sniper/profile.h"
 #include "games/modes/sniper/referee.h"
 #include "games/modes/sniper/register.h"
+#include "games/modes/sniper/ui/duel_windows.h"
 
 namespace Qavo::Sniper {
 namespace {
@@ -62,7 +63,11 @@ TEST_F(DuelTest, ThreeKnockOutsWinAndArePaidOnce) {
     Begin();
     ShootItOut();
     EXPECT_EQ(Player()->frags, 3);
-    game.Run("wait 10\nexpect visible WindowOutcome/Cup\ntap WindowOutcome/Done\nuntil page Base\nwait 0.5");
+    // The second pay reaches the second rank, and says so.
+    game.Run("wait 10");
+    const std::string reward = Scene::FindComponent<WindowOutcome>()->reward->text;
+    EXPECT_EQ(reward.find("Corporal") != std::string::npos, victories == 2) << reward;
+    game.Run("expect visible WindowOutcome/Cup\ntap WindowOutcome/Done\nuntil page Base\nwait 0.5");
     game.Run(fmt::format("expect record resources.victories == {}\nexpect record resources.experience == {}",
                          victories, victories * 270));
     EXPECT_FALSE(Rival());

@@ -39,6 +39,16 @@ void WindowMain::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::SetPage) Refresh();
 }
 
+void WindowMain::OnFrame() {
+  const auto frame = static_cast<int64_t>(Time::Frame());
+  if (Hub::CurrentPage() != Page::Base)
+    onBaseSince = -1;
+  else if (onBaseSince < 0)
+    onBaseSince = frame;
+  else if (onBaseSince < frame)
+    Window::OnFrame();
+}
+
 void WindowMain::Refresh() {
   const DataLevelsDaubry* levels = LevelProgress();
   if (!levels) return;

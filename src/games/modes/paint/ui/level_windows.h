@@ -19,7 +19,12 @@ class WindowMain : public Window {
   Handle<SceneObject> chestMark;                    // on the chest while the day's reward waits
 
  private:
+  // Escape opens the settings only from the main page itself, shown since an earlier frame: not from a dialog
+  // over it, nor in the frame in which Escape closed one.
+  void OnFrame() override;
   void Refresh();
+
+  int64_t onBaseSince = -1;  // the frame
 };
 
 // Over a level in play. After a while it offers to skip the level for an ad.

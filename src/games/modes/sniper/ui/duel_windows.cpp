@@ -143,6 +143,8 @@ void WindowOutcome::AfterShow(const Parameters& parameters) {
   title->SetKey("duel_" + NameOf(result));
   if (Player() && Rival()) score->text = fmt::format("{} : {}", Player()->frags, Rival()->frags);
   reward->text = experience > 0 ? Translate("duel_reward", experience) : Translate("duel_advice");
+  if (const auto rank = parameters.Get<std::string>(); !rank.empty())
+    reward->text += "\n" + Translate("duel_promoted", Translate(rank));
   whenWon->SetActive(won);
   otherwise->SetActive(!won);
   PlaySound(won ? soundWon : soundOtherwise);

@@ -68,6 +68,22 @@ void WeaponToggleContainer::SelectToggle(int index) {
   if (message) Event(*message, {index, slot});
 }
 
+namespace {
+
+// A setting's value with its unit in the player's language.
+std::string WithLocalUnit(std::string text) {
+  static constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
+      {" km/h", "unit_km_h"}, {"°/sec", "unit_degrees_sec"}, {" sec", "unit_sec"}, {" m", "unit_m"}};
+  for (const auto& [unit, key] : kUnits)
+    if (text.ends_with(unit)) {
+      text.resize(text.size() - unit.size());
+      return text + (unit.starts_with(' ') ? " " : "") + Translate(key);
+    }
+  return text;
+}
+
+}  // namespace
+
 void ItemSetting::Describe(Fields<ItemSetting>& fields) {
   fields.Base<UIItem>().Optional("key", &ItemSetting::key).Optional("value", &ItemSetting::value);
 }
@@ -76,7 +92,7 @@ void ItemSetting::Initialize(const Parameters& parameters) {
   if (Str(parameters).empty()) {
     const auto setting = parameters.Get<SettingName>();
     SetKey(key, "i" + NameOf(setting));
-    SetText(value, parameters.Get<Clamper>().ToString(setting));
+    SetText(value, WithLocalUnit(parameters.Get<Clamper>().ToString(setting)));
   } else {
     SetKey(key, parameters.Get<std::string>(0));
     SetKey(value, parameters.Get<std::string>(1));
