@@ -45,9 +45,30 @@ bool Fail(std::string_view action, const std::string& path) {
   return false;
 }
 
+bool IsRegular(const FileDescriptor& file) {
+  struct stat status {};
+  return fstat(file.id, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// For a file that only this program makes and replaces whole (a temporary, the journal). Whatever else stands
+// in its place is removed first: without O_NONBLOCK a pipe there would hold the writer until a reader came.
+FileDescriptor OpenToReplace(const std::string& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  FileDescriptor file(open(path.c_str(), kFlags, 0644));
+  if (file ? IsRegular(file) : errno != ENXIO && errno != ELOOP) return file;
+  file = FileDescriptor();
+  unlink(path.c_str());
+  file = FileDescriptor(open(path.c_str(), kFlags, 0644));
+  if (file && !IsRegular(file)) {
+    errno = EEXIST;
+    return FileDescriptor();
+  }
+  return file;
+}
+
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
   Before(Step::Write, path);
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  const FileDescriptor file = OpenToReplace(path);
   if (!file) return Fail("write", path);
   while (!bytes.empty()) {
     const ssize_t written = write(file.id, bytes.data(), bytes.size());
@@ -126,6 +147,19 @@ std::optional<std::string> Read(const std::string& path) {
 bool Write(const std::string& path, std::string_view bytes) {
   Batch batch;
   return batch.Stage(path, bytes) && batch.Commit();
+}
+
+bool Append(const std::string& path, std::string_view bytes) {
+  const FileDescriptor file(open(
+      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+  if (!file || !IsRegular(file)) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.id, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
 }
 
 bool Remove(const std::string& path) {

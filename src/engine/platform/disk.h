@@ -16,6 +16,9 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 // Temporary file, fsync, rename. Missing folders are made.
 bool Write(const std::string& path, std::string_view bytes);
+// Adds to the end of a regular file, made if missing, without fsync: for logs, whose last lines a crash may
+// take. Anything else in its place is refused at once. False, with nothing logged, when it cannot be written.
+bool Append(const std::string& path, std::string_view bytes);
 // True when the file is gone afterwards.
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);

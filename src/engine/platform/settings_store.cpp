@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "engine/base/log.h"
@@ -62,6 +63,12 @@ void Set(std::string_view key, const Setting& value) {
   const auto [entry, added] = settings.try_emplace(std::string(key), value);
   if (added || entry->second != value) Change();
   entry->second = value;
+}
+
+// Unsigned numbers are compared as such: a huge one read as signed would wrap into range.
+bool FitsAnInt(const nlohmann::json& value) {
+  return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
+                                    : std::in_range<int>(value.get<int64_t>());
 }
 
 std::string Text() {
@@ -132,7 +139,7 @@ void Reload() {
   if (!file.is_object()) return KeepAside(file.is_discarded() ? "it is not JSON" : "it is not a dictionary");
   std::string unreadable;
   for (const auto& [key, value] : file.items()) {
-    if (value.is_number_integer() && value.get<int64_t>() == value.get<int>()) {
+    if (value.is_number_integer() && FitsAnInt(value)) {
       settings[key] = value.get<int>();
     } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
       settings[key] = value.get<float>();

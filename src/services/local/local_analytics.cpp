@@ -1,12 +1,12 @@
 #include "services/local/local_analytics.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/current_time.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/disk.h"
 
 namespace Qavo {
 
@@ -23,7 +23,7 @@ void LocalEventLog::Append(const std::string& eventName, const Json& parameters)
   line.Set("time", CurrentTime());
   line.Set("name", eventName);
   line.Set("parameters", parameters);
-  std::ofstream(path, std::ios::app) << line.Dump() << '\n';
+  Disk::Append(path, line.Dump() + '\n');
 }
 
 void LocalAttribution::Initialize(const std::string& key, const std::string&) {

@@ -120,7 +120,8 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
 }
 
 TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
-  const std::string text = R"({"_name": "Zoë", "_volume": 0.5, "_whole": 3, "_flag": true, "_none": null})";
+  const std::string text = R"({"_name": "Zoë", "_volume": 0.5, "_whole": 3, "_flag": true, "_none": null, )"
+                           R"("_huge": 18446744073709551615})";
   Disk::Write(folder + "/settings.json", text);
   DataFolder::Open(folder);
   EXPECT_EQ(Disk::Read(folder + "/settings.json.damaged"), text);
@@ -128,6 +129,7 @@ TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
   EXPECT_EQ(SettingsStore::GetFloat("_volume"), 0.5f);
   EXPECT_EQ(SettingsStore::GetFloat("_whole"), 3.0f);
   EXPECT_FALSE(SettingsStore::Has("_flag"));
+  EXPECT_FALSE(SettingsStore::Has("_huge")) << "a whole number that does not fit is not read as another";
   DataFolder::Close();
   EXPECT_EQ(Disk::Read(folder + "/settings.json"), R"({
   "_name": "Zoë",
@@ -202,6 +204,15 @@ TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
   EXPECT_EQ(Disk::Read(folder + "/pipe"), std::nullopt);  // at once, though nothing writes to it
   EXPECT_EQ(Disk::Read(folder + "/folder"), std::nullopt);
+  // Nor does a pipe hold a save that puts its temporary file there, or a log that adds its lines to it.
+  ASSERT_EQ(mkfifo((folder + "/gold.tmp").c_str(), 0644), 0);
+  EXPECT_TRUE(Disk::Write(folder + "/gold", "new"));
+  EXPECT_EQ(Disk::Read(folder + "/gold"), "new");
+  EXPECT_FALSE(Disk::Append(folder + "/pipe", "line\n"));
+  EXPECT_FALSE(Disk::Append(folder + "/folder", "line\n"));
+  EXPECT_TRUE(Disk::Append(folder + "/log", "one\n"));
+  EXPECT_TRUE(Disk::Append(folder + "/log", "two\n"));
+  EXPECT_EQ(Disk::Read(folder + "/log"), "one\ntwo\n");
 
   rlimit previous{};
   getrlimit(RLIMIT_FSIZE, &previous);

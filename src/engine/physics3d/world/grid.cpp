@@ -63,9 +63,9 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
       cellsPerUnit = before;
       return false;
     }
+    items[index].bounds = proxies[i]->bounds;
     if (index < firstLarge && cells != cellsOf[index]) moved.push_back({index, cells});
   }
-  for (size_t i = 0; i < proxies.size(); ++i) items[itemOf[i]].bounds = proxies[i]->bounds;
   for (const auto& [index, cells] : moved) {
     ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
       bucket.erase(std::ranges::lower_bound(bucket, index));

@@ -23,9 +23,9 @@ class Grid {
   };
 
   void Build(std::span<Proxy* const> proxies);
-  // Takes the new bounds of the colliders last built from, and leaves the grid as Build would. False, having
-  // done nothing, when they are not the same colliders in the same order, or one has grown too large to be
-  // listed in cells, or shrunk to be listed again.
+  // Takes the new bounds of the colliders last built from, and leaves the grid as Build would. False, and the
+  // grid must then be built, when they are not the same colliders in the same order, or one has grown too
+  // large to be listed in cells, or shrunk to be listed again.
   bool Update(std::span<Proxy* const> proxies);
 
   // Calls `visit(proxy)` once for each whose bounds meet `box`.

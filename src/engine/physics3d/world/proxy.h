@@ -40,8 +40,10 @@ struct Body : InSlabs {
   Rigidbody* rigidbody = nullptr;  // null once removed
   SceneObject* object = nullptr;
   uint32_t serial = 0;
+  uint32_t adopted = 0;  // the last sync that read the object
   int depth = 0;
   Motion motion = Motion::Free;
+  float mass = 1;           // as of this step, never quite 0
   bool teleported = false;  // since the last step
   BodyPose pose;
   Vec3 scale{1};
@@ -60,12 +62,14 @@ struct Proxy : InSlabs {
   // Makes `solid` and `bounds` from `local` and the body's pose. Says whether they changed.
   bool Place();
 
+  // What a step reads of every collider comes first.
   Aabb bounds;
-  Solid solid;                   // in the world
-  Collider* collider = nullptr;  // null once removed
+  Solid solid;  // in the world
   Body* body = nullptr;
+  uint32_t serial = 0;           // renewed whenever what it touches should enter afresh
+  Solid local;                   // in the space of `placement`
+  Collider* collider = nullptr;  // null once removed
   Handle<Collider> handle;
-  uint32_t serial = 0;  // renewed whenever what it touches should enter afresh
   int layer = 0;
   Role role = kScenery;
   bool isCharacter = false;
@@ -74,7 +78,6 @@ struct Proxy : InSlabs {
   bool isLinked = false;  // false when its body must be looked for again
   ColliderShape shape;
   Placement placement;  // in the body's unscaled space, or in the world
-  Solid local;          // in the same space
   std::shared_ptr<MeshShape> mesh;
   Vec3 meshScale{0};
 };

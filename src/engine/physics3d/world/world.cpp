@@ -53,10 +53,11 @@ Body& World::Add(Rigidbody& rigidbody) {
 }
 
 void World::Remove(Proxy& proxy) {
+  if (proxy.isFiled) groups[proxy.role][proxy.layer].shrunk = true;
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   proxy.body = nullptr;
   proxy.collider = nullptr;
-  groupsStale = true;
+  groupsStale = proxiesStale = true;
 }
 
 void World::Remove(Body& body) {
@@ -139,27 +140,45 @@ void World::Place(Proxy& proxy) {
 }
 
 void World::Unfile(Proxy& proxy) {
-  if (std::exchange(proxy.isFiled, false)) unfiled.push_back(&proxy);
+  if (std::exchange(proxy.isFiled, false)) {
+    unfiled.push_back(&proxy);
+    groups[proxy.role][proxy.layer].shrunk = true;
+  }
   groupsStale = true;
 }
 
 void World::Sync() {
+  Gather();
+  for (const auto& body : bodies) Adopt(*body);
+}
+
+// A body is read just before its first collider, while both are at hand; one without colliders is left to
+// the caller. Bodies are read apart from each other, so the order does not matter.
+void World::Gather() {
+  std::erase_if(interpolated, [](const Body* body) { return !body->rigidbody; });
   std::erase_if(bodies, [](const auto& body) { return !body->rigidbody; });
-  for (const auto& body : bodies) {
-    body->Adopt();
-    body->scale = body->object->WorldScale();
-  }
+  ++syncs;
   for (const auto& proxy : proxies) {
-    if (proxy->collider) Refresh(*proxy);
+    if (!proxy->collider) continue;
+    Link(*proxy);
+    if (proxy->body) Adopt(*proxy->body);
+    Refresh(*proxy);
   }
   auto depth = [](const auto& body) { return body->depth; };
   if (!std::ranges::is_sorted(bodies, {}, depth)) std::ranges::stable_sort(bodies, {}, depth);
   if (groupsStale) Regroup();
 }
 
+void World::Adopt(Body& body) {
+  if (std::exchange(body.adopted, syncs) == syncs) return;
+  body.Adopt();
+  body.scale = body.object->WorldScale();
+}
+
 void World::Regroup() {
   for (auto& row : groups) {
     for (Group& group : row) {
+      if (!std::exchange(group.shrunk, false)) continue;
       group.boundsStale |=
           std::erase_if(group.members, [](Proxy* p) { return !p->collider || !p->isFiled; }) > 0;
     }
@@ -172,7 +191,8 @@ void World::Regroup() {
     proxy->isFiled = true;
   }
   unfiled.clear();
-  std::erase_if(proxies, [](const auto& proxy) { return !proxy->collider; });
+  if (std::exchange(proxiesStale, false))
+    std::erase_if(proxies, [](const auto& proxy) { return !proxy->collider; });
   for (int role = 0; role < kRoleCount; ++role) {
     usedLayers[role] = 0;
     for (int layer = 0; layer < kLayers; ++layer)
@@ -201,13 +221,10 @@ const std::vector<Proxy*>& World::Near(const Aabb& box, uint32_t layers, Roles r
 }
 
 void World::Interpolate(float fraction) {
-  for (const auto& body : bodies) {
-    if (body->rigidbody && body->rigidbody->interpolate) body->Adopt();
-  }
-  for (const auto& body : bodies) {
-    if (!body->rigidbody || !body->rigidbody->interpolate) continue;
+  std::erase_if(interpolated, [](Body* body) { return !body->rigidbody || !body->rigidbody->interpolate; });
+  for (Body* body : interpolated) body->Adopt();
+  for (Body* body : interpolated)
     body->pose.Show(*body->object, fraction, body->motion != Body::Motion::Kinematic);
-  }
 }
 
 }  // namespace Engine::Sim3D

@@ -40,6 +40,7 @@ class World {
   void Sync();
 
   void Step(float seconds);
+  // Shows the bodies that interpolate, as of the last step, that far through it.
   void Interpolate(float fraction);
 
   // The colliders whose bounds meet the box. The list holds until the next call.
@@ -59,6 +60,7 @@ class World {
     Grid grid;
     bool boundsStale = true;
     bool gridStale = true;
+    bool shrunk = false;  // a member has left since the groups were made
   };
   using Overlap = ColliderPair<Collider>;
   struct Impact : Overlap {
@@ -69,6 +71,9 @@ class World {
     Proxy* other;
   };
 
+  // Reads every collider, and the object of every body that has one, from the scene.
+  void Gather();
+  void Adopt(Body& body);
   void Refresh(Proxy& proxy);
   void Place(Proxy& proxy);
   void Unfile(Proxy& proxy);
@@ -98,7 +103,9 @@ class World {
   std::array<std::array<Group, kLayers>, kRoleCount> groups;
   std::array<uint32_t, kRoleCount> usedLayers{};
   bool groupsStale = false;
+  bool proxiesStale = false;  // a collider has been removed
   uint32_t lastSerial = 0;
+  uint32_t syncs = 0;
 
   std::array<uint32_t, kLayers> meets{};  // the layer matrix and gravity, as of this step
   Vec3 gravity{0};
@@ -107,6 +114,8 @@ class World {
   TouchList<Impact> impacts;
   std::vector<Proxy*> near;
   std::vector<Obstacle> obstacles;  // of the slide in hand
+  std::vector<Body*> continuous;    // of the step in hand
+  std::vector<Body*> interpolated;  // as of the last step
 };
 
 inline void World::Group::Prepare() {

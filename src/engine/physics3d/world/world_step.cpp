@@ -17,7 +17,7 @@ constexpr float kSolverMargin = 0.25f;  // how far a solved body looks beyond wh
 constexpr int kMostStrides = 64;
 constexpr int kMostPushes = 4;
 
-float MassOf(const Body& body) { return std::max(body.rigidbody->mass, 1e-4f); }
+float MassOf(const Body& body) { return body.mass; }
 
 // A walker shoves a lighter solved body aside, and is stopped by everything else.
 bool Shoves(const Proxy& walker, const Proxy& other) {
@@ -67,11 +67,17 @@ void World::Step(float seconds) {
   gravity = settings.gravity;
   meets = settings.Matrix();
 
-  Sync();
+  Gather();
   bool anySolved = false;
+  continuous.clear();
+  interpolated.clear();
   for (const auto& body : bodies) {
+    Adopt(*body);
     body->motion = MotionOf(*body);
+    body->mass = std::max(body->rigidbody->mass, 1e-4f);
     anySolved |= body->motion == Motion::Solved;
+    if (body->rigidbody->continuous) continuous.push_back(body.get());
+    if (body->rigidbody->interpolate) interpolated.push_back(body.get());
   }
   Jostle();
   for (const auto& body : bodies) Advance(*body, seconds);
@@ -240,8 +246,7 @@ void World::FindOverlaps() {
     ForEachPair(kMovingTrigger, role, test);
   for (Role role : {kMoving, kWalker}) ForEachPair(kSceneryTrigger, role, test);
 
-  for (const auto& body : bodies) {
-    if (!body->rigidbody->continuous) continue;
+  for (const Body* body : continuous) {
     const Vec3 back = body->pose.previousPosition - body->pose.position;
     for (const Proxy* own : body->proxies) {
       if (!own->IsTrigger()) continue;

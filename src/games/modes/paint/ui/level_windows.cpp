@@ -40,13 +40,7 @@ void WindowMain::Reaction(Message message, const Parameters& parameters) {
 }
 
 void WindowMain::OnFrame() {
-  const auto frame = static_cast<int64_t>(Time::Frame());
-  if (Hub::CurrentPage() != Page::Base)
-    onBaseSince = -1;
-  else if (onBaseSince < 0)
-    onBaseSince = frame;
-  else if (onBaseSince < frame)
-    Window::OnFrame();
+  if (basePage.Settled()) Window::OnFrame();
 }
 
 void WindowMain::Refresh() {

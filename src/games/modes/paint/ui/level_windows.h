@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/references/price_kinds.h"
+#include "ui/page_watch.h"
 #include "ui/window.h"
 
 namespace Qavo::Paint {
@@ -24,7 +25,7 @@ class WindowMain : public Window {
   void OnFrame() override;
   void Refresh();
 
-  int64_t onBaseSince = -1;  // the frame
+  Hub::PageWatch basePage{Page::Base};
 };
 
 // Over a level in play. After a while it offers to skip the level for an ad.
