@@ -1,6 +1,7 @@
 #include "ui/game_state_handler.h"
 
 #include "core/button_key.h"
+#include "core/interfaces/ui.h"
 #include "core/text_format.h"
 #include "engine/platform/application.h"
 #include "ui/hub.h"
@@ -47,16 +48,18 @@ void GameStateHandler::Reaction(Message message, const Parameters& parameters) {
   }
 }
 
+Page GameStateHandler::CurrentPage() const { return Hub::ShownPage(); }
+
 void GameStateHandler::OnButton(const Parameters& parameters) {
   const auto key = parameters.Get<ButtonKey>();
   const auto mode = parameters.Get<ButtonMode>();
   if (mode == ButtonMode::Down) {
     if (key == ButtonKey::Cancel && !Modal::KeepsCancelFrom(this)) {
-      Event(Message::CancelPage, {currentPage});
-      SetPreviousPage(currentPage);
+      Event(Message::CancelPage, {CurrentPage()});
+      SetPreviousPage(CurrentPage());
     }
     if (key == ButtonKey::LightItems) Event(Message::ShowDropedItem);
-    if (key == ButtonKey::Tab && currentPage == Page::Battle)
+    if (key == ButtonKey::Tab && CurrentPage() == Page::Battle)
       Event(Message::Result, {true, ResultContext::TabPressed});
   } else if (mode == ButtonMode::Up && key == ButtonKey::Tab) {
     Event(Message::Result, {false, ResultContext::TabPressed});
@@ -65,7 +68,8 @@ void GameStateHandler::OnButton(const Parameters& parameters) {
 }
 
 void GameStateHandler::OnSetPage(Page page) {
-  lastPage = std::exchange(currentPage, page);
+  const IUI* hub = Instance<IUI>();
+  lastPage = hub ? hub->PageShownBefore() : Page::None;
   if (page == Page::Login || page == Page::ExitMenu || page == Page::ApplyExit)
     Event(Message::LockCursor, {false});
   if (page == Page::Base) isBattle = false;
@@ -83,7 +87,7 @@ void GameStateHandler::SetPreviousPage(Page page) {
   if (relation != pageRelations.end() && relation->previousPage != Page::None) {
     Event(Message::SetPage, {relation->previousPage});
   } else if (!isBattle) {
-    lastPage = currentPage;
+    lastPage = CurrentPage();
   }
 }
 

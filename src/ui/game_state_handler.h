@@ -30,7 +30,8 @@ struct PageRelationship {
   bool isBattleRelation = false;
 };
 
-// Follows the pages, and turns the cancel and tab keys, respawns and exit confirmations into UI messages.
+// Follows the pages the hub shows (the hub keeps the page; the handler keeps the step back), and turns the
+// cancel and tab keys, respawns and exit confirmations into UI messages.
 class GameStateHandler : public Component, public Sender, public virtual IStatic, public IGameStateHandler {
  public:
   static void Describe(Fields<GameStateHandler>& fields);
@@ -41,7 +42,7 @@ class GameStateHandler : public Component, public Sender, public virtual IStatic
 
   bool IsLogin() const override { return isLogin; }
   void SetLogin(bool login) override { isLogin = login; }
-  Page CurrentPage() const override { return currentPage; }
+  Page CurrentPage() const override;
   Page LastPage() const override { return lastPage; }
 
   void CloseGame();
@@ -57,7 +58,6 @@ class GameStateHandler : public Component, public Sender, public virtual IStatic
   void OnButton(const Parameters& parameters);
   void OnSetPage(Page page);
 
-  Page currentPage = Page::None;
   Page lastPage = Page::None;
   bool isLogin = false;
   bool isBattle = false;

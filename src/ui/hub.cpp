@@ -18,6 +18,11 @@ Page CurrentPage() {
   return hub ? hub->CurrentPage() : Page::None;
 }
 
+Page ShownPage() {
+  const IUI* hub = Instance<IUI>();
+  return hub ? hub->ShownPage() : Page::None;
+}
+
 void ListenTo(ISender* sender) {
   if (IStatic* hub = Instance(StaticType::UI)) sender->AddSubscriber(hub);
 }

@@ -26,6 +26,8 @@ void RequestPage(Page page, const Values&... values) {
 void QueuePage(Page page, const Parameters& values = {}, bool immediate = false);
 
 Page CurrentPage();
+// What the windows were last told to show (None while no hub is registered).
+Page ShownPage();
 
 inline void Subscribe(ISubscriber* subscriber) { Registry::AddSubscriber(StaticType::UI, subscriber); }
 // From here on the sender's events reach the hub.

@@ -40,6 +40,8 @@ void UIMain::Describe(Fields<UIMain>& fields) {
 
 void UIMain::Reaction(Message message, const Parameters& parameters) {
   Log::Info("Message [{}]", Magenta(NameOf(message)));
+  // A SetPage sent to the hub shows its page but does not make it current.
+  if (message == Message::SetPage) NoteShown(parameters.Get<Page>());
   Event(message, parameters);
 
   switch (message) {
@@ -71,20 +73,20 @@ void UIMain::Reaction(Message message, const Parameters& parameters) {
 
 void UIMain::SetPage(Page page) {
   currentPage = page;
-  Event(Message::SetPage, {page});
+  Show({page});
 }
 
 // The cause travels as one value, so that windows do not take a page in it for their page on close.
 void UIMain::SetPage(Page page, const Parameters& cause) {
   currentPage = page;
-  Event(Message::SetPage, {page, Value(cause)});
+  Show({page, Value(cause)});
 }
 
 void UIMain::RequestPage(const Parameters& parameters) {
   const Page page = currentPage = parameters.Get<Page>();
   Log::Info("Request page [{}]", Magenta(NameOf(page)));
   if (auto* cursor = Instance<ICursorController>()) cursor->EnableCursor(page != Page::Battle);
-  Event(Message::SetPage, parameters);
+  Show(parameters);
 
   if (mode != UIInstantiateMode::PageChanging) return;
   if (page == Page::Battle) Instantiate(pathToBattle);
@@ -94,6 +96,13 @@ void UIMain::RequestPage(const Parameters& parameters) {
     if (!std::exchange(isCommonInstantiated, true)) Instantiator::Create(Owner(), pathToCommon);
   }
 }
+
+void UIMain::Show(const Parameters& parameters) {
+  NoteShown(parameters.Get<Page>());
+  Event(Message::SetPage, parameters);
+}
+
+void UIMain::NoteShown(Page page) { shownBefore = std::exchange(shownPage, page); }
 
 void UIMain::Instantiate(const std::string& path) {
   Log::Info("{} Instantiate: {}", Owner()->name, path);

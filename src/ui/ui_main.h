@@ -16,9 +16,9 @@ class Instantiator;
 // requested.
 NAMED_ENUM(UIInstantiateMode, None = 0, SceneLoading = 1, PageChanging = 2);
 
-// The hub: passes every message on to its subscribers, keeps the current page, and creates the UI part (a
-// folder of window templates) that goes with it. A new part starts after the SetPage that caused it, so the
-// windows that are to show first must not hide on start.
+// The hub: passes every message on to its subscribers, keeps the current page and the page shown, and creates
+// the UI part (a folder of window templates) that goes with it. A new part starts after the SetPage that
+// caused it, so the windows that are to show first must not hide on start.
 class UIMain : public Component, public Sender, public IUI {
  public:
   static void Describe(Fields<UIMain>& fields);
@@ -28,6 +28,8 @@ class UIMain : public Component, public Sender, public IUI {
 
   SceneObject* Root() const override { return root ? root.Get() : Owner(); }
   Page CurrentPage() const override { return currentPage; }
+  Page ShownPage() const override { return shownPage; }
+  Page PageShownBefore() const override { return shownBefore; }
   float K() const override;
   Canvas* GetCanvas() const override { return canvas; }
   Vec2 ReferencedResolution() const override { return referenceResolution; }
@@ -59,11 +61,16 @@ class UIMain : public Component, public Sender, public IUI {
   void SetPage(Page page);
   void SetPage(Page page, const Parameters& cause);
   void RequestPage(const Parameters& parameters);
+  // The one way out for SetPage: it notes the page shown, then tells the subscribers.
+  void Show(const Parameters& parameters);
+  void NoteShown(Page page);
   void FitScale();
   void CreateTrail();
   void MoveTrail();
 
   Page currentPage = Page::None;
+  Page shownPage = Page::None;
+  Page shownBefore = Page::None;
   std::string currentPath;
   bool isCommonInstantiated = false;
   Handle<Rect> trail;

@@ -65,7 +65,6 @@ void Driver::Begin() {
   Random::Seed(options.seed + static_cast<uint64_t>(restarts) * 1'000'003);
   Clock::Set(options.clock);
   Application::CancelQuit();
-  watcher.page = Page::None;
   if (options.window) OpenDisplay();
   session.emplace(info, options.data, options.verbose);
   Frames();
@@ -230,8 +229,8 @@ Driver::Condition Driver::ParseCondition(Words& words) const {
   if (kind == "page") {
     const auto page = TakeEnum<Page>(words, "a page");
     return {"page " + NameOf(page), [this, page](std::string& found) {
-              found = "page " + NameOf(watcher.page);
-              return watcher.page == page;
+              found = "page " + NameOf(CurrentPage());
+              return CurrentPage() == page;
             }};
   }
   if (kind == "message") {

@@ -10,6 +10,7 @@
 #include "drive/pilots.h"
 #include "drive/words.h"
 #include "engine/platform/system_language.h"
+#include "ui/hub.h"
 
 namespace Qavo::Drive {
 
@@ -48,7 +49,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, double seconds);
   void HoldKey(const std::string& key, double seconds);
   void Shot(const std::string& name);
-  Page CurrentPage() const { return watcher.page; }
+  // The hub keeps it; the watcher keeps only the order in which pages came.
+  Page CurrentPage() const { return Hub::ShownPage(); }
 
   // What a run hands on to the process that continues it.
   Json SaveState() const;

@@ -157,7 +157,7 @@ Json Driver::Stats() const {
   Json pages = Json::Array();
   for (const Page page : watcher.pagesSeen) pages.Push(NameOf(page));
   return Json::Object({{"frame", Time::Frame()},
-                       {"page", NameOf(watcher.page)},
+                       {"page", NameOf(CurrentPage())},
                        {"pages_seen", pages},
                        {"objects", Scene::ObjectCount()},
                        {"routines", Scene::RoutineCount()},

@@ -18,7 +18,7 @@ void HubWatcher::Join() {
 void HubWatcher::Reaction(Message message, const Parameters& parameters) {
   messages.insert(message);
   if (message != Message::SetPage) return;
-  page = parameters.Get<Page>();
+  const Page page = parameters.Get<Page>();
   if (std::ranges::find(pagesSeen, page) == pagesSeen.end()) pagesSeen.push_back(page);
 }
 

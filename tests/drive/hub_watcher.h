@@ -16,7 +16,6 @@ class HubWatcher : public Object, public virtual ISubscriber {
 
   void Reaction(Message message, const Parameters& parameters) override;
 
-  Page page = Page::None;
   std::vector<Page> pagesSeen;
   std::set<Message> messages;
 

@@ -182,6 +182,25 @@ TEST_F(Pages, TheStateHandlerTurnsKeysAndConfirmationsIntoMessages) {
   Application::CancelQuit();
 }
 
+TEST_F(Pages, ASetPageSentStraightToTheHubIsShownButNotMadeCurrent) {
+  auto* state = Instance<GameStateHandler>();
+  state->pageRelations = {{Page::CongratulatePrice, Page::Quests, false}};
+  Hub::RequestPage(Page::Base);
+  Hub::RequestPage(Page::Quests);
+  Hub::Send(Message::SetPage, {Page::CongratulatePrice, Page::Quests});
+  EXPECT_EQ(hub->CurrentPage(), Page::Quests);
+  EXPECT_EQ(hub->ShownPage(), Page::CongratulatePrice);
+  EXPECT_EQ(state->CurrentPage(), Page::CongratulatePrice);
+  EXPECT_EQ(state->LastPage(), Page::Quests);
+
+  heard.Take();
+  Press("Escape");
+  EXPECT_THAT(heard.Take(), testing::IsSupersetOf({"CancelPage CongratulatePrice", "SetPage Quests"}));
+  EXPECT_EQ(state->CurrentPage(), Page::Quests);
+  EXPECT_EQ(state->LastPage(), Page::CongratulatePrice);
+  EXPECT_EQ(hub->CurrentPage(), Page::Quests);
+}
+
 TEST_F(Pages, LoadingLeadsThroughConsentOnce) {
   auto* loading = Add<WindowLoadingScreen>(R"({"extends": "UI/Windows/Loading"})");
   Add(R"({"extends": "UI/Windows/Privacy"})");

@@ -18,7 +18,12 @@ class IUI : public virtual IStatic {
   static constexpr StaticType kKey = StaticType::UI;
 
   virtual SceneObject* Root() const = 0;
+  // The page last requested or mapped from a message.
   virtual Page CurrentPage() const = 0;
+  // The page of the last SetPage that the hub sent or passed on, whoever asked for it, and the one it
+  // replaced: what the windows were last told to show.
+  virtual Page ShownPage() const = 0;
+  virtual Page PageShownBefore() const = 0;
   // Screen pixels per UI unit.
   virtual float K() const = 0;
   virtual Canvas* GetCanvas() const = 0;
