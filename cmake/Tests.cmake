@@ -12,6 +12,16 @@ target_link_libraries(test_support PUBLIC test_prelude)
 target_precompile_headers(test_support REUSE_FROM test_prelude)
 set_source_files_properties(tests/support/baker.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 
+# The tuning tests play an hour of a game or whole rounds and duels, to check design data. At the sanitizers' -O0
+# they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone.
+set(sanitized_filter "")
+if(QAVO_SANITIZE)
+  set(tuning Balance.* FirstHour.* GreedyPlayer.* FairnessTest.* MatchTest.ANewcomer* MatchTest.ASteadyPlayer*
+             FarmTest.AGreedyPlayer* FarmTest.ASteadyPlayer*)
+  list(JOIN tuning ":" tuning)
+  set(sanitized_filter "--gtest_filter=-${tuning}")
+endif()
+
 function(qavo_tests name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
   qavo_sources(sources ${ARG_FOLDERS})
@@ -21,7 +31,7 @@ function(qavo_tests name)
     target_precompile_headers(${name} REUSE_FROM test_prelude)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${name} baked)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${sanitized_filter})
   endif()
 endfunction()
 
