@@ -41,6 +41,7 @@ struct Body : InSlabs {
   SceneObject* object = nullptr;
   uint32_t serial = 0;
   uint32_t adopted = 0;  // the last sync that read the object
+  int solids = 0;        // colliders that are not triggers, as of that sync
   int depth = 0;
   Motion motion = Motion::Free;
   float mass = 1;           // as of this step, never quite 0

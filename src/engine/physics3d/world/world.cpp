@@ -163,6 +163,7 @@ void World::Gather() {
     Link(*proxy);
     if (proxy->body) Adopt(*proxy->body);
     Refresh(*proxy);
+    if (proxy->body && !proxy->IsTrigger()) ++proxy->body->solids;
   }
   auto depth = [](const auto& body) { return body->depth; };
   if (!std::ranges::is_sorted(bodies, {}, depth)) std::ranges::stable_sort(bodies, {}, depth);
@@ -171,6 +172,7 @@ void World::Gather() {
 
 void World::Adopt(Body& body) {
   if (std::exchange(body.adopted, syncs) == syncs) return;
+  body.solids = 0;
   body.Adopt();
   body.scale = body.object->WorldScale();
 }

@@ -32,8 +32,7 @@ Aabb Swept(const Proxy& proxy, Vec3 motion, float margin) {
 
 Motion MotionOf(const Body& body) {
   if (body.rigidbody->isKinematic) return Motion::Kinematic;
-  if (std::ranges::all_of(body.proxies, [](const Proxy* proxy) { return proxy->IsTrigger(); }))
-    return Motion::Free;
+  if (body.solids == 0) return Motion::Free;
   return body.rigidbody->isWalker ? Motion::Walker : Motion::Solved;
 }
 

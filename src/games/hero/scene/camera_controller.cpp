@@ -35,7 +35,7 @@ void CameraController::Describe(Fields<CameraController>& fields) {
 }
 
 Handle<CameraController> CameraController::Instance() {
-  CameraController* found = SceneInstance<CameraController>();
+  Handle<CameraController> found = ScenePart(&GameController::cameraController);
   if (!found) Log::Error("no camera in scene");
   return found;
 }

@@ -2,12 +2,17 @@
 
 #include "engine/render/camera.h"
 #include "games/hero/data/records.h"
+#include "games/hero/scene/common.h"
 #include "games/hero/scene/games_service.h"
 #include "ui/ui_base.h"
 
 namespace Qavo::Hero {
 
+class CameraController;
+class GameData;
+class LevelController;
 class Logo;
+class Player;
 class Tower;
 
 // Starts and restarts runs, and keeps score, coins and the shown skin. The windows reach it through the hub.
@@ -62,6 +67,11 @@ class GameController : public UIBase, public virtual ISubscriber {
   Handle<Camera> mainCamera;
   Handle<Tower> tower;
   Handle<Logo> logo;
+  // The scene's parts that others reach through `ScenePart`.
+  Handle<Player> hero;
+  Handle<CameraController> cameraController;
+  Handle<LevelController> level;
+  Handle<GameData> gameData;
   Template princessIslandPatern;
 
   int coinsThisSession = 0;
@@ -103,5 +113,15 @@ class GameController : public UIBase, public virtual ISubscriber {
 
   Handle<DataUnitHero> current;  // the skin that is shown, worn or only tried on
 };
+
+// One of the scene's parts, as the controller links it. The scene's template must give every link, so a
+// missing part is a content fault that names the template. While there is no controller (before the scene is
+// made or as it goes), the scene's one component of the class stands in.
+template <class T>
+Handle<T> ScenePart(Handle<T> GameController::*link) {
+  const GameController* controller = GameController::Instance().Get();
+  if (controller && (controller->*link).Get()) return controller->*link;
+  return SceneInstance<T>();
+}
 
 }  // namespace Qavo::Hero

@@ -1,6 +1,7 @@
 #include "games/hero/scene/game_data.h"
 
 #include "games/hero/scene/common.h"
+#include "games/hero/scene/game_controller.h"
 
 namespace Qavo::Hero {
 
@@ -144,7 +145,7 @@ void GameData::Describe(Fields<GameData>& fields) {
 }
 
 Handle<GameData> GameData::Instance() {
-  GameData* data = SceneInstance<GameData>();
+  Handle<GameData> data = ScenePart(&GameController::gameData);
   if (!data) Log::Error("No object of type GameData found");
   return data;
 }

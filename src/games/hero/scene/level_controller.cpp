@@ -50,7 +50,7 @@ void LevelController::Describe(Fields<LevelController>& fields) {
       .Operation("ChangeBloodState", &L::ChangeBloodState);
 }
 
-Handle<LevelController> LevelController::Instance() { return SceneInstance<LevelController>(); }
+Handle<LevelController> LevelController::Instance() { return ScenePart(&GameController::level); }
 
 void LevelController::Start() {
   Hub::Subscribe(this);

@@ -52,7 +52,7 @@ void Player::Describe(Fields<Player>& fields) {
       .Required("axe", &Player::axe);
 }
 
-Handle<Player> Player::Instance() { return SceneInstance<Player>(); }
+Handle<Player> Player::Instance() { return ScenePart(&GameController::hero); }
 
 void Player::OnCreated() {
   body = GetComponent<Rigidbody2D>();

@@ -25,6 +25,8 @@ void SoundController::Describe(Fields<SoundController>& fields) {
       .Operation("LowerMusicVolume", &SoundController::LowerMusicVolume);
 }
 
+// Found rather than linked: the first one outlives its scene, and the copy that a reloaded scene brings
+// destroys itself in favour of it.
 Handle<SoundController> SoundController::Instance() { return SceneInstance<SoundController>(); }
 
 void SoundController::Start() {

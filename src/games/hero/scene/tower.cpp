@@ -3,6 +3,7 @@
 #include "engine/platform/settings_store.h"
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"
+#include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/games_service.h"
 #include "games/hero/scene/level_controller.h"
 #include "games/hero/scene/player.h"
@@ -70,7 +71,7 @@ void Tower::Describe(Fields<Tower>& fields) {
       .Optional("lastWeaponDataId", &Tower::lastSelectedWeapon);
 }
 
-Handle<Tower> Tower::Instance() { return SceneInstance<Tower>(); }
+Handle<Tower> Tower::Instance() { return ScenePart(&GameController::tower); }
 
 int Tower::Level() const {
   return towerData ? static_cast<int>(std::min(towerData->level, std::ssize(towerBlocks))) : 0;
