@@ -22,6 +22,13 @@ void RequestPage(Page page, const Values&... values) {
   Send(Message::RequestPage, {page, Value(values)...});
 }
 
+// Shows a page without making it current (a window over the one that opened it): the hub notes the page shown
+// and passes the SetPage on. The values are read as RequestPage's are.
+template <class... Values>
+void ShowPage(Page page, const Values&... values) {
+  Send(Message::SetPage, {page, Value(values)...});
+}
+
 // The same through the events queue: the page waits for the next window that hides, unless it is `immediate`.
 void QueuePage(Page page, const Parameters& values = {}, bool immediate = false);
 

@@ -28,9 +28,7 @@ void WindowCongratulate::AfterShow(const Parameters& parameters) {
   if (std::ranges::count(canReturnToPages, fromPage) == 0) fromPage = Page::Main;
 }
 
-void WindowCongratulate::Exit() {
-  fromPage == Page::Main ? Close() : Hub::Send(Message::SetPage, {fromPage});
-}
+void WindowCongratulate::Exit() { fromPage == Page::Main ? Close() : Hub::ShowPage(fromPage); }
 
 void WindowIPriceCongratulateMergeGame::AfterShow(const Parameters& parameters) {
   WindowCongratulate::AfterShow(parameters);

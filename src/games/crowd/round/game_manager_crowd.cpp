@@ -348,8 +348,7 @@ void GameManagerCrowd::NoticeTime(int time) {
   if (timeSounds.empty() || !(lastSeconds || time == 60 || time == 30 || time == 10)) return;
   PlaySound(timeSounds[std::min<size_t>(lastSeconds ? time : 4, timeSounds.size()) - 1]);
   const Color color = lastSeconds ? kRed : time > 30 ? Color{} : kYellow;
-  Hub::Send(Message::SetPage,
-            {Page::TimeInformer, fmt::format("{}\n{}", time, Translate("label_sec")), color});
+  Hub::ShowPage(Page::TimeInformer, fmt::format("{}\n{}", time, Translate("label_sec")), color);
 }
 
 void GameManagerCrowd::FinishRound() {

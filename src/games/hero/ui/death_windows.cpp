@@ -31,7 +31,7 @@ void WindowDeathHero::Init() {
   OnPress(shareButton, [this] { Event(Message::RequestLeaderboard); });
   OnPress(getGiftButton, &WindowDeathHero::OpenGift);
   OnPress(rollFortuneButton, [this] {
-    if (SpinPrice() && SpinPrice()->Check(payer)) Hub::Send(Message::SetPage, {Page::Roulette, Page::Result});
+    if (SpinPrice() && SpinPrice()->Check(payer)) Hub::ShowPage(Page::Roulette, Page::Result);
   });
   OnPress(playButton, &WindowDeathHero::PlayAgain, -1);
 }

@@ -125,7 +125,7 @@ Routine WindowFortuneHero::Spin() {
   prize->Pay(payer);
   co_await Seconds(1);
   Hub::Send(Message::SoundRequest, {static_cast<int>(SoundType::NewSkin)});
-  Hub::Send(Message::SetPage, {Page::Congratulation, Page::Roulette, prize});
+  Hub::ShowPage(Page::Congratulation, Page::Roulette, prize);
   EnableButtons(true);
 
   // Reached only if the wheel's pages keep it under the congratulation.

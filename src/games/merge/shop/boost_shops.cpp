@@ -49,10 +49,10 @@ void ItemShopBoostMergeGames::UpdateItem() {
 void ItemShopBoostMergeGames::Buy() {
   const ReferenceTimeWarp& design = *warp->Reference();
   if (!design.price || !design.price->Check(payer)) {
-    return Hub::Send(Message::SetPage, {Page::GemShop, Page::BoostShop});
+    return Hub::ShowPage(Page::GemShop, Page::BoostShop);
   }
   Hub::Send(Message::ItemShopBuy, {ReferenceType::TimeWarps, warp->referenceId});
-  Hub::Send(Message::SetPage, {Page::CongratulationBoost, design.reward, Page::BoostShop});
+  Hub::ShowPage(Page::CongratulationBoost, design.reward, Page::BoostShop);
 }
 
 void WindowShopBoostMergeGame::Describe(Fields<WindowShopBoostMergeGame>& fields) {

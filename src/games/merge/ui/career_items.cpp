@@ -34,7 +34,7 @@ void ItemEquipmentMergeGames::Initialize(const Parameters& parameters) {
   id = parameters.Get<int>();
   bonusData = parameters.Get<DataPermanentBonus>();
   Watch(bonusData, &ItemEquipmentMergeGames::UpdateItem);
-  OnPress(button, [] { Hub::Send(Message::SetPage, {Page::Shop, WindowShopMergeGame::kOthersTab}); });
+  OnPress(button, [] { Hub::ShowPage(Page::Shop, WindowShopMergeGame::kOthersTab); });
 }
 
 void ItemEquipmentMergeGames::UpdateItem() {

@@ -80,7 +80,7 @@ void WindowRandomBonusMergeGame::OnPriceButtonClick() {
   if (!dataRandomBonus) return;
   if (dataRandomBonus->Buy(payer, false)) return AfterBuy(false);
   Close();
-  Hub::Send(Message::SetPage, {Page::GemShop, Page::RandomBonus});
+  Hub::ShowPage(Page::GemShop, Page::RandomBonus);
 }
 
 void WindowRandomBonusMergeGame::AfterBuy(bool) {

@@ -60,7 +60,7 @@ void ItemQuestMergeGames::OnClaimClick() {
   const ReferenceQuestGrade* claimed = quest->CurrentGrade();
   if (!quest->Collect(payer)) return;
   PlaySound(soundClaim);
-  Hub::Send(Message::SetPage, {Page::CongratulatePrice, Page::Quests, claimed->reward});
+  Hub::ShowPage(Page::CongratulatePrice, Page::Quests, claimed->reward);
 }
 
 void WindowQuestsMergeGame::Describe(Fields<WindowQuestsMergeGame>& fields) {
