@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace Qavo::Detail {
 namespace {
 
@@ -50,6 +52,14 @@ void ReadField(const FieldInfo& field, std::byte* object, const Json& dictionary
       *member = Extract<Kind>(dictionary, field.name);
     }
   });
+}
+
+std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset) {
+  for (const FieldInfo& field : type.fields) {
+    if (field.offset == offset) return field.name;
+  }
+  Log::Fault("{} lists a nested record in its dictionary form that its Describe does not name", type.name);
+  return {};
 }
 
 std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base) {
