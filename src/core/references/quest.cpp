@@ -134,12 +134,8 @@ void ReferenceQuest::Deserealize(const Json& dictionary) {
 }
 
 std::map<std::string, std::function<Shared<ReferenceQuest>(const Json&)>>& ReferenceQuests::Kinds() {
-  static std::remove_reference_t<decltype(Kinds())> kinds{
-      {"quest.ads", &FromDictionary<ReferenceQuestAds>},
-      {"quest.long", &FromDictionary<ReferenceQuestLong>},
-      {"quest.rank", &FromDictionary<ReferenceQuestRank>},
-      {"quest.rating", &FromDictionary<ReferenceQuestRating>},
-  };
+  static auto kinds = KindsByName<ReferenceQuest, ReferenceQuestAds, ReferenceQuestLong, ReferenceQuestRank,
+                                  ReferenceQuestRating>(&ReferenceQuest::QuestType);
   return kinds;
 }
 
