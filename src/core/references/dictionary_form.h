@@ -28,22 +28,35 @@ std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* 
 // The name that `type` describes the member at `offset` under; a fault names the class when there is none.
 std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset);
 
-template <class T, class Base>
-const std::vector<const FieldInfo*>& PlainFieldsOf() {
-  if constexpr (std::is_void_v<Base>) {
-    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), nullptr);
-    return fields;
-  } else {
-    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), &TypeOf<Base>());
-    return fields;
-  }
-}
-
 // The name that Describe gives the member.
 template <class Owner, class Member>
 std::string_view DescribedName(const Owner& record, Member Owner::*member) {
   const auto* start = reinterpret_cast<const std::byte*>(&record);
   return NameAt(TypeOf<Owner>(), reinterpret_cast<const std::byte*>(&(record.*member)) - start);
+}
+
+// T's plain fields, but those of Base and those that T lists in its `kLeftOut`, members of its own.
+template <class T, class Base>
+const std::vector<const FieldInfo*>& PlainFieldsOf(const T& record) {
+  static const std::vector<const FieldInfo*> fields = [&] {
+    std::vector<const FieldInfo*> plain;
+    if constexpr (std::is_void_v<Base>) {
+      plain = PlainFields(TypeOf<T>(), nullptr);
+    } else {
+      plain = PlainFields(TypeOf<T>(), &TypeOf<Base>());
+    }
+    if constexpr (requires { T::kLeftOut; }) {
+      const auto leave = [&]<class Owner, class Member>(Member Owner::*member) {
+        if constexpr (std::is_same_v<Owner, T>) {
+          const std::string_view name = DescribedName(record, member);
+          std::erase_if(plain, [&](const FieldInfo* field) { return field->name == name; });
+        }
+      };
+      std::apply([&](const auto&... member) { (leave(member), ...); }, T::kLeftOut);
+    }
+    return plain;
+  }();
+  return fields;
 }
 
 template <class Owner, class T>
@@ -108,7 +121,9 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
   return {member, true};
 }
 
-// Counts, which a damaged file can make negative, are listed in the record's
+// A plain field that the form leaves out is listed in the record's
+//   static constexpr std::tuple kLeftOut{&ReferenceLong::maxValue};
+// Counts, which a damaged file can make negative, are listed in its
 //   static constexpr std::tuple kCounts{&DataTowerHero::level};
 // and once read brought within 0 and the largest int64_t, which is logged.
 
@@ -123,7 +138,7 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
 //   }
 template <class T, class Base = void>
 void WriteFields(const T& record, Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
     Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
   Detail::ForNested<T>([&](const auto& nested) {
     dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
@@ -132,7 +147,7 @@ void WriteFields(const T& record, Json& dictionary) {
 
 template <class T, class Base = void>
 void ReadFields(T& record, const Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
     Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
   Detail::ForCounts<T>([&](int64_t T::*count) {
     record.*count = BringWithin(record.*count, Detail::DescribedName(record, count), int64_t{0},
