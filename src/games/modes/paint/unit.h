@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/orvane_base.h"
 #include "engine/animation/animator.h"
 #include "games/modes/paint/field.h"
@@ -43,6 +45,7 @@ class UnitDaubry : public OrvaneBase {
   void HitWall();
 
   RoutineHandle walk;
+  std::string keyAhead;       // the direction of a key pressed during a roll
   double wallQuietUntil = 0;  // so that a finger held against a wall bumps once, not every frame
 };
 

@@ -122,6 +122,28 @@ TEST_F(PaintTest, SwipesAreReadOneAtATimeAndALevelEndsOnce) {
   EXPECT_EQ(LevelProgress()->current, 1);
 }
 
+// A key pressed during a roll rolls once that one ends; on the main page the keys leave the ball alone.
+TEST_F(PaintTest, ArrowKeysRollAndAKeyPressedDuringARollWaitsForIt) {
+  Play();
+  UnitDaubry& unit = *Controller().currentUnit;
+  const FieldDaubry& field = *Controller().currentLevel;
+  const CellDaubry* top = field.GetPath(unit.currentCell, "up").back();
+  const CellDaubry* corner = field.GetPath(top, "right").back();
+  game.Run("key Up\nwait 0.1\nkey D");
+  EXPECT_TRUE(unit.IsWalking());
+  game.Wait(1.5);
+  EXPECT_EQ(unit.currentCell.Get(), corner);
+  EXPECT_EQ(MoveCounter()->value, 2);
+
+  game.Run("key Escape\nuntil page Base within 1\nkey Down\nwait 0.1\nkey Left\nwait 1");
+  EXPECT_EQ(unit.currentCell.Get(), corner);
+  EXPECT_EQ(MoveCounter()->value, 2);
+  Play();
+  game.Run("key Down\nwait 1");
+  EXPECT_NE(unit.currentCell.Get(), corner);
+  EXPECT_EQ(MoveCounter()->value, 3);
+}
+
 TEST_F(PaintTest, ASwipeAtAWallIsNoMoveButIsHeardOnceAWhile) {
   Play();
   UnitDaubry& unit = *Controller().currentUnit;
