@@ -64,11 +64,11 @@ void UnitDaubry::StartGame(FieldDaubry* level) {
   modelRoot->SetWorldEuler({});
 }
 
-// The mouse counts as a finger while its button is held. The arrows and WASD roll too; a key pressed during a
-// roll is kept and rolls once this one ends, as a player at a keyboard types ahead.
+// The mouse counts as a finger while its button is held. The arrows and WASD roll too; keys pressed during a
+// roll are kept, a few of them, and roll in turn, as a player at a keyboard types ahead.
 void UnitDaubry::OnFrame() {
   if (!inputEnabled) {
-    keyAhead.clear();
+    keysAhead.clear();
     return;
   }
   if (!Input::Touches().empty()) CheckInput(Input::Touches().front().delta);
@@ -77,9 +77,10 @@ void UnitDaubry::OnFrame() {
       {"Left", "left"}, {"A", "left"}, {"Right", "right"}, {"D", "right"}};
   if (Hub::ShownPage() == Page::GameMode)  // not under a dialog
     for (const auto& [key, direction] : kKeys)
-      if (Input::KeyDown(key)) keyAhead = direction;
-  if (!keyAhead.empty() && !IsWalking()) {
-    const std::string direction = std::exchange(keyAhead, {});
+      if (Input::KeyDown(key) && keysAhead.size() < kKeysAhead) keysAhead.push_back(direction);
+  if (!keysAhead.empty() && !IsWalking()) {
+    const std::string_view direction = keysAhead.front();
+    keysAhead.pop_front();
     Move(direction);
   }
 }

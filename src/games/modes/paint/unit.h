@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <deque>
+#include <string_view>
 
 #include "core/orvane_base.h"
 #include "engine/animation/animator.h"
@@ -45,8 +46,9 @@ class UnitDaubry : public OrvaneBase {
   void HitWall();
 
   RoutineHandle walk;
-  std::string keyAhead;       // the direction of a key pressed during a roll
-  double wallQuietUntil = 0;  // so that a finger held against a wall bumps once, not every frame
+  static constexpr size_t kKeysAhead = 3;
+  std::deque<std::string_view> keysAhead;  // directions of keys pressed during a roll
+  double wallQuietUntil = 0;               // so that a finger held against a wall bumps once, not every frame
 };
 
 }  // namespace Qavo::Paint
