@@ -142,6 +142,37 @@ TEST_F(MatchTest, ASteadyPlayerWinsMostTeamMatches) {
   EXPECT_GE(deaths, 1);
 }
 
+// Backed against a wall, the camera over the shoulder keeps clear of it and leaves the soldier's own body out
+// of the picture, rather than show the inside of his helmet; in the open it goes back behind him.
+TEST_F(MatchTest, TheCameraKeepsClearOfScenery) {
+  Fight("Duet");
+  const SceneObject& soldier = *Master().Player()->Owner();
+  Camera& camera = *Instance<IMainCamera>()->GetCamera();
+  const LayerMask own = LayerMask::Of({"LocalPlayer"}), scenery = LayerMask::Of({"Default"});
+  const auto head = [&] { return soldier.Position() + kUp * 1.7f; };
+  const auto shown = [&] { return (camera.cullingMask & own) != LayerMask{}; };
+  game.Frames(30);
+  EXPECT_GT(glm::distance(camera.Owner()->Position(), head()), 3.5f);
+  EXPECT_TRUE(shown());
+
+  for (const Vec3 wall : {Vec3{0, 1, -1.2f}, Vec3{2.05f, 1, -3.9f}}) {
+    SceneObject* block = SceneObject::Create("Wall");
+    block->SetLayer("Default");
+    block->SetPosition(soldier.ToWorldPoint(wall));
+    block->SetRotation(soldier.Rotation());
+    block->AddComponent<BoxCollider>([](BoxCollider& box) { box.size = {1.2f, 5, 1.2f}; });
+    game.Frames(40);
+    SCOPED_TRACE(fmt::format("a wall at {}, {}", wall.x, wall.z));
+    EXPECT_FALSE(Physics::CheckSphere(camera.Owner()->Position(), 0.25f, scenery, Triggers::Ignore));
+    const bool near = glm::distance(camera.Owner()->Position(), head()) < 1.2f;
+    EXPECT_EQ(shown(), !near);
+    DestroyNow(block);
+  }
+  game.Frames(150);
+  EXPECT_GT(glm::distance(camera.Owner()->Position(), head()), 3.5f);
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(MatchTest, AwardsPayWholeUnitsOfAFinalResult) {
   struct Case {
     float shots, hits;
