@@ -54,7 +54,8 @@ class MatchTest : public ShooterTest {
 
   // A few frames of play with mouse and keys: walks to the nearest enemy and, if `shooting`, fires once it is
   // seen.
-  // `steadiness` is the share of the aiming error that one move of the mouse mends.
+  // `steadiness` is the share of the aiming error that one move of the mouse mends; `reaction` the seconds
+  // from seeing an enemy to the first move of the aim towards it.
   void Hunt(bool shooting, float steadiness = 1) {
     if (shooting && !Master().Player()->IsAlive()) Hub::Send(Message::RespawnRequest);
     const Combatant* enemy = NearestEnemy();
@@ -62,6 +63,12 @@ class MatchTest : public ShooterTest {
     const SceneObject& eye = *Instance<IMainCamera>()->GetCamera()->Owner();
     const Vec3 self = Master().Player()->Chest();
     const bool seen = !Physics::Linecast(self, enemy->Chest(), LayerMask::Of({"Default"}), Triggers::Ignore);
+    if (!seen || enemy != sighted) seenSince = Time::Now();
+    sighted = seen ? enemy : nullptr;
+    if (seen && Time::Now() - seenSince < reaction) {
+      game.Run("keyup W\nkeyup MouseLeft\nwait 0.05");
+      return;
+    }
     const std::vector<Vec3> path = NavMesh::FindPath(self, enemy->Chest());
     const Vec3 way = seen || path.size() < 2 ? enemy->Chest() - eye.Position()
                                              : Vec3(path[1].x - self.x, 0, path[1].z - self.z);
@@ -72,6 +79,10 @@ class MatchTest : public ShooterTest {
                          error.x * 3 * steadiness, error.y * 3 * steadiness));
     game.Frames(2);
   }
+
+  double reaction = 0;
+  const Combatant* sighted = nullptr;
+  double seenSince = 0;
 
   template <class Done>
   void HuntUntil(bool shooting, Done done, float steadiness = 1) {
@@ -126,20 +137,24 @@ TEST_F(MatchTest, ANewcomerLastsTheFirstTenSeconds) {
     }
 }
 
-// A steady player, who mends a third of his aim at each move, wins most team matches against bots of the
-// first rank, though they do knock him out now and then.
-TEST_F(MatchTest, ASteadyPlayerWinsMostTeamMatches) {
+// A steady player, who reacts half a second after an enemy comes into view and then mends a fifth of his aim
+// at each move, wins many free-for-alls of six against bots of the first rank, but not every one, and they
+// knock him out often enough that each match is a fight.
+TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
   int won = 0, deaths = 0;
-  for (int match = 0; match < 3; ++match) {
+  reaction = 0.5;
+  constexpr int kMatches = 8;
+  for (int match = 0; match < kMatches; ++match) {
     Fight("Duet");
     HuntUntil(
-        true, [] { return false; }, 0.35f);
+        true, [] { return false; }, 0.2f);
     won += Counted(Stat::Victories) > 0;
     deaths += static_cast<int>(Counted(Stat::Deaths));
     game.Run("until visible ToShop within 30\nwait 0.6");
   }
-  EXPECT_GE(won, 2);
-  EXPECT_GE(deaths, 1);
+  EXPECT_GE(won * 2, kMatches) << won;
+  EXPECT_LT(won, kMatches);
+  EXPECT_GE(deaths, kMatches * 4);
 }
 
 // Backed against a wall, the camera over the shoulder keeps clear of it and leaves the soldier's own body out
