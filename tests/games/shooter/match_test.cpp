@@ -157,6 +157,28 @@ TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
   EXPECT_GE(deaths, kMatches * 4);
 }
 
+// Getting back up, the player comes in where no enemy sees him, and the bots he shot in his last life spare
+// him for a while like everyone else.
+TEST_F(MatchTest, ARespawnIsOutOfSightAndStartsClean) {
+  Fight("Duet");
+  Combatant& player = *Master().Player();
+  for (int life = 0; life < 6; ++life) {
+    Combatant* shot = const_cast<Combatant*>(NearestEnemy());
+    shot->lastAttacker = &player;
+    player.Die();
+    game.Run("wait 1");
+    Hub::Send(Message::RespawnRequest);
+    game.Frames(2);
+    ASSERT_TRUE(player.IsAlive());
+    EXPECT_NE(shot->lastAttacker.Get(), &player);
+    for (const Combatant* enemy : Master().Combatants())
+      if (enemy != &player && enemy->IsAlive())
+        EXPECT_TRUE(
+            Physics::Linecast(enemy->Chest(), player.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore))
+            << life << ": seen by " << enemy->Label();
+  }
+}
+
 // Backed against a wall, the camera over the shoulder keeps clear of it and leaves the soldier's own body out
 // of the picture, rather than show the inside of his helmet; in the open it goes back behind him.
 TEST_F(MatchTest, TheCameraKeepsClearOfScenery) {
