@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/settings_store.h"
 #include "support/save_kills.h"
 
@@ -62,8 +63,10 @@ TEST_F(Saving, AFirstRunLoadsOneCollectionAFrameAndWritesEveryFile) {
   const auto count = static_cast<int>(Profile()->Collections().size());
   Frames(count + 2);
   EXPECT_TRUE(hub.Heard(Message::ProfileLoaded).empty());
+  EXPECT_TRUE(FrameLoop::IsLoading());  // the main loop runs these frames back to back
   Frames();
   EXPECT_EQ(hub.Heard(Message::ProfileLoaded).size(), 1u);
+  EXPECT_FALSE(FrameLoop::IsLoading());
 
   std::vector<float> expected{0, 0}, reported;
   for (int i = 1; i <= count; ++i) expected.push_back(static_cast<float>(i) / static_cast<float>(count));
