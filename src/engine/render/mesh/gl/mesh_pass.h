@@ -67,6 +67,7 @@ class MeshPass : public ScenePass {
   struct Merged {
     MeshSurface surface;
     float radius;  // of the first figure
+    bool faceted;  // every part merged into it is
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
   };
