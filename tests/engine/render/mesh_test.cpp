@@ -228,6 +228,21 @@ TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   EXPECT_EQ(At(FrameRenderer::Capture(), 6, 4), "0f0");
 }
 
+// The gradient fills what the opaque meshes leave, and blended ones lie over it.
+TEST_F(MeshDrawing, ABackgroundGradientLiesBehindTheSceneAndUnderWhatIsBlended) {
+  Camera& camera = *eye->GetComponent<Camera>();
+  camera.background = Color::Rgb(0xff0000);
+  camera.backgroundBottom = Color::Rgb(0x0000ff);
+  Shape("Quad", {-5, 0, 0}, R"("color": "#00ff00", "unlit": true)");
+  Shape("Quad", {5, 8, 0}, R"("color": "#ffffff80", "unlit": true)");
+  const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, -5, 0), "0f0");
+  EXPECT_EQ(At(shot, 0, 9.5f), "f00") << "the top";
+  EXPECT_EQ(At(shot, 0, -9.5f), "00f") << "the bottom";
+  EXPECT_EQ(At(shot, 0, 0), "708");
+  EXPECT_EQ(At(shot, 5, 8), "e88") << "half white over the gradient near its top";
+}
+
 TEST_F(MeshDrawing, LightShadowAndFog) {
   eye->SetLocalEuler({90, 0, 0});
   Shape("Plane", {}, R"("color": "#888888")")->SetLocalScale(30);

@@ -83,9 +83,13 @@ void MeshPass::Draw(const View& view) {
 
   devices->meshes.Begin(view, Lighting::Current());
   DrawSolid();
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawBlended(const View& view) {
   devices->shadows.Draw(view);
   devices->meshes.Begin(view, Lighting::Current());
-  DrawBlended();
+  DrawBlendedCopies();
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }
@@ -203,7 +207,7 @@ void MeshPass::DrawSolid() {
   solidByCall.clear();
 }
 
-void MeshPass::DrawBlended() {
+void MeshPass::DrawBlendedCopies() {
   std::ranges::stable_sort(blended, std::greater(), &BlendedCopy::depth);
   std::vector<MeshInstance> run;
   for (size_t i = 0; i < blended.size(); ++i) {
