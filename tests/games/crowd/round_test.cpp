@@ -10,6 +10,7 @@
 #include "games/crowd/round/attacker.h"
 #include "games/crowd/round/customizer_crowd.h"
 #include "games/crowd/round/field_bonuses.h"
+#include "games/crowd/round/town.h"
 #include "games/crowd/round/unit_gift.h"
 #include "services/effects/ieffects.h"
 #include "support/core_fixture.h"
@@ -161,6 +162,11 @@ TEST_F(Round, WhatStandsBetweenTheCameraAndTheCrowdFadesAndComesBack) {
   leader->SetPosition(leader->Position() + Vec3(40, 0, 40));
   game.Frames(30);
   EXPECT_EQ(tree->color.a, 1);
+  // A template that gives the crowd no radius still looks along the line, and the frame ends.
+  Scene::FindComponent<SeeThrough>()->radius = 0;
+  leader->SetPosition({behind.x, leader->Position().y, behind.z});
+  game.Frames(30);
+  EXPECT_LT(tree->color.a, 1);
 }
 
 TEST_F(Round, BotsAreNamedInThePlayersLanguage) {

@@ -1,5 +1,7 @@
 #include "games/crowd/round/town.h"
 
+#include <algorithm>
+
 #include "battle/cameras/top_down_camera.h"
 #include "battle/combat/crashable_object.h"
 #include "battle/control/game_manager.h"
@@ -51,7 +53,8 @@ void SeeThrough::OnFrame() {
   auto* camera = Instance<IMainCamera>();
   if (leader && leader->Active() && camera && camera->Transform()) {
     const Vec3 towards = -camera->Transform()->Forward();
-    for (float along = 0; along <= reach; along += radius) {
+    // A step of at least half a metre, so that a template's radius of 0 cannot stall the frame.
+    for (float along = 0; along <= reach; along += std::max(radius, 0.5f)) {
       const Vec3 at = leader->Position() + towards * along + Vec3(0, 1, 0);
       for (const Handle<Collider>& found : Physics::OverlapSphere(at, radius, LayerMask::Of({"Obstacle"}))) {
         auto* renderer = found ? found->Owner()->GetComponent<MeshRenderer>() : nullptr;
