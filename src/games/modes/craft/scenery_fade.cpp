@@ -17,7 +17,8 @@ bool SceneryFade::InTheWay(const MeshRenderer& piece, Vec3 camera, Vec3 centre) 
   const float length = glm::dot(line, line);
   const float along =
       length > 0 ? std::clamp(glm::dot(bounds.center - camera, line) / length, 0.0f, 1.0f) : 0;
-  return glm::distance(camera + line * along, bounds.center) < bounds.radius;
+  return glm::distance(camera + line * along, bounds.center) < bounds.radius ||
+         glm::distance(camera, bounds.center) < bounds.radius + kNear;
 }
 
 void SceneryFade::OnFrame() {

@@ -14,10 +14,12 @@ class SceneryFade : public Component {
   float alpha = 0.3f;  // of a piece in the way
   float speed = 4;     // of the fade, in alpha a second
 
-  // Whether the piece's bounds come between the camera and the rig's centre.
+  // Whether the piece's bounds come between the camera and the rig's centre, or right up to the camera.
   static bool InTheWay(const MeshRenderer& piece, Vec3 camera, Vec3 centre);
 
  private:
+  static constexpr float kNear = 4;  // metres from the camera within which a piece looms over the view
+
   void OnFrame() override;
 
   Handle<FixedCamera> rig;
