@@ -21,11 +21,12 @@ inline PlayerCrowd* OwnCrowd() {
 }
 
 // Plays with the mouse as a beginner would: after the nearest walker, or a much smaller crowd that is close
-// by. A careful one also keeps clear of the crowds that could take it, and a rival one heads for the largest
-// crowd.
+// by. A careful one also keeps clear of the crowds that could take it, a rival one heads for the largest
+// crowd, and a slow one plays as the beginner but looks up only once a second and heads straight for its
+// walker, as if no house stood in the way.
 class Autopilot {
  public:
-  enum class Mode { Beginner, Careful, Rival };
+  enum class Mode { Beginner, Careful, Rival, Slow };
 
   explicit Autopilot(Mode mode = Mode::Beginner) : mode(mode) {}
   ~Autopilot() { LetGo(); }
@@ -33,7 +34,7 @@ class Autopilot {
   // Before each frame.
   void Steer() {
     const PlayerCrowd* own = OwnCrowd();
-    if (!own || Time::Frame() % kReactionFrames != 0) return;
+    if (!own || Time::Frame() % (mode == Mode::Slow ? kSlowReactionFrames : kReactionFrames) != 0) return;
     const Vec2 middle = Screen::Size() / 2.f;
     if (!std::exchange(pressing, true)) {
       Input::Inject(InputEvent::MouseMove(middle));
@@ -42,6 +43,7 @@ class Autopilot {
     const Vec3 here = own->Owner()->Position();
     std::vector<Vec3> path = NavMesh::FindPath(here, Goal(*own));
     if (path.size() < 2) path = NavMesh::FindPath(here, Prey(*own));
+    if (mode == Mode::Slow && !path.empty()) path = {path[0], Prey(*own)};  // straight on, walls or not
     if (path.size() < 2) return;
     const Vec3 onScreen = Instance<IMainCamera>()->Transform()->ToLocalDirection(path[1] - here);
     Input::Inject(InputEvent::MouseMove(middle + Normalized(Vec2(onScreen.x, onScreen.z)) * kPull));
@@ -52,7 +54,7 @@ class Autopilot {
   }
 
  private:
-  static constexpr int kReactionFrames = 15;
+  static constexpr int kReactionFrames = 15, kSlowReactionFrames = 60;
   static constexpr float kPull = 30;  // pixels
 
   static constexpr float kWary = 20;  // how near a larger crowd may come

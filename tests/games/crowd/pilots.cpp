@@ -21,6 +21,7 @@ Drive::PilotMaker Maker(Autopilot::Mode mode) {
 
 const Drive::PilotRegistration kCareful("crowd", "careful", Maker(Autopilot::Mode::Careful));
 const Drive::PilotRegistration kRival("crowd", "rival", Maker(Autopilot::Mode::Rival));
+const Drive::PilotRegistration kSlow("crowd", "slow", Maker(Autopilot::Mode::Slow));
 
 }  // namespace
 }  // namespace Qavo::Crowd
