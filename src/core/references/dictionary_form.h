@@ -90,6 +90,17 @@ void ForCounts(Each&& each) {
   }
 }
 
+// Calls `each(member)` for the lists of plain records that T lists in its `kLists`, members of its own.
+template <class T, class Each>
+void ForLists(Each&& each) {
+  if constexpr (requires { T::kLists; }) {
+    const auto own = [&]<class Owner, class Item>(std::vector<Item> Owner::*member) {
+      if constexpr (std::is_same_v<Owner, T>) each(member);
+    };
+    std::apply([&](const auto&... member) { (own(member), ...); }, T::kLists);
+  }
+}
+
 }  // namespace Detail
 
 // The dictionary of a nested record or collection; null when there is none.
@@ -121,7 +132,10 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
   return {member, true};
 }
 
-// A plain field that the form leaves out is listed in the record's
+// A list of plain records, each stored as its own plain fields, is listed in the record's
+//   static constexpr std::tuple kLists{&ReferenceRewardStats::additiveParameters};
+// It is written after the nested records and read back afresh.
+// A plain field that the form leaves out is listed in its
 //   static constexpr std::tuple kLeftOut{&ReferenceLong::maxValue};
 // Counts, which a damaged file can make negative, are listed in its
 //   static constexpr std::tuple kCounts{&DataTowerHero::level};
@@ -143,6 +157,11 @@ void WriteFields(const T& record, Json& dictionary) {
   Detail::ForNested<T>([&](const auto& nested) {
     dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
   });
+  Detail::ForLists<T>([&](auto member) {
+    Json list = Json::Array();
+    for (const auto& item : record.*member) WriteFields(item, list.Push(Json::Object()));
+    dictionary.Set(Detail::DescribedName(record, member), std::move(list));
+  });
 }
 
 template <class T, class Base = void>
@@ -160,6 +179,12 @@ void ReadFields(T& record, const Json& dictionary) {
       using Kind = typename std::remove_cvref_t<decltype(record.*nested.member)>::element_type;
       record.*nested.member = FromDictionary<Kind>(ExtractDictionary(dictionary, nested.Name(record)));
     }
+  });
+  Detail::ForLists<T>([&](auto member) {
+    auto& items = record.*member;
+    items.clear();
+    for (const Json& form : ExtractList(dictionary, Detail::DescribedName(record, member)).Items())
+      ReadFields(items.emplace_back(), form);
   });
 }
 
