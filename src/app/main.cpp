@@ -1,6 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
-#include <thread>
 
 #include "app/session.h"
 #include "engine/audio/audio.h"
@@ -8,6 +6,7 @@
 #include "engine/platform/credential_store.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 
 namespace {
 
@@ -25,33 +24,6 @@ std::string GameNames() {
   std::vector<std::string> names;
   for (const Game& game : BuiltGames()) names.push_back(game.name);
   return fmt::format("{}", fmt::join(names, ", "));
-}
-
-// `afterFirstFrame` runs once the first frame (the loading screen) is up.
-void RunUntilQuit(const std::function<void()>& afterFirstFrame) {
-  using Timer = std::chrono::steady_clock;
-  using Duration = std::chrono::duration<double>;
-  constexpr int kFastestRate = 240;  // for a display that does not pace us
-  constexpr int kSuspendedRate = 10;
-
-  Timer::time_point last = Timer::now();
-  Timer::time_point due = last;
-  bool first = true;
-  while (!Application::IsQuitRequested()) {
-    const Timer::time_point now = Timer::now();
-    const bool shown = !Application::IsSuspended();
-    const bool waiting = !Application::HasFocus() && !Application::RunsInBackground();
-    Scene::Step(waiting ? 0 : static_cast<float>(Duration(now - last).count()), shown);
-    if (shown) Display::Swap();
-    if (std::exchange(first, false) && afterFirstFrame) afterFirstFrame();
-    last = now;
-
-    const int rate = !shown                        ? kSuspendedRate
-                     : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
-                                                   : kFastestRate;
-    due = std::max(due + std::chrono::duration_cast<Timer::duration>(Duration(1.0 / rate)), now);
-    std::this_thread::sleep_until(due);
-  }
 }
 
 void Play(const CommandLine& options) {
@@ -77,7 +49,11 @@ void Play(const CommandLine& options) {
                    .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
                    .fitToDesktop = !size});
     // The sound device can take a while to open; sounds of the first frame start when it has.
-    RunUntilQuit([] { Audio::Open(Audio::Output::Device); });
+    bool first = true;
+    FrameLoop::Run([&first](bool) {
+      if (std::exchange(first, false)) Audio::Open(Audio::Output::Device);
+      return false;
+    });
   }
   Audio::Close();
   Display::Close();

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -9,6 +10,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/widgets/widgets.h"
 #include "services/local/local_ad_mediation.h"
 
 namespace Qavo::Drive {
@@ -60,14 +63,32 @@ Driver::~Driver() {
   if (temporaryData) std::filesystem::remove_all(std::filesystem::path(options.data).parent_path(), ignored);
 }
 
-void Driver::Begin() {
+void Driver::Begin(bool firstFrame) {
   if (session) return;
   Random::Seed(options.seed + static_cast<uint64_t>(restarts) * 1'000'003);
   Clock::Set(options.clock);
   Application::CancelQuit();
   if (options.window) OpenDisplay();
   session.emplace(info, options.data, options.verbose);
-  Frames();
+  if (firstFrame) Frames();
+}
+
+// As the player's program starts: the window open before the first frame, and frames run on the clock by
+// its main loop, until a drawn one has something to tap.
+Json Driver::Launch() {
+  if (session) throw BadUsage("a launch comes first, before the game has started");
+  OpenDisplay();
+  Begin(false);
+  int frames = 0, drawn = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  FrameLoop::Run([&](bool shown) {
+    ++frames;
+    drawn += shown;
+    if (shown && std::ranges::any_of(VisibleWidgets(), &VisibleWidget::tappable)) return true;
+    if (std::chrono::steady_clock::now() > giveUp) throw Failure("nothing to tap after 30 s of frames");
+    return false;
+  });
+  return Json::Object({{"frames", frames}, {"drawn", drawn}, {"page", NameOf(CurrentPage())}});
 }
 
 void Driver::Restart(double secondsAway, bool killed) {

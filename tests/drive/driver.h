@@ -38,6 +38,9 @@ class Driver {
 
   // Runs one line or several, and gives their answers. Throws Failure or BadUsage.
   std::vector<Json> Run(std::string_view lines);
+  // Starts the game as the player's program does, with the window open before the first frame and frames
+  // run on the clock by its main loop, until a drawn frame has something to tap. Says how many it took.
+  Json Launch();
 
   void Frames(int count = 1);
   void Wait(double seconds);
@@ -67,7 +70,7 @@ class Driver {
     std::function<bool(std::string&)> holds;
   };
 
-  void Begin();
+  void Begin(bool firstFrame = true);
   void Restart(double secondsAway, bool killed = false);
   void OpenDisplay();
   void Command(const std::string& name, Words& words);

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string resume;
   std::string language;
   bool check = false;
+  bool launch = false;
   Options options;
 };
 
@@ -61,6 +62,10 @@ class Script {
     if (interactive) std::setvbuf(input, nullptr, _IONBF, 0);
 
     std::string line;
+    if (command.launch && command.resume.empty()) {
+      fmt::print("{}\n", driver.Launch().Dump());
+      std::fflush(stdout);
+    }
     if (!command.resume.empty()) {
       const Json state = Json::Parse(command.resume);
       driver.RestoreState(state);
@@ -166,6 +171,8 @@ int main(int count, char** arguments) {
   parser.add_option("--lang", command.language, "The device's language, as in Russian; English by default");
   parser.add_flag("--window", command.options.window, "Show the run in a window");
   parser.add_flag("--verbose", command.options.verbose, "Print the whole log, not only faults");
+  parser.add_flag("--launch", command.launch,
+                  "Start as the player's program does, and say when a drawn frame has something to tap");
   parser.add_flag("--check", command.check, "Load every file of the game's content instead of playing");
   parser.add_option("--resume", command.resume)->group("");
   try {

@@ -12,6 +12,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/application.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/settings_store.h"
 
 namespace Qavo {
@@ -74,14 +75,18 @@ void ProfileBase::OnPaused(bool paused) {
 }
 
 void ProfileBase::OnDestroyed() {
+  FrameLoop::SetLoading(false);
   SaveImmediate();
   if (loaded) SettingsStore::SetKeptWith(nullptr);
   StaticBehaviour::OnDestroyed();
 }
 
 Routine ProfileBase::Waiter() {
+  // Nothing moves on the loading screen but its progress, so its frames need not wait for the display.
+  FrameLoop::SetLoading(true);
   co_await EndOfFrame();
   if (!LoadSingleFile()) co_await LoadingRoutine();
+  FrameLoop::SetLoading(false);
   for (const Kept& entry : kept) Subscribe(*entry.collection);
   changed = true;
 }

@@ -1,0 +1,56 @@
+#include "engine/platform/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+using Timer = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Frame {
+  bool drawn;
+  Timer::time_point end;
+};
+
+std::vector<Frame> RunFrames(size_t count, std::chrono::microseconds each) {
+  std::vector<Frame> frames;
+  FrameLoop::Run([&](bool drawn) {
+    frames.push_back({drawn, Timer::now()});
+    std::this_thread::sleep_for(each);  // the frame's own work
+    return frames.size() == count;
+  });
+  return frames;
+}
+
+TEST(FrameLoop, WhileSomethingLoadsFramesRunBackToBackAndOnlyThoseTheDisplayIsDueForAreDrawn) {
+  const auto period = std::chrono::duration_cast<Timer::duration>(std::chrono::duration<double>(1.0 / 60));
+  FrameLoop::SetLoading(true);
+  const Timer::time_point start = Timer::now();
+  const std::vector<Frame> loading = RunFrames(60, 1ms);
+  FrameLoop::SetLoading(false);
+  // 60 frames paced at 60 a second would take a second; these wait for nothing.
+  EXPECT_LT(Timer::now() - start, 60 * period / 2);
+  EXPECT_TRUE(loading.front().drawn);  // the loading screen itself
+  std::optional<Timer::time_point> lastDrawn;
+  int drawn = 0;
+  for (const Frame& frame : loading) {
+    if (!frame.drawn) continue;
+    ++drawn;
+    if (lastDrawn) EXPECT_GE(frame.end - *lastDrawn, period / 2);
+    lastDrawn = frame.end;
+  }
+  EXPECT_LT(drawn, 40);
+
+  // Otherwise every frame is drawn, at the target rate.
+  const Timer::time_point paced = Timer::now();
+  const std::vector<Frame> playing = RunFrames(6, 0us);
+  EXPECT_TRUE(std::ranges::all_of(playing, &Frame::drawn));
+  EXPECT_GE(Timer::now() - paced, 5 * period);
+}
+
+}  // namespace
+}  // namespace Engine
