@@ -1,5 +1,6 @@
 #include "core/extract.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -115,6 +116,17 @@ const Json& ExtractList(const Json& dictionary, std::string_view key) {
   if (value && value->IsArray()) return *value;
   if (value) Refuse(key, *value, "list");
   return kNull;
+}
+
+int32_t ExtractMemberNumber(const Json& dictionary, std::string_view key, const EnumTable& members) {
+  const Json* value = Lookup(dictionary, key);
+  if (!value) return 0;
+  const int32_t number = Whole<int32_t>(*value, key);
+  const bool whole = value->IsInt() && value->AsInt() == number;  // else refused already
+  const auto named = [number](const EnumTable::Member& member) { return member.value == number; };
+  if (!whole || std::ranges::any_of(members.members, named)) return number;
+  Refuse(key, *value, "whole number", fmt::format("{} is none of its enumeration's values", number));
+  return 0;
 }
 
 template <class T>

@@ -81,6 +81,10 @@ T Extract(const Json& dictionary, std::string_view key) {
   return ParseEnumIgnoringCase<T>(Extract<std::string>(dictionary, key)).value_or(T{});
 }
 
+// An enumeration stored as its number. One that names no member of `members` counts as of another kind, and
+// gives 0.
+int32_t ExtractMemberNumber(const Json& dictionary, std::string_view key, const EnumTable& members);
+
 // Logs that a stored value was brought inside its bounds, naming the file, record and field when a check is
 // open.
 void ReportBrought(std::string_view key, double stored, double kept);

@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics3d/physics.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
@@ -20,6 +21,8 @@ namespace Engine {
 void Install() {
   static bool installed = false;
   if (std::exchange(installed, true)) return;
+
+  Device::ReturnLargeBlocks();
 
   Types::Register<ObjectPool>();
   RegisterPlatform();

@@ -1,3 +1,4 @@
+#include "core/references/dictionary_form.h"
 #include "core/references/quest_kinds.h"
 #include "core/references/rank.h"
 #include "core/references/reference_getter.h"
@@ -16,6 +17,45 @@ class DictionaryForm : public TestGame {
 struct SlotReward : ReferencePrice {
   std::string PriceType() const override { return "reward.slot"; }
 };
+
+// Two nested prices, one read into the record it holds and one made afresh, and a kind that adds a field.
+struct Stall : FieldForm<Stall, Reference> {
+  static void Describe(Fields<Stall>& fields) {
+    fields.Base<Reference>().Optional("cost", &Stall::price).Optional("spare", &Stall::spare);
+  }
+  Shared<ReferencePriceResource> price, spare;
+  static constexpr std::tuple kNested{NestedInPlace(&Stall::price), Nested(&Stall::spare)};
+};
+
+struct CornerStall : FieldForm<CornerStall, Stall> {
+  static void Describe(Fields<CornerStall>& fields) {
+    fields.Base<Stall>().Optional("corner", &CornerStall::corner);
+  }
+  int64_t corner = 0;
+};
+
+TEST_F(DictionaryForm, NestedRecordsAreStoredUnderTheirDescribedNamesAndReadAsListed) {
+  CornerStall stall;
+  stall.id = "stalls.fish";
+  stall.corner = 3;
+  stall.price = std::make_shared<ReferencePriceResource>();
+  stall.price->amount = 5;
+  const Json written = stall.Serialize();
+  EXPECT_EQ(written.Dump(),
+            R"({"id":"stalls.fish","order":-1,"type":0,"icon":"","name":"","prefab":"","cost":)" +
+                stall.price->Serialize().Dump() + R"(,"spare":null,"corner":3})");
+
+  const ReferencePriceResource* held = stall.price.get();
+  stall.price->amount = 1;
+  stall.spare = std::make_shared<ReferencePriceResource>();
+  const ReferencePriceResource* spare = stall.spare.get();
+  stall.Deserealize(written);
+  EXPECT_EQ(stall.price.get(), held);
+  EXPECT_EQ(stall.price->amount, 5);
+  EXPECT_NE(stall.spare.get(), spare);
+  ASSERT_NE(stall.spare, nullptr) << "a stored null reads as a record with nothing set";
+  EXPECT_EQ(FromDictionary<CornerStall>(written)->Serialize().Dump(), stall.Serialize().Dump());
+}
 
 TEST_F(DictionaryForm, LookupsAnswerOnlyTheKindAskedFor) {
   EXPECT_NE(GetRefs<ReferenceBools>(ReferenceType::Bools), nullptr);

@@ -403,14 +403,13 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
   Boot();
   Resource("gems").Set(40);
   Shutdown();
-  const std::string whole = Text(ReferenceType::Resources);
-  const std::string aside = FileOf(ReferenceType::Resources) + ".damaged";
-  constexpr std::string_view kGold = R"("value": 100.0)";
-  ASSERT_NE(whole.find(kGold), std::string::npos);
   struct Case {
     const char* value;
     double gold, gems;  // as read
     bool named;         // whether the log names the record and field
+    // The gold's value is replaced, or the state of the first quest.
+    ReferenceType file = ReferenceType::Resources;
+    int64_t state = 0;  // as read
   };
   const Case cases[] = {
       {R"("value": "12")", 0, 40, true},
@@ -425,23 +424,36 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
       // What the game writes reads as it is, however extreme; gold has no bounds.
       {R"("value": -1e308)", -1e308, 40, false},
       {R"("value": 12.5)", 12.5, 40, false},
+      // An enumeration is stored as a member's number, which a 32-bit one must hold.
+      {R"("state": 7)", 100, 40, true, ReferenceType::Quests},
+      {R"("state": -1)", 100, 40, true, ReferenceType::Quests},
+      {R"("state": 4294967297)", 100, 40, true, ReferenceType::Quests},
+      {R"("state": 1)", 100, 40, false, ReferenceType::Quests, 1},
   };
-  for (const auto& [value, gold, gems, named] : cases) {
+  for (const auto& [value, gold, gems, named, file, state] : cases) {
     SCOPED_TRACE(value);
+    const std::string whole = Text(file);
+    const std::string aside = FileOf(file) + ".damaged";
+    const std::string_view stored = file == ReferenceType::Quests ? R"("state": 0)" : R"("value": 100.0)";
+    const char* field = file == ReferenceType::Quests ? "record 'quests.ads', field 'state'"
+                                                      : "record 'resources.gold', field 'value'";
+    ASSERT_NE(whole.find(stored), std::string::npos);
     std::string edited = whole;
-    edited.replace(edited.find(kGold), kGold.size(), value);
-    Put(ReferenceType::Resources, edited);
+    edited.replace(edited.find(stored), stored.size(), value);
+    Put(file, edited);
     log.clear();
     Boot();
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Gems(), gems);
     const bool refused = named || gems != 40;
     EXPECT_EQ(Disk::Read(aside), refused ? std::optional(edited) : std::nullopt);
-    EXPECT_EQ(Logged("record 'resources.gold', field 'value'"), named ? 1 : 0);
+    EXPECT_EQ(Logged(field), named ? 1 : 0);
     EXPECT_EQ(Logged(aside), refused ? 1 : 0);
     Shutdown();
     EXPECT_EQ(Element(ReferenceType::Resources)["value"].AsDouble(), gold);
+    EXPECT_EQ(Element(ReferenceType::Quests)["state"].AsInt(), state);
     Disk::Remove(aside);
+    Put(file, whole);
   }
 }
 

@@ -47,17 +47,28 @@ void ThirdPersonCamera::OnFrame() {
   if (obstacles != LayerMask{}) KeepClear();
 }
 
+// The lens keeps a margin from every obstacle, not only from those on the line from the target: a post or a
+// branch beside that line would fill the picture as well. Once it is so near the target that the unit's own
+// head would fill the picture, it leaves the unit out, as a view from its eyes would.
 void ThirdPersonCamera::KeepClear() {
-  constexpr float kMargin = 0.3f, kReturnRate = 2;
+  constexpr float kMargin = 0.3f, kReturnRate = 2, kStep = 0.1f, kOwnUnitLeftOut = 1.2f;
   SceneObject& eye = *camera->Owner();
-  const Vec3 from = eye.Parent()->Position();
-  const Vec3 arm = eye.Parent()->ToWorldPoint(restPosition) - from;
+  const SceneObject& joint = *eye.Parent();
+  const Vec3 from = joint.Position();
+  const Vec3 arm = joint.ToWorldPoint(restPosition) - from;
   const float length = glm::length(arm);
   if (length == 0) return;
   const auto hit = Physics::Raycast({from, arm / length}, length + kMargin, obstacles, Triggers::Ignore);
-  const float room = hit ? Clamp01((hit->distance - kMargin) / length) : 1;
+  float room = hit ? Clamp01((hit->distance - kMargin) / length) : 1;
+  const auto place = [&](float share) { return glm::mix(closestPosition, restPosition, share); };
+  while (room > 0 &&
+         Physics::CheckSphere(joint.ToWorldPoint(place(room)), kMargin, obstacles, Triggers::Ignore))
+    room = std::max(0.f, room - kStep);
   reach = std::min(room, reach + kReturnRate * Time::Delta());
-  eye.SetLocalPosition(glm::mix(closestPosition, restPosition, reach));
+  eye.SetLocalPosition(place(reach));
+  const LayerMask own = LayerMask::Of({"LocalPlayer"});
+  const bool near = glm::distance(eye.Position(), from) < kOwnUnitLeftOut;
+  camera->cullingMask = near ? camera->cullingMask & ~own : camera->cullingMask | own;
 }
 
 }  // namespace Qavo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace Qavo::Detail {
 namespace {
 
@@ -11,12 +13,12 @@ namespace {
 template <class Byte, class Visit>
 bool VisitPlain(const FieldInfo& field, Byte* object, Visit&& visit) {
   const auto as = [&]<class Kind>(std::type_identity<Kind>) {
-    if (field.enumeration ? !std::is_same_v<Kind, int32_t> : *field.type != typeid(Kind)) return false;
+    if (field.members ? !std::is_same_v<Kind, int32_t> : *field.type != typeid(Kind)) return false;
     using Typed = std::conditional_t<std::is_const_v<Byte>, const Kind, Kind>;
     if (!object) return true;
     Typed* member = reinterpret_cast<Typed*>(object + field.offset);
     if constexpr (std::is_same_v<Kind, int32_t>) {
-      if (field.enumeration) return visit(member, std::true_type()), true;
+      if (field.members) return visit(member, std::true_type()), true;
     }
     visit(member, std::false_type());
     return true;
@@ -45,11 +47,19 @@ void WriteField(const FieldInfo& field, const std::byte* object, Json& dictionar
 void ReadField(const FieldInfo& field, std::byte* object, const Json& dictionary) {
   VisitPlain(field, object, [&]<class Kind>(Kind* member, auto enumeration) {
     if constexpr (enumeration) {
-      *member = static_cast<Kind>(Extract<int64_t>(dictionary, field.name));
+      *member = ExtractMemberNumber(dictionary, field.name, *field.members);
     } else {
       *member = Extract<Kind>(dictionary, field.name);
     }
   });
+}
+
+std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset) {
+  for (const FieldInfo& field : type.fields) {
+    if (field.offset == offset) return field.name;
+  }
+  Log::Fault("{} lists a nested record in its dictionary form that its Describe does not name", type.name);
+  return {};
 }
 
 std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -21,6 +23,9 @@ void WriteField(const FieldInfo& field, const std::byte* object, Json& dictionar
 void ReadField(const FieldInfo& field, std::byte* object, const Json& dictionary);
 std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base);
 
+// The name that `type` describes the member at `offset` under; a fault names the class when there is none.
+std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset);
+
 template <class T, class Base>
 const std::vector<const FieldInfo*>& PlainFieldsOf() {
   if constexpr (std::is_void_v<Base>) {
@@ -32,11 +37,64 @@ const std::vector<const FieldInfo*>& PlainFieldsOf() {
   }
 }
 
+template <class Owner, class T>
+struct NestedField {
+  Shared<T> Owner::*member;
+  bool inPlace;
+
+  std::string_view Name(const Owner& record) const {
+    const auto* start = reinterpret_cast<const std::byte*>(&record);
+    return NameAt(TypeOf<Owner>(), reinterpret_cast<const std::byte*>(&(record.*member)) - start);
+  }
+};
+
+// Calls `each` for the nested records that T lists in its `kNested`, members of its own, and not for those
+// that a base lists.
+template <class T, class Each>
+void ForNested(Each&& each) {
+  if constexpr (requires { T::kNested; }) {
+    const auto own = [&]<class Owner, class Kind>(const NestedField<Owner, Kind>& nested) {
+      if constexpr (std::is_same_v<Owner, T>) each(nested);
+    };
+    std::apply([&](const auto&... nested) { (own(nested), ...); }, T::kNested);
+  }
+}
+
 }  // namespace Detail
 
+// The dictionary of a nested record or collection; null when there is none.
+template <class T>
+Json SerializeNested(const Shared<T>& nested) {
+  return nested ? nested->Serialize() : Json();
+}
+
+// Reads an entry into the nested record or collection, which is made when it is missing.
+template <class T>
+void ReadNested(Shared<T>& nested, const Json& dictionary, std::string_view key) {
+  if (!nested) nested = std::make_shared<T>();
+  nested->Deserealize(ExtractDictionary(dictionary, key));
+}
+
+// A nested record that is part of its owner's dictionary form, a member of the owner's own listed in its
+//   static constexpr std::tuple kNested{Nested(&ReferenceSilo::price)};
+// It is stored under the name that Describe gives the member, as its own dictionary form, null when there is
+// none. It is read back as a new record of the member's class or, `NestedInPlace`, into the record the member
+// holds (made when there is none), which keeps what the form leaves out and lets a collection match its items
+// by id. Reading either way gives a record even where null was stored.
+template <class Owner, class T>
+constexpr Detail::NestedField<Owner, T> Nested(Shared<T> Owner::*member) {
+  return {member, false};
+}
+
+template <class Owner, class T>
+constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) {
+  return {member, true};
+}
+
 // The dictionary form of the fields that T's Describe names, where each is stored under its own name: written
-// in Describe's order and read back through Extract, with enumerations as their numbers. Those of `Base` are
-// left to its own Serialize, and a field of any other kind (a list, a link, a nested record) to the caller:
+// in Describe's order and read back through Extract, with enumerations as their numbers (one that names no
+// member is refused as a wrong value is), then the nested records that T lists. Those of `Base` are left to
+// its own Serialize, and a field of any other kind (a list, a link, a record not listed) to the caller:
 //   Json ReferencePlant::Serialize() const {
 //     Json dictionary = Reference::Serialize();
 //     WriteFields<ReferencePlant, Reference>(*this, dictionary);
@@ -46,15 +104,27 @@ template <class T, class Base = void>
 void WriteFields(const T& record, Json& dictionary) {
   for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
     Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
+  Detail::ForNested<T>([&](const auto& nested) {
+    dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
+  });
 }
 
 template <class T, class Base = void>
 void ReadFields(T& record, const Json& dictionary) {
   for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
     Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
+  Detail::ForNested<T>([&](const auto& nested) {
+    if (nested.inPlace) {
+      ReadNested(record.*nested.member, dictionary, nested.Name(record));
+    } else {
+      using Kind = typename std::remove_cvref_t<decltype(record.*nested.member)>::element_type;
+      record.*nested.member = FromDictionary<Kind>(ExtractDictionary(dictionary, nested.Name(record)));
+    }
+  });
 }
 
-// A record whose dictionary form is its base's and then the plain fields that it describes:
+// A record whose dictionary form is its base's, then the plain fields that it describes and the nested
+// records that it lists:
 //   class ReferenceCube : public FieldForm<ReferenceCube, Reference> { static void Describe(...); ... };
 // A record with more to store overrides Serialize and Deserealize and calls these first.
 template <class Self, class Base>
@@ -82,19 +152,6 @@ Json EnumNumber(Enum value) {
 template <class Enum>
 Enum ExtractEnumNumber(const Json& dictionary, std::string_view key) {
   return static_cast<Enum>(Extract<int64_t>(dictionary, key));
-}
-
-// The dictionary of a nested record or collection; null when there is none.
-template <class T>
-Json SerializeNested(const Shared<T>& nested) {
-  return nested ? nested->Serialize() : Json();
-}
-
-// Reads an entry into the nested record or collection, which is made when it is missing.
-template <class T>
-void ReadNested(Shared<T>& nested, const Json& dictionary, std::string_view key) {
-  if (!nested) nested = std::make_shared<T>();
-  nested->Deserealize(ExtractDictionary(dictionary, key));
 }
 
 }  // namespace Qavo

@@ -11,17 +11,6 @@ void ReferenceActionBase::Describe(Fields<ReferenceActionBase>& fields) {
 
 void ReferenceActionBase::Derive() { DerivePrice(reward, id + ".reward", "action"); }
 
-Json ReferenceActionBase::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("reward", SerializeNested(reward));
-  return dictionary;
-}
-
-void ReferenceActionBase::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  reward = FromDictionary<ReferenceRewardUniversal>(ExtractDictionary(dictionary, "reward"));
-}
-
 void ReferenceAction::Describe(Fields<ReferenceAction>& fields) {
   fields.Base<ReferenceActionBase>().Required("price", &ReferenceAction::price);
 }

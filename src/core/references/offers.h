@@ -1,21 +1,21 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/rewards.h"
 
 // Things that sell a reward for a price.
 namespace Qavo {
 
-class ReferenceActionBase : public Reference {
+class ReferenceActionBase : public FieldForm<ReferenceActionBase, Reference> {
  public:
   static void Describe(Fields<ReferenceActionBase>& fields);
 
   virtual IPrice* Price() const { return nullptr; }
   void Derive() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Shared<ReferenceRewardUniversal> reward;
+  static constexpr std::tuple kNested{Nested(&ReferenceActionBase::reward)};
 };
 
 class ReferenceAction : public ReferenceActionBase {

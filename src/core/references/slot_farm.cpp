@@ -33,6 +33,8 @@ void ReferenceSlotFarm::Derive() {
   price->dependenceReferenceId = id;
 }
 
+// Written by hand: of the slot's own fields its dictionary form holds the price alone, and reading it derives
+// the automation bonus afresh.
 Json ReferenceSlotFarm::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("price", SerializeNested(price));

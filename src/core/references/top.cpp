@@ -40,17 +40,6 @@ void ReferenceRewardPlace::Derive() {
   DerivePrice(priceAds, id + ".priceAds", category);
 }
 
-Json ReferenceRewardPlace::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("priceAds", SerializeNested(priceAds));
-  return dictionary;
-}
-
-void ReferenceRewardPlace::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  priceAds = FromDictionary<ReferencePriceAds>(ExtractDictionary(dictionary, "priceAds"));
-}
-
 ReferenceRewardPlace* ReferenceRewardsPlace::GetByPlace(int64_t place) const {
   const auto starts = std::find_if(items.rbegin(), items.rend(),
                                    [place](const auto& reward) { return reward->place == place; });

@@ -16,12 +16,11 @@ class ReferenceRewardPlace : public FieldForm<ReferenceRewardPlace, ReferenceRew
   bool Get(IPayer* payer, bool ads, const PayCallback& callback = {});
   void OnPayComplete(IPayer* payer, bool result, int64_t count);
   void Derive() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t place = 0;
   int64_t maxPlace = 0;
   Shared<ReferencePriceAds> priceAds;
+  static constexpr std::tuple kNested{Nested(&ReferenceRewardPlace::priceAds)};
 };
 
 class ReferenceRewardsPlace : public ReferenceCollectionOf<ReferenceRewardPlace> {

@@ -79,7 +79,14 @@ struct CodecBase {
               Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), cloner);
             },
             &typeid(T),
-            std::is_enum_v<T>};
+            Members()};
+  }
+  static const EnumTable* Members() {
+    if constexpr (NamedEnum<T>) {
+      return &TableOf<T>();
+    } else {
+      return nullptr;
+    }
   }
   static Value ReadValue(const Json& json, Reader& reader) {
     T value{};

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Cloner;
+class EnumTable;
 class Json;
 class Reader;
 struct ResourceFile;
@@ -32,7 +33,7 @@ struct FieldInfo {
   // The member's own type, for code that stores records in a form of its own (an enumeration's is its
   // number).
   const std::type_info* type = nullptr;
-  bool enumeration = false;
+  const EnumTable* members = nullptr;  // an enumeration's, and null for any other type
 };
 
 struct OperationInfo {

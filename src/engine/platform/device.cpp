@@ -72,6 +72,8 @@ int64_t HeapBytes() {
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
+void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 128 << 10); }
+
 int64_t ResidentBytes() { return std::atoll(ProcField("/proc/self/status", "VmRSS").c_str()) * 1024; }
 
 }  // namespace Engine::Device

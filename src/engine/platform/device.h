@@ -22,4 +22,9 @@ int MemoryMegabytes();
 int64_t HeapBytes();      // allocated and not yet freed by this process
 int64_t ResidentBytes();  // of this process in physical memory
 
+// Blocks of 128 KiB and more get pages of their own, which go back to the system when the block is freed.
+// The C library would otherwise raise that size to the largest block freed so far, and the pictures and
+// files read whole at a start would leave their holes in the heap for the rest of the run.
+void ReturnLargeBlocks();
+
 }  // namespace Engine::Device

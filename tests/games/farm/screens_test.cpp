@@ -189,6 +189,15 @@ TEST_F(FarmTest, TheFieldFillsTheWindowThroughEveryResize) {
   Play("tap slot.0\n until page PickPlant");
 }
 
+TEST_F(FarmTest, TheCountersAlongTheTopKeepClearOfItsButtons) {
+  for (const char* size : {"1920x1080", "1408x816", "1440x1080", "2520x1080"}) {
+    Play(Format("size {0}\n wait 0.1", size));
+    const Area plants = Rect::Of(OnScreen("WindowResources")->FindDeep("Plants"))->ScreenArea();
+    const Area crops = Rect::Of(OnScreen("WindowTopRight")->FindDeep("Crops"))->ScreenArea();
+    EXPECT_TRUE(plants.Intersection(crops).Empty()) << size;
+  }
+}
+
 TEST(FarmLoading, LeavesNoPartOfAnyWindowBare) {
   Drive::Driver game({"farm", &Register}, {.size = Resolution{1000, 950}});
   game.Run("until page PrivatePolicy");

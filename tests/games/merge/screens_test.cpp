@@ -1,5 +1,6 @@
 #include "core/data/data_quest.h"
 #include "core/data/data_top.h"
+#include "core/interfaces/localization.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
@@ -39,6 +40,21 @@ TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
   Drag(Cell(0), Cell(1));
   game.Run("wait 0.5\nexpect hidden Finger/Ship");
   EXPECT_EQ(Levels(), (Cells{1, 1, 0, 0}));
+}
+
+TEST_F(Screens, TheDefaultCaptainsNameFollowsTheLanguageAndATypedOneStays) {
+  auto* localization = Instance<ILocalization>();
+  ASSERT_NE(localization, nullptr);
+  game.Run(R"(expect text ItemExperience/Name "Captain")");
+  localization->SetSystemLanguage(SystemLanguage::Russian);
+  game.Run(R"(wait 0.1
+              expect text ItemExperience/Name "Капитан"
+              set strings.login "Ahab"
+              wait 0.1
+              expect text ItemExperience/Name "Ahab")");
+  localization->SetSystemLanguage(SystemLanguage::English);
+  game.Run(R"(wait 0.1
+              expect text ItemExperience/Name "Ahab")");
 }
 
 TEST_F(Screens, EscapeOnTheHarbourAsksBeforeTheGameEnds) {

@@ -39,6 +39,21 @@ TEST_P(MapTest, EverySpawnAndPickUpIsClearAndCanBeWalkedTo) {
   }
 }
 
+// From every spawn the camera over the shoulder has room for most of its arm, so that the soldier is not seen
+// from inside his helmet, and he looks out over open ground rather than at a wall.
+TEST_P(MapTest, EverySpawnFacesOpenGroundWithRoomForTheCamera) {
+  const Vec3 shoulder = Vec3{1.25f, 0.4f, -3.9f} * 0.6f;  // from the head
+  for (const Spawn* spawn : Scene::FindComponents<Spawn>()) {
+    const SceneObject& place = *spawn->Owner();
+    SCOPED_TRACE(fmt::format("{} at {}, {}", place.Path(), place.Position().x, place.Position().z));
+    const Vec3 head = place.Position() + kUp * 1.7f;
+    const Vec3 lens = head + place.Rotation() * shoulder;
+    EXPECT_FALSE(Physics::Linecast(head, lens, scenery, Triggers::Ignore));
+    EXPECT_FALSE(Physics::CheckSphere(lens, 0.3f, scenery, Triggers::Ignore));
+    EXPECT_FALSE(Physics::Raycast({head, place.Forward()}, 8, scenery, Triggers::Ignore));
+  }
+}
+
 TEST_P(MapTest, ItsWallsHaveNoGap) {
   // Above all cover but the tallest, where only a gap in the walls would let a ray out.
   for (int degrees = 0; degrees < 360; ++degrees) {

@@ -54,7 +54,8 @@ class MatchTest : public ShooterTest {
 
   // A few frames of play with mouse and keys: walks to the nearest enemy and, if `shooting`, fires once it is
   // seen.
-  // `steadiness` is the share of the aiming error that one move of the mouse mends.
+  // `steadiness` is the share of the aiming error that one move of the mouse mends; `reaction` the seconds
+  // from seeing an enemy to the first move of the aim towards it.
   void Hunt(bool shooting, float steadiness = 1) {
     if (shooting && !Master().Player()->IsAlive()) Hub::Send(Message::RespawnRequest);
     const Combatant* enemy = NearestEnemy();
@@ -62,6 +63,12 @@ class MatchTest : public ShooterTest {
     const SceneObject& eye = *Instance<IMainCamera>()->GetCamera()->Owner();
     const Vec3 self = Master().Player()->Chest();
     const bool seen = !Physics::Linecast(self, enemy->Chest(), LayerMask::Of({"Default"}), Triggers::Ignore);
+    if (!seen || enemy != sighted) seenSince = Time::Now();
+    sighted = seen ? enemy : nullptr;
+    if (seen && Time::Now() - seenSince < reaction) {
+      game.Run("keyup W\nkeyup MouseLeft\nwait 0.05");
+      return;
+    }
     const std::vector<Vec3> path = NavMesh::FindPath(self, enemy->Chest());
     const Vec3 way = seen || path.size() < 2 ? enemy->Chest() - eye.Position()
                                              : Vec3(path[1].x - self.x, 0, path[1].z - self.z);
@@ -72,6 +79,10 @@ class MatchTest : public ShooterTest {
                          error.x * 3 * steadiness, error.y * 3 * steadiness));
     game.Frames(2);
   }
+
+  double reaction = 0;
+  const Combatant* sighted = nullptr;
+  double seenSince = 0;
 
   template <class Done>
   void HuntUntil(bool shooting, Done done, float steadiness = 1) {
@@ -126,20 +137,77 @@ TEST_F(MatchTest, ANewcomerLastsTheFirstTenSeconds) {
     }
 }
 
-// A steady player, who mends a third of his aim at each move, wins most team matches against bots of the
-// first rank, though they do knock him out now and then.
-TEST_F(MatchTest, ASteadyPlayerWinsMostTeamMatches) {
+// A steady player, who reacts half a second after an enemy comes into view and then mends a fifth of his aim
+// at each move, wins many free-for-alls of six against bots of the first rank, but not every one, and they
+// knock him out often enough that each match is a fight.
+TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
   int won = 0, deaths = 0;
-  for (int match = 0; match < 3; ++match) {
+  reaction = 0.5;
+  constexpr int kMatches = 8;
+  for (int match = 0; match < kMatches; ++match) {
     Fight("Duet");
     HuntUntil(
-        true, [] { return false; }, 0.35f);
+        true, [] { return false; }, 0.2f);
     won += Counted(Stat::Victories) > 0;
     deaths += static_cast<int>(Counted(Stat::Deaths));
     game.Run("until visible ToShop within 30\nwait 0.6");
   }
-  EXPECT_GE(won, 2);
-  EXPECT_GE(deaths, 1);
+  EXPECT_GE(won * 2, kMatches) << won;
+  EXPECT_LT(won, kMatches);
+  EXPECT_GE(deaths, kMatches * 4);
+}
+
+// Getting back up, the player comes in where no enemy sees him, and the bots he shot in his last life spare
+// him for a while like everyone else.
+TEST_F(MatchTest, ARespawnIsOutOfSightAndStartsClean) {
+  Fight("Duet");
+  Combatant& player = *Master().Player();
+  for (int life = 0; life < 6; ++life) {
+    Combatant* shot = const_cast<Combatant*>(NearestEnemy());
+    shot->lastAttacker = &player;
+    player.Die();
+    game.Run("wait 1");
+    Hub::Send(Message::RespawnRequest);
+    game.Frames(2);
+    ASSERT_TRUE(player.IsAlive());
+    EXPECT_NE(shot->lastAttacker.Get(), &player);
+    for (const Combatant* enemy : Master().Combatants())
+      if (enemy != &player && enemy->IsAlive())
+        EXPECT_TRUE(
+            Physics::Linecast(enemy->Chest(), player.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore))
+            << life << ": seen by " << enemy->Label();
+  }
+}
+
+// Backed against a wall, the camera over the shoulder keeps clear of it and leaves the soldier's own body out
+// of the picture, rather than show the inside of his helmet; in the open it goes back behind him.
+TEST_F(MatchTest, TheCameraKeepsClearOfScenery) {
+  Fight("Duet");
+  const SceneObject& soldier = *Master().Player()->Owner();
+  Camera& camera = *Instance<IMainCamera>()->GetCamera();
+  const LayerMask own = LayerMask::Of({"LocalPlayer"}), scenery = LayerMask::Of({"Default"});
+  const auto head = [&] { return soldier.Position() + kUp * 1.7f; };
+  const auto shown = [&] { return (camera.cullingMask & own) != LayerMask{}; };
+  game.Frames(30);
+  EXPECT_GT(glm::distance(camera.Owner()->Position(), head()), 3.5f);
+  EXPECT_TRUE(shown());
+
+  for (const Vec3 wall : {Vec3{0, 1, -1.2f}, Vec3{2.05f, 1, -3.9f}}) {
+    SceneObject* block = SceneObject::Create("Wall");
+    block->SetLayer("Default");
+    block->SetPosition(soldier.ToWorldPoint(wall));
+    block->SetRotation(soldier.Rotation());
+    block->AddComponent<BoxCollider>([](BoxCollider& box) { box.size = {1.2f, 5, 1.2f}; });
+    game.Frames(40);
+    SCOPED_TRACE(fmt::format("a wall at {}, {}", wall.x, wall.z));
+    EXPECT_FALSE(Physics::CheckSphere(camera.Owner()->Position(), 0.25f, scenery, Triggers::Ignore));
+    const bool near = glm::distance(camera.Owner()->Position(), head()) < 1.2f;
+    EXPECT_EQ(shown(), !near);
+    DestroyNow(block);
+  }
+  game.Frames(150);
+  EXPECT_GT(glm::distance(camera.Owner()->Position(), head()), 3.5f);
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(MatchTest, AwardsPayWholeUnitsOfAFinalResult) {

@@ -2,8 +2,10 @@
 
 #include "battle/bots/ai.h"
 #include "battle/match/local/combatant.h"
+#include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_behavior.h"
+#include "core/coroutines.h"
 #include "engine/physics3d/physics.h"
 
 namespace Qavo {
@@ -60,7 +62,8 @@ void BotSkill::Describe(Fields<BotSkill>& fields) {
       .Optional("mercy", &BotSkill::mercy)
       .Optional("miss", &BotSkill::miss)
       .Optional("missPerDistance", &BotSkill::missPerDistance)
-      .Optional("missPerSpeed", &BotSkill::missPerSpeed);
+      .Optional("missPerSpeed", &BotSkill::missPerSpeed)
+      .Optional("shift", &BotSkill::shift);
 }
 
 void BotDriver::Start() {
@@ -74,6 +77,8 @@ void BotDriver::Start() {
 }
 
 void BotDriver::OnFrame() {
+  const bool wasDown = std::exchange(down, !self->IsAlive());
+  if (Shifts() && wasDown && !down) return Shift();
   if (!self->MayFight()) return Rest();
   // Each bot thinks in another frame.
   if ((Time::Frame() + self->ID()) % PController::kFramesPerThought == 0) brain->Update();
@@ -89,6 +94,23 @@ void BotDriver::Rest() {
   detour.reset();
   yaw = Owner()->WorldEuler().y;
   Steer();
+}
+
+// It goes to its next place at once, so that whatever follows it on the scene shows where it will be.
+void BotDriver::Shift() {
+  Rest();
+  self->Cue(EffectTarget::Wield);
+  Owner()->SetActive(false);
+  if (auto* connector = Instance<LocalConnector>(StaticType::Connector))
+    connector->Place(*self, Owner()->Position());
+  StartStaticCoroutine(this, Reappear(Draw(skill.shift)));
+}
+
+Routine BotDriver::Reappear(float seconds) {
+  co_await Seconds(seconds);
+  Owner()->SetActive(true);
+  self->Cue(EffectTarget::Wield);
+  Rest();
 }
 
 bool BotDriver::Sees(const Combatant& other) const {
@@ -238,6 +260,7 @@ void BotDriver::Shoot() {
   if (Time::Now() < triggerUntil) return;
   triggerFrom = Time::Now() + Draw(skill.pause);
   triggerUntil = triggerFrom + Draw(skill.burst);
+  if (Shifts()) Shift();
 }
 
 }  // namespace Qavo

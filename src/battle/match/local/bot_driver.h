@@ -24,6 +24,10 @@ struct BotSkill {
   float miss = 0.45f;
   float missPerDistance = 0.035f;
   float missPerSpeed = 0.09f;
+  // A bot that does not walk changes place between exchanges: after each burst, and when it gets up again,
+  // it is out of sight for this many seconds and then comes back at another of its side's places. It never
+  // does when both are 0.
+  Vec2 shift{0, 0};
 };
 
 // Plays a soldier. Its brain searches for an enemy and hunts it; the driver turns that into what a player
@@ -41,6 +45,9 @@ class BotDriver : public Component {
   void OnFrame() override;
 
   void Rest();
+  bool Shifts() const { return !skill.moves && skill.shift.y > 0; }
+  void Shift();
+  Routine Reappear(float seconds);
   bool Sees(const Combatant& other) const;
   float Range() const;
   Vec3 Circle(Vec3 toEnemy);
@@ -65,6 +72,7 @@ class BotDriver : public Component {
   double pathUntil = 0;
   float sidestep = 0;  // -1, 0 or 1
   double sidestepUntil = 0;
+  bool down = false;  // in the last frame
   Vec3 jamPosition{0};
   double jamCheck = 0, unjamUntil = 0;
 };

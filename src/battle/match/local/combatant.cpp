@@ -4,6 +4,7 @@
 #include "battle/combat/distance_calculator.h"
 #include "battle/combat/hit_points_system.h"
 #include "battle/effects/effect_settings.h"
+#include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_behavior.h"
 #include "battle/weapons/weapon_switcher.h"
@@ -128,8 +129,18 @@ void Combatant::OnHitDealt(const Combatant& victim, float damage, ColliderType z
   Cue(victim.IsAlive() ? EffectTarget::Hit : EffectTarget::Kill);
 }
 
+// A new life starts clean: it comes in out of its enemies' sight, as at the start, and a shot of its last
+// life no longer counts against the spare that bots give a newcomer.
 void Combatant::OnRespawn() {
   lastAttacker = nullptr;
+  if (master)
+    for (Combatant* other : master->Combatants())
+      if (other->lastAttacker == this) other->lastAttacker = nullptr;
+  if (auto* connector = Instance<LocalConnector>(StaticType::Connector)) {
+    connector->Place(*this);
+    // The camera turned to face the way of the point the unit first got.
+    if (IsMine()) Registry::Reaction(StaticType::MainCamera, Message::Respawn);
+  }
   if (weapon) {
     weapon->GetSettingsContainer()->GetSetting(SettingName::Ammunition)->Refresh();
     weapon->Refresh();

@@ -52,6 +52,8 @@ class Combatant : public Component,
   // play Wield (it appears), Destroy (it dies), and for the player Hit and Kill (dealt) and UnWield
   // (wounded).
   void Wear(const SceneObject* badgeTemplate);
+  // Plays the badge's sound and effect of that occasion, at its chest.
+  void Cue(EffectTarget occasion);
 
   void Damage(const IDamageInfo& info) override;
   void Die() override;
@@ -85,7 +87,6 @@ class Combatant : public Component,
   void OnDamaged(int performerId, float damage, ColliderType zone);
   void OnHitDealt(const Combatant& victim, float damage, ColliderType zone);
   void OnRespawn();
-  void Cue(EffectTarget occasion);
 
   Handle<WeaponSwitcher> switcher;
   std::map<WeaponSlot, Handle<SceneObject>> issued;

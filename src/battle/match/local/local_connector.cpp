@@ -231,15 +231,20 @@ void LocalConnector::ArmPlayer(Combatant& player) const {
 
 // At one of a few of its team's points, tried in a random order: the first that no enemy sees and no unit
 // crowds, or failing that the best of the rest, so that nobody is shot as he comes in and a match does not
-// always start alike.
-void LocalConnector::Place(Combatant& unit) const {
+// always start alike. A unit that leaves a place goes to another one if its side has any.
+void LocalConnector::Place(Combatant& unit, std::optional<Vec3> leaving) const {
   constexpr int kTries = 12;
   constexpr float kClear = 10;
+  constexpr float kSamePlace = 3;
   const SceneObject* point = nullptr;
   float best = -1;
   for (int tried = 0; respawnController && tried < kTries; ++tried) {
     const SceneObject* candidate = respawnController->GetPoint(unit.sync->team, kElbowRoom);
     if (!candidate) break;
+    if (leaving && glm::distance(candidate->Position(), *leaving) < kSamePlace) {
+      if (!point) point = candidate;
+      continue;
+    }
     const Vec3 chest = candidate->Position() + (unit.Chest() - unit.Owner()->Position());
     float space = std::numeric_limits<float>::max();
     bool seen = false;

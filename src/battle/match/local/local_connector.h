@@ -37,6 +37,8 @@ class LocalConnector : public StaticBehaviour, public IConnector {
   // Nothing waits for a full room: the rules start the count-down.
   void CheckOnStart() override {}
   SceneObject* SpawnWithTeam(bool ai, const std::string& weaponId) override;
+  // Puts a unit at one of its side's points; see the definition.
+  void Place(Combatant& unit, std::optional<Vec3> leaving = {}) const;
 
   std::map<GameMode, RoomSettings> rooms;
   bool createsRoom = false;  // on opening it sends CreateRoom, for a dispatcher that spawns its bots then
@@ -59,7 +61,6 @@ class LocalConnector : public StaticBehaviour, public IConnector {
   Combatant* Enlist(SceneObject* unit, bool mine);
   int SmallerTeam() const;
   void ArmPlayer(Combatant& player) const;
-  void Place(Combatant& unit) const;
   void Announce(Combatant& unit);
 
   Service<LocalMaster> master{StaticType::Master};

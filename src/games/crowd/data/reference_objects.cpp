@@ -23,15 +23,8 @@ void ReferenceObjectCrowd::Derive() {
   DeriveRequirement(requirement, id + ".requirement");
 }
 
-Json ReferenceObjectCrowd::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("price", SerializeNested(priceResource));
-  return dictionary;
-}
-
 void ReferenceObjectCrowd::Deserealize(const Json& dictionary) {
   FieldForm::Deserealize(dictionary);
-  priceResource = FromDictionary<ReferencePriceResource>(ExtractDictionary(dictionary, "price"));
   Derive();
 }
 

@@ -24,13 +24,13 @@ class ReferenceObjectCrowd : public FieldForm<ReferenceObjectCrowd, ReferenceSel
   bool CanBuy() const { return priceResource && !priceResource->id.empty() && priceResource->amount > 0; }
 
   void Derive() override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   Shared<RequirementQuestComplete> requirement = std::make_shared<RequirementQuestComplete>();
   std::string typeUnit;  // its kind: a text key that also picks colour sets and the podium's label
   Shared<ReferencePriceResource> priceResource;
   ObjectGroup objectGroup = ObjectGroup::None;
+  static constexpr std::tuple kNested{Nested(&ReferenceObjectCrowd::priceResource)};
 };
 
 class ReferenceUnitCrowd : public FieldForm<ReferenceUnitCrowd, ReferenceObjectCrowd> {

@@ -23,17 +23,6 @@ void ReferenceSilo::Describe(Fields<ReferenceSilo>& fields) {
       .Required("price", &ReferenceSilo::price);
 }
 
-Json ReferenceSilo::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("price", SerializeNested(price));
-  return dictionary;
-}
-
-void ReferenceSilo::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  ReadNested(price, dictionary, "price");
-}
-
 void ReferenceSilos::Describe(Fields<ReferenceSilos>& fields) {
   fields.Base<ReferenceCollectionOf>().Required("siloIconsPath", &ReferenceSilos::siloIconsPath);
 }

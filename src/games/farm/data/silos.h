@@ -13,13 +13,12 @@ class ReferenceSilo : public FieldForm<ReferenceSilo, Reference> {
  public:
   static void Describe(Fields<ReferenceSilo>& fields);
   void Derive() override { DerivePrice(price, id + ".price", "silo"); }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t delta = 1;     // minutes more than the level before
   int64_t period = 1;    // the longest absence it pays for, in minutes
   bool levelUp = false;  // buying it raises the grade, which picks the picture
   Shared<ReferencePriceResource> price;
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceSilo::price)};
 };
 
 class ReferenceSilos : public EditableCollectionOf<ReferenceSilo, ReferenceType::Silos> {

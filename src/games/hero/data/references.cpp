@@ -48,30 +48,8 @@ void ReferenceTowerGradeHero::Describe(Fields<ReferenceTowerGradeHero>& fields) 
   fields.Base<Reference>().Required("price", &ReferenceTowerGradeHero::price);
 }
 
-Json ReferenceTowerGradeHero::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("price", SerializeNested(price));
-  return dictionary;
-}
-
-void ReferenceTowerGradeHero::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  price = FromDictionary<ReferencePriceResource>(ExtractDictionary(dictionary, "price"));
-}
-
 void ReferenceTowerHero::Describe(Fields<ReferenceTowerHero>& fields) {
   fields.Base<Reference>().Required("grades", &ReferenceTowerHero::grades);
-}
-
-Json ReferenceTowerHero::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("grades", SerializeNested(grades));
-  return dictionary;
-}
-
-void ReferenceTowerHero::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
-  ReadNested(grades, dictionary, "grades");
 }
 
 }  // namespace Qavo::Hero

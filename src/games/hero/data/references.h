@@ -53,29 +53,27 @@ class ReferenceUnitHero : public FieldForm<ReferenceUnitHero, ReferenceGalleryIt
 // A look of the play scene, which knows it by its order.
 class ReferenceSeason : public ReferenceGalleryItem {};
 
-class ReferenceTowerGradeHero : public Reference {
+class ReferenceTowerGradeHero : public FieldForm<ReferenceTowerGradeHero, Reference> {
  public:
   static void Describe(Fields<ReferenceTowerGradeHero>& fields);
 
   void Derive() override { DerivePrice(price, id + ".price", "towers"); }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Shared<ReferencePriceResource> price;
+  static constexpr std::tuple kNested{Nested(&ReferenceTowerGradeHero::price)};
 };
 
 class ReferenceTowerGradesHero : public EditableCollectionOf<ReferenceTowerGradeHero> {};
 
-class ReferenceTowerHero : public Reference {
+class ReferenceTowerHero : public FieldForm<ReferenceTowerHero, Reference> {
  public:
   static void Describe(Fields<ReferenceTowerHero>& fields);
 
   void Derive() override { grades->Derive(); }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   // Grade i is built on the way from level i to level i + 1.
   Shared<ReferenceTowerGradesHero> grades = std::make_shared<ReferenceTowerGradesHero>();
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceTowerHero::grades)};
 };
 
 class ReferencePlayersHero : public EditableCollectionOf<ReferencePlayerHero, ReferenceType::Players> {};

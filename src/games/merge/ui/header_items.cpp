@@ -27,13 +27,20 @@ void ItemExperienceMergeGames::Initialize(const Parameters& parameters) {
 void ItemExperienceMergeGames::Start() {
   Hub::Subscribe(this);
   Registry::AddSubscriber(StaticType::RankSystem, this);
+  // The default name is shown in the player's language, so a change of language shows it anew.
+  Registry::AddSubscriber(StaticType::Localization, this);
   if (const auto* ranks = Instance<IRankSystem>()) Follow(ranks->Current());
-  auto* login = GetData<DataString>(ReferenceType::Strings, dataUserNameStringId);
-  Watch(login, [this, login] { SetText(userName, RichText::Escape(login->Shown())); });
+  login = GetData<DataString>(ReferenceType::Strings, dataUserNameStringId);
+  Watch(login, &ItemExperienceMergeGames::ShowName);
 }
 
 void ItemExperienceMergeGames::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::RankUp) Follow(parameters.Get<IRank>());
+  if (message == Message::TranslateAll) ShowName();
+}
+
+void ItemExperienceMergeGames::ShowName() {
+  if (login) SetText(userName, RichText::Escape(login->Shown()));
 }
 
 void ItemExperienceMergeGames::Follow(IRank* newRank) {

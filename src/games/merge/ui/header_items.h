@@ -26,8 +26,10 @@ class ItemExperienceMergeGames : public UIItem, public virtual ISubscriber {
   void Start() override;
   void Follow(IRank* newRank);
   void UpdateInfo();
+  void ShowName();
 
   Handle<IRank> rank;
+  Handle<DataString> login;
 };
 
 // A counter in the resources bar: [DataResource, int index].

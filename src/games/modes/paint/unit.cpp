@@ -1,5 +1,7 @@
 #include "games/modes/paint/unit.h"
 
+#include <utility>
+
 #include "core/interfaces/vibration.h"
 #include "core/references/lookup.h"
 #include "core/scene_helpers.h"
@@ -9,6 +11,7 @@
 #include "games/modes/paint/data/skins.h"
 #include "services/effects/ieffects.h"
 #include "ui/click_sound.h"
+#include "ui/hub.h"
 #include "ui/tweens/tween_extensions.h"
 
 namespace Qavo::Paint {
@@ -61,9 +64,25 @@ void UnitDaubry::StartGame(FieldDaubry* level) {
   modelRoot->SetWorldEuler({});
 }
 
-// The mouse counts as a finger while its button is held.
+// The mouse counts as a finger while its button is held. The arrows and WASD roll too; keys pressed during a
+// roll are kept, a few of them, and roll in turn, as a player at a keyboard types ahead.
 void UnitDaubry::OnFrame() {
-  if (inputEnabled && !Input::Touches().empty()) CheckInput(Input::Touches().front().delta);
+  if (!inputEnabled) {
+    keysAhead.clear();
+    return;
+  }
+  if (!Input::Touches().empty()) CheckInput(Input::Touches().front().delta);
+  static constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"Up", "up"},     {"W", "up"},   {"Down", "down"},   {"S", "down"},
+      {"Left", "left"}, {"A", "left"}, {"Right", "right"}, {"D", "right"}};
+  if (Hub::ShownPage() == Page::GameMode)  // not under a dialog
+    for (const auto& [key, direction] : kKeys)
+      if (Input::KeyDown(key) && keysAhead.size() < kKeysAhead) keysAhead.push_back(direction);
+  if (!keysAhead.empty() && !IsWalking()) {
+    const std::string_view direction = keysAhead.front();
+    keysAhead.pop_front();
+    Move(direction);
+  }
 }
 
 void UnitDaubry::CheckInput(Vec2 swipe) {

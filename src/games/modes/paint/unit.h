@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string_view>
+
 #include "core/orvane_base.h"
 #include "engine/animation/animator.h"
 #include "games/modes/paint/field.h"
@@ -43,7 +46,9 @@ class UnitDaubry : public OrvaneBase {
   void HitWall();
 
   RoutineHandle walk;
-  double wallQuietUntil = 0;  // so that a finger held against a wall bumps once, not every frame
+  static constexpr size_t kKeysAhead = 3;
+  std::deque<std::string_view> keysAhead;  // directions of keys pressed during a roll
+  double wallQuietUntil = 0;               // so that a finger held against a wall bumps once, not every frame
 };
 
 }  // namespace Qavo::Paint

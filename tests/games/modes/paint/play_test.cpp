@@ -122,6 +122,29 @@ TEST_F(PaintTest, SwipesAreReadOneAtATimeAndALevelEndsOnce) {
   EXPECT_EQ(LevelProgress()->current, 1);
 }
 
+// Keys pressed during a roll roll in turn once it ends; on the main page the keys leave the ball alone.
+TEST_F(PaintTest, ArrowKeysRollAndKeysPressedDuringARollWaitForIt) {
+  Play();
+  UnitDaubry& unit = *Controller().currentUnit;
+  const FieldDaubry& field = *Controller().currentLevel;
+  const CellDaubry* top = field.GetPath(unit.currentCell, "up").back();
+  const CellDaubry* corner = field.GetPath(top, "right").back();
+  const CellDaubry* bottom = field.GetPath(corner, "down").back();
+  game.Run("key Up\nwait 0.05\nkey D\nwait 0.05\nkey Down");
+  EXPECT_TRUE(unit.IsWalking());
+  game.Wait(2);
+  EXPECT_EQ(unit.currentCell.Get(), bottom);
+  EXPECT_EQ(MoveCounter()->value, 3);
+
+  game.Run("key Escape\nuntil page Base within 1\nkey Up\nwait 0.1\nkey Left\nwait 1");
+  EXPECT_EQ(unit.currentCell.Get(), bottom);
+  EXPECT_EQ(MoveCounter()->value, 3);
+  Play();
+  game.Run("key Up\nwait 1");
+  EXPECT_EQ(unit.currentCell.Get(), corner);
+  EXPECT_EQ(MoveCounter()->value, 4);
+}
+
 TEST_F(PaintTest, ASwipeAtAWallIsNoMoveButIsHeardOnceAWhile) {
   Play();
   UnitDaubry& unit = *Controller().currentUnit;

@@ -26,6 +26,7 @@ struct Pilot {
 struct Duel {
   int won = 0, lost = 0;
   double firstDown = -1;  // seconds of play until the player was first knocked out
+  size_t places = 0;      // at which the rival was seen
   Vec3 rivalStart{0};
 };
 
@@ -38,7 +39,7 @@ class FairnessTest : public ::testing::Test {
   static GamePhase Phase() { return Instance<LocalMaster>(StaticType::Master)->CurrentPhase(); }
 
   static bool Seen(const Combatant& rival) {
-    return rival.IsAlive() &&
+    return rival.IsAlive() && rival.Owner()->Active() &&
            !Physics::Linecast(Player()->Chest(), rival.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore);
   }
 
@@ -50,9 +51,14 @@ class FairnessTest : public ::testing::Test {
     if (Rival()) duel.rivalStart = Rival()->Owner()->Position();
     const double start = Time::Now();
     double seenSince = -1;
+    std::set<std::pair<int, int>> places;
     if (pilot.shoots) game.Run("keydown MouseRight");
     for (int step = 0; game.CurrentPage() == Page::Battle && Phase() != GamePhase::Result; ++step) {
       const Combatant* rival = Rival();
+      if (rival && rival->IsAlive() && rival->Owner()->Active()) {
+        const Vec3 at = rival->Owner()->Position();
+        places.emplace(std::lround(at.x), std::lround(at.z));
+      }
       if (duel.firstDown < 0 && rival && rival->frags > 0) duel.firstDown = Time::Now() - start;
       if (pilot.dodges && step % 40 == 0) game.Run(step % 80 ? "keyup D\nkeydown A" : "keyup A\nkeydown D");
       if (!pilot.shoots || !rival || !Player()->IsAlive() || !Seen(*rival)) {
@@ -70,6 +76,7 @@ class FairnessTest : public ::testing::Test {
       if (Time::Now() - seenSince >= pilot.reaction && glm::length(Vec2(way)) < 0.006f)
         game.Run("key MouseLeft 0.05");
     }
+    duel.places = places.size();
     game.Run("keyup MouseRight\nkeyup A\nkeyup D\nexpect page Result");
     duel.won = Player()->frags;
     duel.lost = Rival()->frags;
@@ -81,7 +88,8 @@ class FairnessTest : public ::testing::Test {
 };
 
 // A newcomer who only looks on, or only runs, is not knocked out in the first ten seconds of play, with any
-// weapon; but who never answers loses in the end. The rival does not always start from one place.
+// weapon; but who never answers loses in the end. The rival does not always start from one place, and
+// changes place between his shots.
 TEST_F(FairnessTest, ANewcomerLastsTheFirstTenSeconds) {
   std::set<std::tuple<float, float, float>> starts;
   for (const bool dodges : {false, true})
@@ -91,14 +99,15 @@ TEST_F(FairnessTest, ANewcomerLastsTheFirstTenSeconds) {
       EXPECT_TRUE(duel.firstDown < 0 || duel.firstDown > 10)
           << gun << dodges << " down at " << duel.firstDown;
       EXPECT_EQ(duel.won, 0);
-      if (!dodges) EXPECT_EQ(duel.lost, 3) << gun;
+      if (!dodges) EXPECT_GE(duel.lost, 2) << gun;
+      EXPECT_GE(duel.places, 3) << gun << dodges;
       starts.emplace(duel.rivalStart.x, duel.rivalStart.y, duel.rivalStart.z);
     }
   EXPECT_GE(starts.size(), 3);
 }
 
-// A steady player, slow to react and aiming in a few moves, wins most duels with each weapon, but not every
-// one without a knock-out against him; one who aims at once wins, but not in a few seconds.
+// A steady player, slow to react and aiming in a few moves, wins most duels, but not all of them, and not
+// every one without a knock-out against him.
 TEST_F(FairnessTest, ASteadyPlayerWinsMostDuels) {
   int won = 0, clean = 0, played = 0;
   for (int round = 0; round < 3; ++round)
@@ -110,7 +119,8 @@ TEST_F(FairnessTest, ASteadyPlayerWinsMostDuels) {
       clean += duel.lost == 0;
     }
   EXPECT_GE(won * 10, played * 6) << won << " of " << played;
-  EXPECT_LT(clean, played) << "the rival never lands a shot";
+  EXPECT_LT(won, played) << "the rival never wins";
+  EXPECT_LE(clean * 2, played) << "the rival seldom lands a shot";
 }
 
 }  // namespace

@@ -16,15 +16,8 @@ void ReferenceUnitDaubry::Derive() {
   if (price) price->id = id + ".price";
 }
 
-Json ReferenceUnitDaubry::Serialize() const {
-  Json dictionary = ReferenceSelectableObject::Serialize();
-  dictionary.Set("price", SerializeNested(price));
-  return dictionary;
-}
-
 void ReferenceUnitDaubry::Deserealize(const Json& dictionary) {
-  ReferenceSelectableObject::Deserealize(dictionary);
-  price = FromDictionary<ReferencePriceResource>(ExtractDictionary(dictionary, "price"));
+  FieldForm::Deserealize(dictionary);
   Derive();
 }
 

@@ -8,15 +8,15 @@
 namespace Qavo::Paint {
 
 // A look of the rolling unit. The default one is owned and worn from the start.
-class ReferenceUnitDaubry : public ReferenceSelectableObject {
+class ReferenceUnitDaubry : public FieldForm<ReferenceUnitDaubry, ReferenceSelectableObject> {
  public:
   static void Describe(Fields<ReferenceUnitDaubry>& fields);
 
   void Derive() override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   Shared<ReferencePriceResource> price;
+  static constexpr std::tuple kNested{Nested(&ReferenceUnitDaubry::price)};
 };
 
 class ReferenceUnitsDaubry : public EditableCollectionOf<ReferenceUnitDaubry, ReferenceType::Units> {
