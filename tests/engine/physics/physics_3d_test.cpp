@@ -151,20 +151,22 @@ TEST(Physics3D, OverlapsAndTriggersAgreeWithBruteForce) {
   }
 }
 
-TEST(Physics3D, AGridFollowsMovesAsIfBuiltAfresh) {
+TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
   // What a query finds, and in what order: the order decides how a crowd's pushes add up.
   using Sim3D::Grid, Sim3D::Proxy;
   std::mt19937 random(7);
   auto range = [&](float most) { return std::uniform_real_distribution<float>(-most, most)(random); };
   std::vector<std::unique_ptr<Proxy>> owned;
-  std::vector<Proxy*> proxies;
-  for (int i = 0; i < 300; ++i) {
+  auto make = [&] {
     auto& proxy = *owned.emplace_back(std::make_unique<Proxy>());
     // A few giants fit in no cell, and a second crowd far away shares the buckets of the first.
+    const size_t i = owned.size();
     const float half = i % 50 == 0 ? 40 : 1;
     proxy.bounds = Aabb::Around(Vec3(range(30) + (i % 3 ? 0 : 1024), 0, range(30)), Vec3(half));
-    proxies.push_back(&proxy);
-  }
+    return &proxy;
+  };
+  std::vector<Proxy*> proxies;
+  for (int i = 0; i < 300; ++i) proxies.push_back(make());
   Grid followed, fresh;
   followed.Build(proxies);
   auto found = [&](const Grid& grid, const Aabb& box) {
@@ -172,22 +174,52 @@ TEST(Physics3D, AGridFollowsMovesAsIfBuiltAfresh) {
     grid.Query(box, [&](Proxy& proxy) { seen.push_back(&proxy); });
     return seen;
   };
-  for (int step = 0; step < 40; ++step) {
-    for (Proxy* proxy : proxies) proxy->bounds = proxy->bounds.Moved(Vec3(range(1.5f), 0, range(1.5f)));
-    ASSERT_TRUE(followed.Update(proxies));
+  auto compare = [&](const std::string& when) {
     fresh.Build(proxies);
     for (const Proxy* proxy : proxies) {
       for (const float margin : {0.f, 3.f, 60.f}) {
         const Aabb box = proxy->bounds.Grown(margin);
-        ASSERT_EQ(found(followed, box), found(fresh, box)) << "step " << step;
+        ASSERT_EQ(found(followed, box), found(fresh, box)) << when;
       }
     }
+  };
+  int updated = 0;
+  for (int step = 0; step < 60; ++step) {
+    for (Proxy* proxy : proxies) proxy->bounds = proxy->bounds.Moved(Vec3(range(1.5f), 0, range(1.5f)));
+    // Some leave from anywhere, and some join at the end: new ones, and one that left before.
+    if (step >= 20) {
+      for (int leaving = step % 4; leaving > 0; --leaving)
+        proxies.erase(proxies.begin() + static_cast<long>(random() % proxies.size()));
+      for (int joining = step % 3; joining > 0; --joining) proxies.push_back(make());
+      if (step % 5 == 0) proxies.push_back(owned[random() % 300].get());
+      if (std::ranges::count(proxies, proxies.back()) > 1) proxies.pop_back();
+    }
+    if (followed.Update(proxies)) {
+      ++updated;
+    } else {
+      followed.Build(proxies);
+    }
+    compare("step " + std::to_string(step));
   }
-  // Other colliders, or another order, need a fresh build.
-  std::swap(proxies[3], proxies[4]);
-  EXPECT_FALSE(followed.Update(proxies));
-  proxies.pop_back();
-  EXPECT_FALSE(followed.Update(proxies));
+  EXPECT_GE(updated, 50);
+
+  // A giant that shrinks, the last giants leaving, another order, or no colliders at all: each either updates
+  // or asks for a build.
+  auto isGiant = [](Proxy* proxy) { return proxy->bounds.Size().x > 10; };
+  const std::function<void()> changes[] = {[&] {
+                                             Proxy* giant = *std::ranges::find_if(proxies, isGiant);
+                                             giant->bounds = Aabb::Around(giant->bounds.Center(), Vec3(0.5f));
+                                           },
+                                           [&] { std::erase_if(proxies, isGiant); },
+                                           [&] { std::swap(proxies[3], proxies[4]); },
+                                           [&] { std::swap(proxies[proxies.size() - 2], proxies.back()); },
+                                           [&] { proxies.clear(); },
+                                           [&] { proxies.push_back(make()); }};
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    if (!followed.Update(proxies)) followed.Build(proxies);
+    compare("change " + std::to_string(i));
+  }
 }
 
 TEST(Physics3D, AChangeEntersAfreshAndCallbacksMayChangeAnything) {

@@ -12,29 +12,36 @@ namespace Engine::Sim3D {
 struct Proxy;
 
 // Finds the colliders near a box. Its square cells lie on the ground and wrap around, so it has no edge. It
-// is built in linear time, and then follows moves in time linear in the number of colliders that changed
-// cells: cheaper than keeping a tree in order when nearly everything moves each step.
+// is built in linear time, and then follows moves, and colliders that leave or join, in time linear in the
+// number of colliders that changed cells: cheaper than keeping a tree in order when nearly everything moves
+// each step.
 class Grid {
  public:
   struct Item {
-    Aabb bounds;
+    Aabb bounds;  // empty once its collider has left
     Proxy* proxy;
     int x, z;  // its first cell
   };
 
   void Build(std::span<Proxy* const> proxies);
-  // Takes the new bounds of the colliders last built from, and leaves the grid as Build would. False, and the
-  // grid must then be built, when they are not the same colliders in the same order, or one has grown too
-  // large to be listed in cells, or shrunk to be listed again.
+  // Takes the new bounds of the colliders, and leaves the grid as Build would. They may be those last built
+  // from or updated to, less any that have left, followed by any that have joined. False, and the grid must
+  // then be built, when they are not, or a collider has grown too large to be listed in cells or shrunk to be
+  // listed again, or the grid would take another number of cells, or too many places stand empty.
   bool Update(std::span<Proxy* const> proxies);
 
   // Calls `visit(proxy)` once for each whose bounds meet `box`.
   template <class Visit>
   void Query(const Aabb& box, Visit&& visit) const {
     const Cells cells = CellsOf(box);
-    const bool scan = cells.Count() * 4 >= static_cast<int64_t>(firstLarge);
-    for (size_t i = scan ? 0 : firstLarge; i < items.size(); ++i) {
-      if (items[i].bounds.Intersects(box)) visit(*items[i].proxy);
+    const bool scan = cells.Count() * 4 >= static_cast<int64_t>(items.size() - empty);
+    if (scan) {
+      for (const Item& item : items) {
+        if (item.proxy && item.bounds.Intersects(box)) visit(*item.proxy);
+      }
+    }
+    for (const Item& item : large) {
+      if (item.bounds.Intersects(box)) visit(*item.proxy);
     }
     if (scan) return;
     for (int z = cells.z0; z <= cells.z1; ++z) {
@@ -59,6 +66,8 @@ class Grid {
     uint32_t item;
     Cells cells;
   };
+  // In `itemOf`, a collider that is listed in `large` rather than in cells.
+  static constexpr uint32_t kLarge = ~0u;
 
   int Cell(float coordinate) const {
     constexpr float kFarthest = 1 << 20;
@@ -79,13 +88,17 @@ class Grid {
       for (int x = cells.x0; x <= cells.x1; ++x) visit(buckets[Bucket(x, z)]);
     }
   }
+  // Lists the large ones of `proxies`, last first, as a build leaves them.
+  void ListLarge(std::span<Proxy* const> proxies);
 
-  std::vector<Item> items;
-  size_t firstLarge = 0;                       // items from here on span too many cells to be listed in them
+  std::vector<Item> items;                     // listed in cells, in the order of their colliders
+  std::vector<Item> large;                     // too wide to be listed in cells, in the opposite order
+  size_t empty = 0;                            // items whose collider has left
   std::vector<Cells> cellsOf;                  // for each item, those it is listed in
-  std::vector<uint32_t> itemOf;                // for each collider built from
+  std::vector<uint32_t> itemOf, nextItemOf;    // for each collider, its item or kLarge
   std::vector<std::vector<uint32_t>> buckets;  // indices of items, in order
   std::vector<Move> moved;                     // of the update in hand
+  std::vector<uint32_t> left, joined;          // items, of the update in hand
   float cellsPerUnit = 1;
   int side = 1;  // a power of two
 };
