@@ -1,9 +1,7 @@
 #include "ui/tutorial_records.h"
 
-#include <limits>
-
-#include "core/extract.h"
 #include "core/number_format.h"
+#include "engine/content/fields.h"
 
 namespace Qavo {
 
@@ -62,17 +60,13 @@ void DataTutorial::SetAmountValue(double number) {
   Send();
 }
 
-Json DataTutorial::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("step", stepToSave);
-  dictionary.Set("amount", amount);
-  return dictionary;
+void DataTutorial::Describe(Fields<DataTutorial>& fields) {
+  fields.Optional("step", &DataTutorial::stepToSave).Optional("amount", &DataTutorial::amount);
 }
 
 void DataTutorial::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  step = stepToSave = ExtractWithin<int64_t>(dictionary, "step", 0, std::numeric_limits<int64_t>::max());
-  amount = Extract<int64_t>(dictionary, "amount");
+  FieldForm::Deserealize(dictionary);
+  step = stepToSave;
 }
 
 }  // namespace Qavo

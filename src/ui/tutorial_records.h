@@ -3,6 +3,7 @@
 #include "core/data/data.h"
 #include "core/data/data_collection.h"
 #include "core/message.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 #include "ui/ui_base.h"
 
@@ -50,8 +51,10 @@ class ReferenceTutorial : public ReferenceBase {
 
 class ReferenceTutorials : public ReferenceCollectionOf<ReferenceTutorial, ReferenceType::Tutorials> {};
 
-class DataTutorial : public DataOf<ReferenceTutorial>, public ITutorial {
+class DataTutorial : public FieldForm<DataTutorial, DataOf<ReferenceTutorial>>, public ITutorial {
  public:
+  // The step stored is the one to start from.
+  static void Describe(Fields<DataTutorial>& fields);
   // Null once the tutorial is complete.
   ReferenceTutorialStep* CurrentStep() const;
   bool IsCompleted() const override { return step >= StepCount(); }
@@ -64,12 +67,12 @@ class DataTutorial : public DataOf<ReferenceTutorial>, public ITutorial {
   // The number of the current step.
   double AmountValue() const override { return static_cast<double>(step); }
   void SetAmountValue(double number) override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   int64_t stepToSave = 0;
   int64_t step = 0;
   int64_t amount = 0;
+  static constexpr std::tuple kCounts{&DataTutorial::stepToSave};
 
  private:
   int64_t StepCount() const;

@@ -1,4 +1,5 @@
 #include "core/references/dictionary_form.h"
+#include "core/data/data_top.h"
 #include "core/references/quest_kinds.h"
 #include "core/references/rank.h"
 #include "core/references/reference_getter.h"
@@ -93,6 +94,17 @@ TEST_F(DictionaryForm, ARecordWritesAndReadsBackEveryPlainFieldThatItDescribes) 
   EXPECT_TRUE(read->updateOnChange);
   EXPECT_EQ(read->rewardsId, "rewards.place.weekly");
   EXPECT_EQ(read->Serialize().Dump(), written.Dump());
+
+  DataMember member;
+  member.id = "0";
+  member.playerId = "rival";
+  member.nick = "Ann";
+  member.place = 2;
+  const Json stored = member.Serialize();
+  EXPECT_EQ(
+      stored.Dump(),
+      R"({"id":"rival","refId":"","type":0,"nick":"Ann","score":0.0,"isMe":false,"place":2,"isDead":false})");
+  EXPECT_EQ(FromDictionary<DataMember>(stored)->playerId, "rival");
 }
 
 TEST_F(DictionaryForm, AnAdPriceWritesItsKeysInOrder) {

@@ -51,7 +51,7 @@ void ThirdPersonCamera::OnFrame() {
 // branch beside that line would fill the picture as well. Once it is so near the target that the unit's own
 // head would fill the picture, it leaves the unit out, as a view from its eyes would.
 void ThirdPersonCamera::KeepClear() {
-  constexpr float kMargin = 0.3f, kReturnRate = 2, kStep = 0.1f, kOwnUnitLeftOut = 1.2f;
+  constexpr float kMargin = 0.3f, kReturnRate = 2, kStep = 0.1f, kOwnUnitLeftOut = 2;
   SceneObject& eye = *camera->Owner();
   const SceneObject& joint = *eye.Parent();
   const Vec3 from = joint.Position();

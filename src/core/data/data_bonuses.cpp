@@ -1,15 +1,12 @@
 #include "core/data/data_bonuses.h"
 
-#include <limits>
-
-#include "core/extract.h"
-
 #include <algorithm>
 
 #include "core/current_time.h"
 #include "core/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "engine/base/log.h"
+#include "engine/content/fields.h"
 
 namespace Qavo {
 
@@ -53,15 +50,8 @@ bool DataPermanentBonus::Reward(const IPrice* price, IPayer* payer, int64_t) {
   return true;
 }
 
-Json DataPermanentBonus::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("grade", grade);
-  return dictionary;
-}
-
-void DataPermanentBonus::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  grade = ExtractWithin<int64_t>(dictionary, "grade", 0, std::numeric_limits<int64_t>::max());
+void DataPermanentBonus::Describe(Fields<DataPermanentBonus>& fields) {
+  fields.Optional("grade", &DataPermanentBonus::grade);
 }
 
 bool DataTimeBonus::Activate() {
@@ -96,15 +86,8 @@ float DataTimeBonus::GetBonus(SettingName settingName) const {
 
 bool DataTimeBonus::Reward(const IPrice*, IPayer*, int64_t) { return Activate(); }
 
-void DataTimeBonus::InitSaved(const Json& dictionary) {
-  Deserealize(dictionary);
-  endTS = Extract<double>(dictionary, "endTS");
-}
-
-Json DataTimeBonus::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("endTS", endTS);
-  return dictionary;
+void DataTimeBonus::Describe(Fields<DataTimeBonus>& fields) {
+  fields.Optional("endTS", &DataTimeBonus::endTS);
 }
 
 }  // namespace Qavo

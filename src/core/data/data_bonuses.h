@@ -2,11 +2,13 @@
 
 #include "core/data/data_collection.h"
 #include "core/references/bonuses.h"
+#include "core/references/dictionary_form.h"
 
 namespace Qavo {
 
-class DataPermanentBonus : public DataOf<ReferencePermanentBonus> {
+class DataPermanentBonus : public FieldForm<DataPermanentBonus, DataOf<ReferencePermanentBonus>> {
  public:
+  static void Describe(Fields<DataPermanentBonus>& fields);
   // Logs an error and yields null when the design has no grade of the owned level.
   ReferenceBonusGrade* CurrentGrade() const;
   ReferenceBonusGrade* NextGrade() const;
@@ -15,14 +17,14 @@ class DataPermanentBonus : public DataOf<ReferencePermanentBonus> {
 
   float GetBonus(SettingName settingName) const override;
   bool Reward(const IPrice* price, IPayer* payer, int64_t count) override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t grade = 0;
+  static constexpr std::tuple kCounts{&DataPermanentBonus::grade};
 };
 
-class DataTimeBonus : public DataOf<ReferenceTimeBonus> {
+class DataTimeBonus : public FieldForm<DataTimeBonus, DataOf<ReferenceTimeBonus>> {
  public:
+  static void Describe(Fields<DataTimeBonus>& fields);
   // Adds one duration to what is left, up to the cap.
   bool Activate();
   // Current is the seconds left, negative once ended; the maximum is the cap.
@@ -33,8 +35,6 @@ class DataTimeBonus : public DataOf<ReferenceTimeBonus> {
 
   float GetBonus(SettingName settingName) const override;
   bool Reward(const IPrice* price, IPayer* payer, int64_t count) override;
-  void InitSaved(const Json& dictionary) override;
-  Json Serialize() const override;
 
   double endTS = 0;  // seconds since 1970
 

@@ -11,6 +11,7 @@
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "engine/base/log.h"
+#include "engine/content/fields.h"
 
 namespace Qavo {
 
@@ -20,15 +21,8 @@ bool DataAction::Buy(IPayer* payer) {
   return action->reward->Pay(payer, {}, TruncateToLong(action->reward->amount));
 }
 
-void DataAction::InitSaved(const Json& dictionary) {
-  Deserealize(dictionary);
-  rewardSummary = Extract<int64_t>(dictionary, "reward");
-}
-
-Json DataAction::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("reward", rewardSummary);
-  return dictionary;
+void DataAction::Describe(Fields<DataAction>& fields) {
+  fields.Optional("reward", &DataAction::rewardSummary);
 }
 
 bool DataTimeWarp::Buy(IPayer* payer) {
@@ -45,16 +39,7 @@ bool DataTimeWarp::Reward(const IPrice*, IPayer* payer, int64_t) {
   return true;
 }
 
-void DataTimeWarp::InitSaved(const Json& dictionary) {
-  Deserealize(dictionary);
-  count = ExtractWithin<int64_t>(dictionary, "count", 0, std::numeric_limits<int64_t>::max());
-}
-
-Json DataTimeWarp::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("count", count);
-  return dictionary;
-}
+void DataTimeWarp::Describe(Fields<DataTimeWarp>& fields) { fields.Optional("count", &DataTimeWarp::count); }
 
 double DataLootBox::GetCount(IPayer* payer) {
   const auto* box = Reference();

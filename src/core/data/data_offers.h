@@ -1,32 +1,31 @@
 #pragma once
 
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "core/references/offers.h"
 
 namespace Qavo {
 
 class DataLong;
 
-class DataAction : public DataOf<ReferenceAction> {
+class DataAction : public FieldForm<DataAction, DataOf<ReferenceAction>> {
  public:
+  static void Describe(Fields<DataAction>& fields);
   // Pays the price, then the reward.
   bool Buy(IPayer* payer);
-
-  void InitSaved(const Json& dictionary) override;
-  Json Serialize() const override;
 
   int64_t rewardSummary = 0;
 };
 
-class DataTimeWarp : public DataOf<ReferenceTimeWarp> {
+class DataTimeWarp : public FieldForm<DataTimeWarp, DataOf<ReferenceTimeWarp>> {
  public:
+  static void Describe(Fields<DataTimeWarp>& fields);
   virtual bool Buy(IPayer* payer);
 
   bool Reward(const IPrice* price, IPayer* payer, int64_t times) override;
-  void InitSaved(const Json& dictionary) override;
-  Json Serialize() const override;
 
   int64_t count = 0;  // warps received
+  static constexpr std::tuple kCounts{&DataTimeWarp::count};
 };
 
 class DataLootBox : public DataOf<ReferenceLootBox> {

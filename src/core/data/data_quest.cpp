@@ -1,9 +1,5 @@
 #include "core/data/data_quest.h"
 
-#include <limits>
-
-#include "core/extract.h"
-
 #include "core/data/profile_base.h"
 #include "core/references/dictionary_form.h"
 #include "core/scoped_flag.h"
@@ -58,11 +54,6 @@ void DataQuest::Describe(Fields<DataQuest>& fields) {
       .Optional("lastAmount", &DataQuest::lastAmount)
       .Optional("level", &DataQuest::level)
       .Optional("state", &DataQuest::state);
-}
-
-void DataQuest::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  level = BringWithin<int64_t>(level, "level", 0, std::numeric_limits<int64_t>::max());
 }
 
 void DataQuests::Load(const Json& saved) {

@@ -24,12 +24,11 @@ class DataQuest : public FieldForm<DataQuest, DataOf<ReferenceQuest>> {
   virtual bool Collect(IPayer* payer);
   void Init(IPayer* payer);
 
-  void Deserealize(const Json& dictionary) override;
-
   int64_t level = 0;
   double lastAmount = 0;  // the source's value at the last check, for kinds that count differences
   double amount = 0;
   QuestState state = QuestState::Started;
+  static constexpr std::tuple kCounts{&DataQuest::level};
 
  private:
   bool paying = false;

@@ -7,23 +7,13 @@
 namespace Qavo {
 
 void DataMember::Describe(Fields<DataMember>& fields) {
-  fields.Optional("nick", &DataMember::nick)
+  // A member's stored id is its player's.
+  fields.Optional("id", &DataMember::playerId)
+      .Optional("nick", &DataMember::nick)
       .Optional("score", &DataMember::score)
       .Optional("isMe", &DataMember::isMe)
       .Optional("place", &DataMember::place)
       .Optional("isDead", &DataMember::isDead);
-}
-
-// A member's id is the player's.
-Json DataMember::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("id", playerId);
-  return dictionary;
-}
-
-void DataMember::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  playerId = id;
 }
 
 DataMember* DataMembers::Me() const {

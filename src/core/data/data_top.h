@@ -13,8 +13,6 @@ class DataMember : public FieldForm<DataMember, Data> {
   static void Describe(Fields<DataMember>& fields);
   double Score() const override { return score; }
   void SetScore(double value) override { score = value; }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t place = 0;  // from 0
   std::string playerId;

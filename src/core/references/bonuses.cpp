@@ -80,17 +80,8 @@ void ReferencePermanentBonus::ShareTextsWithGrades() {
   }
 }
 
-Json ReferencePermanentBonus::Serialize() const {
-  Json dictionary = ReferenceBonus::Serialize();
-  dictionary.Set("place", EnumNumber(place));
-  dictionary.Set("grades", grades->Serialize());
-  return dictionary;
-}
-
 void ReferencePermanentBonus::Deserealize(const Json& dictionary) {
-  ReferenceBonus::Deserealize(dictionary);
-  place = ExtractEnumNumber<BonusPlace>(dictionary, "place");
-  ReadNested(grades, dictionary, "grades");
+  FieldForm::Deserealize(dictionary);
   ShareTextsWithGrades();
 }
 

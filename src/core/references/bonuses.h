@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "core/references/grades.h"
 #include "core/references/price_kinds.h"
 #include "core/settings.h"
@@ -33,15 +34,15 @@ class ReferenceBonusGrade : public ReferenceGrade {
 
 class ReferenceBonusGrades : public GradesOf<ReferenceBonusGrade> {};
 
-class ReferencePermanentBonus : public ReferenceBonus {
+class ReferencePermanentBonus : public FieldForm<ReferencePermanentBonus, ReferenceBonus> {
  public:
   static void Describe(Fields<ReferencePermanentBonus>& fields);
   void Derive() override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   BonusPlace place = BonusPlace::Shop;
   Shared<ReferenceBonusGrades> grades = std::make_shared<ReferenceBonusGrades>();
+  static constexpr std::tuple kNested{NestedInPlace(&ReferencePermanentBonus::grades)};
 
  private:
   void ShareTextsWithGrades();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -26,15 +28,35 @@ std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* 
 // The name that `type` describes the member at `offset` under; a fault names the class when there is none.
 std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset);
 
+// The name that Describe gives the member.
+template <class Owner, class Member>
+std::string_view DescribedName(const Owner& record, Member Owner::*member) {
+  const auto* start = reinterpret_cast<const std::byte*>(&record);
+  return NameAt(TypeOf<Owner>(), reinterpret_cast<const std::byte*>(&(record.*member)) - start);
+}
+
+// T's plain fields, but those of Base and those that T lists in its `kLeftOut`, members of its own.
 template <class T, class Base>
-const std::vector<const FieldInfo*>& PlainFieldsOf() {
-  if constexpr (std::is_void_v<Base>) {
-    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), nullptr);
-    return fields;
-  } else {
-    static const std::vector<const FieldInfo*> fields = PlainFields(TypeOf<T>(), &TypeOf<Base>());
-    return fields;
-  }
+const std::vector<const FieldInfo*>& PlainFieldsOf(const T& record) {
+  static const std::vector<const FieldInfo*> fields = [&] {
+    std::vector<const FieldInfo*> plain;
+    if constexpr (std::is_void_v<Base>) {
+      plain = PlainFields(TypeOf<T>(), nullptr);
+    } else {
+      plain = PlainFields(TypeOf<T>(), &TypeOf<Base>());
+    }
+    if constexpr (requires { T::kLeftOut; }) {
+      const auto leave = [&]<class Owner, class Member>(Member Owner::*member) {
+        if constexpr (std::is_same_v<Owner, T>) {
+          const std::string_view name = DescribedName(record, member);
+          std::erase_if(plain, [&](const FieldInfo* field) { return field->name == name; });
+        }
+      };
+      std::apply([&](const auto&... member) { (leave(member), ...); }, T::kLeftOut);
+    }
+    return plain;
+  }();
+  return fields;
 }
 
 template <class Owner, class T>
@@ -42,10 +64,7 @@ struct NestedField {
   Shared<T> Owner::*member;
   bool inPlace;
 
-  std::string_view Name(const Owner& record) const {
-    const auto* start = reinterpret_cast<const std::byte*>(&record);
-    return NameAt(TypeOf<Owner>(), reinterpret_cast<const std::byte*>(&(record.*member)) - start);
-  }
+  std::string_view Name(const Owner& record) const { return DescribedName(record, member); }
 };
 
 // Calls `each` for the nested records that T lists in its `kNested`, members of its own, and not for those
@@ -57,6 +76,17 @@ void ForNested(Each&& each) {
       if constexpr (std::is_same_v<Owner, T>) each(nested);
     };
     std::apply([&](const auto&... nested) { (own(nested), ...); }, T::kNested);
+  }
+}
+
+// Calls `each(member)` for the counts that T lists in its `kCounts`, members of its own.
+template <class T, class Each>
+void ForCounts(Each&& each) {
+  if constexpr (requires { T::kCounts; }) {
+    const auto own = [&]<class Owner>(int64_t Owner::*member) {
+      if constexpr (std::is_same_v<Owner, T>) each(member);
+    };
+    std::apply([&](const auto&... member) { (own(member), ...); }, T::kCounts);
   }
 }
 
@@ -91,6 +121,12 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
   return {member, true};
 }
 
+// A plain field that the form leaves out is listed in the record's
+//   static constexpr std::tuple kLeftOut{&ReferenceLong::maxValue};
+// Counts, which a damaged file can make negative, are listed in its
+//   static constexpr std::tuple kCounts{&DataTowerHero::level};
+// and once read brought within 0 and the largest int64_t, which is logged.
+
 // The dictionary form of the fields that T's Describe names, where each is stored under its own name: written
 // in Describe's order and read back through Extract, with enumerations as their numbers (one that names no
 // member is refused as a wrong value is), then the nested records that T lists. Those of `Base` are left to
@@ -102,7 +138,7 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
 //   }
 template <class T, class Base = void>
 void WriteFields(const T& record, Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
     Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
   Detail::ForNested<T>([&](const auto& nested) {
     dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
@@ -111,8 +147,12 @@ void WriteFields(const T& record, Json& dictionary) {
 
 template <class T, class Base = void>
 void ReadFields(T& record, const Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>())
+  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
     Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
+  Detail::ForCounts<T>([&](int64_t T::*count) {
+    record.*count = BringWithin(record.*count, Detail::DescribedName(record, count), int64_t{0},
+                                std::numeric_limits<int64_t>::max());
+  });
   Detail::ForNested<T>([&](const auto& nested) {
     if (nested.inPlace) {
       ReadNested(record.*nested.member, dictionary, nested.Name(record));

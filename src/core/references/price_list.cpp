@@ -10,12 +10,9 @@
 namespace Qavo {
 
 std::map<std::string, std::function<Shared<ReferencePrice>(const Json&)>>& ReferencePrices::Kinds() {
-  static std::remove_reference_t<decltype(Kinds())> kinds{
-      {"price.resource", &FromDictionary<ReferencePriceResource>},
-      {"price.ads", &FromDictionary<ReferencePriceAds>},
-      {"reward.resource", &FromDictionary<ReferenceRewardResource>},
-      {"reward.universal", &FromDictionary<ReferenceRewardUniversal>},
-  };
+  static auto kinds =
+      KindsByName<ReferencePrice, ReferencePriceResource, ReferencePriceAds, ReferenceRewardResource,
+                  ReferenceRewardUniversal>(&ReferencePrice::PriceType);
   return kinds;
 }
 

@@ -21,6 +21,8 @@ void ReferenceQuestGrade::Describe(Fields<ReferenceQuestGrade>& fields) {
       .Optional("iconUnactive", &ReferenceQuestGrade::iconUnactive);
 }
 
+// Written by hand: "level" stores the grade's level as numbered, while Describe gives the authored one, and
+// the reward read takes the grade's id.
 Json ReferenceQuestGrade::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("level", level);
@@ -112,6 +114,7 @@ void ReferenceQuest::DeriveNames() {
   if (name.empty()) name = kindName;
 }
 
+// Written by hand: the kind's name stands among the fields, and lowerBetter is not part of the form.
 Json ReferenceQuest::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("section", EnumNumber(section));
@@ -134,12 +137,8 @@ void ReferenceQuest::Deserealize(const Json& dictionary) {
 }
 
 std::map<std::string, std::function<Shared<ReferenceQuest>(const Json&)>>& ReferenceQuests::Kinds() {
-  static std::remove_reference_t<decltype(Kinds())> kinds{
-      {"quest.ads", &FromDictionary<ReferenceQuestAds>},
-      {"quest.long", &FromDictionary<ReferenceQuestLong>},
-      {"quest.rank", &FromDictionary<ReferenceQuestRank>},
-      {"quest.rating", &FromDictionary<ReferenceQuestRating>},
-  };
+  static auto kinds = KindsByName<ReferenceQuest, ReferenceQuestAds, ReferenceQuestLong, ReferenceQuestRank,
+                                  ReferenceQuestRating>(&ReferenceQuest::QuestType);
   return kinds;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -78,6 +80,14 @@ Shared<T> FromDictionary(const Json& dictionary) {
   auto made = std::make_shared<T>();
   made->Deserealize(dictionary);
   return made;
+}
+
+// What makes each kind of a record from its dictionary form, by the name that the kind answers:
+//   KindsByName<ReferencePrice, ReferencePriceResource, ReferencePriceAds>(&ReferencePrice::PriceType)
+template <class Base, class... Kind>
+std::map<std::string, std::function<Shared<Base>(const Json&)>> KindsByName(std::string (Base::*name)()
+                                                                                const) {
+  return {{(Kind().*name)(), &FromDictionary<Kind>}...};
 }
 
 }  // namespace Qavo

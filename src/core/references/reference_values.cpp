@@ -16,19 +16,6 @@ void ReferenceLong::Describe(Fields<ReferenceLong>& fields) {
       .Optional("maxValue", &ReferenceLong::maxValue);
 }
 
-// The dictionary form of a long is its default alone: an update from it leaves the range and the text as they
-// are, so it stays written by hand.
-Json ReferenceLong::Serialize() const {
-  Json dictionary = ReferenceBase::Serialize();
-  dictionary.Set("defaultValue", defaultValue);
-  return dictionary;
-}
-
-void ReferenceLong::Deserealize(const Json& dictionary) {
-  ReferenceBase::Deserealize(dictionary);
-  defaultValue = Extract<int64_t>(dictionary, "defaultValue");
-}
-
 void ReferenceString::Describe(Fields<ReferenceString>& fields) {
   fields.Base<ReferenceBase>().Optional("defaultValue", &ReferenceString::defaultValue);
 }

@@ -15,15 +15,15 @@ class ReferenceBool : public FieldForm<ReferenceBool, ReferenceBase> {
   bool defaultValue = false;
 };
 
-class ReferenceLong : public ReferenceBase {
+class ReferenceLong : public FieldForm<ReferenceLong, ReferenceBase> {
  public:
   static void Describe(Fields<ReferenceLong>& fields);
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   int64_t defaultValue = 0;
   std::string description;  // localization key; {0} is the value, {1} is `maxValue`
   int64_t maxValue = -1;    // shown only, never enforced
+  // The form is the default alone, so that an update from it leaves the text and range as they are.
+  static constexpr std::tuple kLeftOut{&ReferenceLong::description, &ReferenceLong::maxValue};
 };
 
 class ReferenceString : public FieldForm<ReferenceString, ReferenceBase> {

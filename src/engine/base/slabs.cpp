@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -11,8 +12,9 @@ namespace Engine {
 namespace {
 
 constexpr size_t kGrain = alignof(std::max_align_t);
-constexpr size_t kRun = 32 << 10;  // bytes that one size takes at a time
-constexpr size_t kSlab = 2 << 20;  // a huge page
+constexpr size_t kFirstRun = 4 << 10;  // bytes that one size takes at first, doubling up to
+constexpr size_t kRun = 32 << 10;      // these at a time
+constexpr size_t kSlab = 2 << 20;      // a huge page
 
 // The address sanitizer can only watch what it has handed out itself.
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,6 +38,7 @@ struct Stretch {
 struct Shelf {
   Stretch fresh;
   void* returned = nullptr;  // each holds the address of the next
+  size_t run = kFirstRun;    // the bytes of its next run
 };
 
 constinit std::array<Shelf, kLargest / kGrain + 1> shelves;
@@ -43,14 +46,16 @@ constinit Stretch slab;
 
 size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
 
-Stretch NewRun() {
-  if (slab.left == 0) {
+// Sizes that few objects have take little of a slab, so a small scene fills one slab and not several.
+Stretch NewRun(Shelf& shelf) {
+  const size_t bytes = std::exchange(shelf.run, std::min(shelf.run * 2, kRun));
+  if (slab.left < bytes) {
     void* memory = std::aligned_alloc(kSlab, kSlab);
     if (!memory) throw std::bad_alloc();
     madvise(memory, kSlab, MADV_HUGEPAGE);
     slab = {static_cast<std::byte*>(memory), kSlab};
   }
-  return {slab.Take(kRun), kRun};
+  return {slab.Take(bytes), bytes};
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ void* InSlabs::operator new(size_t size) {
   Shelf& shelf = shelves[GrainsOf(size)];
   if (shelf.returned) return std::exchange(shelf.returned, *static_cast<void**>(shelf.returned));
   const size_t bytes = GrainsOf(size) * kGrain;
-  if (shelf.fresh.left < bytes) shelf.fresh = NewRun();
+  if (shelf.fresh.left < bytes) shelf.fresh = NewRun(shelf);
   return shelf.fresh.Take(bytes);
 }
 

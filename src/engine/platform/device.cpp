@@ -4,6 +4,8 @@
 #include <SDL_locale.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -73,6 +75,21 @@ int64_t HeapBytes() {
 }
 
 void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 128 << 10); }
+
+void ReturnFreePages() {
+  // Blocks freed and taken again move the free pages about without adding to the free bytes, so the walk
+  // also comes every so often.
+  constexpr size_t kWorthAWalk = 2 << 20;
+  constexpr int kMostCallsBetweenWalks = 10;
+  static size_t fewest = SIZE_MAX;  // free bytes in the heap, at their fewest since the last walk
+  static int calls = 0;
+  const size_t free = mallinfo2().fordblks;
+  fewest = std::min(fewest, free);
+  if (free < fewest + kWorthAWalk && ++calls < kMostCallsBetweenWalks) return;
+  malloc_trim(0);
+  fewest = free;
+  calls = 0;
+}
 
 int64_t ResidentBytes() { return std::atoll(ProcField("/proc/self/status", "VmRSS").c_str()) * 1024; }
 

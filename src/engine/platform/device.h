@@ -26,5 +26,9 @@ int64_t ResidentBytes();  // of this process in physical memory
 // The C library would otherwise raise that size to the largest block freed so far, and the pictures and
 // files read whole at a start would leave their holes in the heap for the rest of the run.
 void ReturnLargeBlocks();
+// Gives back the pages that freed blocks leave whole inside the heap: when enough has been freed since the
+// last time to repay the walk through it (a millisecond or two), and at every tenth call. For the end of
+// every few frames.
+void ReturnFreePages();
 
 }  // namespace Engine::Device

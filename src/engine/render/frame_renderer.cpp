@@ -32,6 +32,7 @@ struct Queued {
 };
 
 std::vector<std::unique_ptr<ScenePass>> passes;
+std::vector<ScenePass*> prepared;  // for the camera being drawn
 std::vector<IOverlay*> overlays;
 int drawCalls = 0;
 constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
@@ -55,33 +56,51 @@ void FillQueue(const View& view, QuadRenderer::Stage stage) {
   if (!std::is_sorted(queue.begin(), queue.end())) std::sort(queue.begin(), queue.end());
 }
 
-void DrawBackground(const Color& topColor, const std::optional<Color>& bottomColor, const Area& area) {
+// A gradient drawn `behind` the opaque scene lies on the far plane and fills only the pixels still empty, so
+// that the software driver does not shade the many that the scene would cover again.
+void DrawBackground(const Color& topColor, const std::optional<Color>& bottomColor, const Area& area,
+                    bool behind = false) {
   const Pixel top = Premultiply(topColor);
   if (!bottomColor) return Gl::ClearColor(area, top);
   const Pixel bottom = Premultiply(*bottomColor);
   const TextureRegion white = Atlas::White();
-  batch.Begin(Mat4(1), area);
+  const float z = behind ? 1 : 0;
+  batch.Begin(Mat4(1), area, behind);
   batch.Add(*white.texture,
-            {{{-1, -1, 0}, white.uvMin, bottom},
-             {{-1, 1, 0}, white.uvMin, top},
-             {{1, 1, 0}, white.uvMin, top},
-             {{1, -1, 0}, white.uvMin, bottom}},
+            {{{-1, -1, z}, white.uvMin, bottom},
+             {{-1, 1, z}, white.uvMin, top},
+             {{1, 1, z}, white.uvMin, top},
+             {{1, -1, z}, white.uvMin, bottom}},
             true);
   batch.Flush();
 }
 
 void DrawCamera(const Camera& camera) {
   const View view = camera.CurrentView();
-  if (camera.clear == CameraClear::Color)
-    DrawBackground(camera.background, camera.backgroundBottom, view.viewport);
-
-  bool usesDepth = false;
+  prepared.clear();
   for (const auto& pass : passes) {
-    if (!pass->Prepare(view)) continue;
+    if (pass->Prepare(view)) prepared.push_back(pass.get());
+  }
+  const bool clears = camera.clear == CameraClear::Color;
+  const bool backgroundBehind = clears && camera.backgroundBottom && !prepared.empty();
+  if (clears && !backgroundBehind) DrawBackground(camera.background, camera.backgroundBottom, view.viewport);
+
+  const bool usesDepth = !prepared.empty();
+  if (usesDepth) {
     Gl::Reset(view.viewport);
-    if (!usesDepth) Gl::ClearDepth();
-    usesDepth = true;
+    Gl::ClearDepth();
+  }
+  for (ScenePass* pass : prepared) {
+    Gl::Reset(view.viewport);
     pass->Draw(view);
+  }
+  if (backgroundBehind) {
+    Gl::Reset(view.viewport);
+    DrawBackground(camera.background, camera.backgroundBottom, view.viewport, true);
+  }
+  for (ScenePass* pass : prepared) {
+    Gl::Reset(view.viewport);
+    pass->DrawBlended(view);
   }
   Gl::Reset(view.viewport);
 

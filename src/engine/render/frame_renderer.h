@@ -18,9 +18,13 @@ class ScenePass {
   // Gathers what the view sees. False when that is nothing: the camera then spares the depth buffer.
   virtual bool Prepare(const View& view) = 0;
 
-  // Called with the viewport set, depth cleared, and blending, depth test, face culling and scissor off.
-  // It may leave any of those switched on.
+  // Draws what is opaque. Called with the viewport set, depth cleared, and blending, depth test, face
+  // culling and scissor off. It may leave any of those switched on.
   virtual void Draw(const View& view) = 0;
+
+  // Then, once every pass has drawn what is opaque and the camera's background lies behind it, the rest,
+  // from the same state.
+  virtual void DrawBlended(const View& /*view*/) {}
 };
 
 // Something drawn over all cameras in screen pixels: a canvas. When a component implements it, cameras leave

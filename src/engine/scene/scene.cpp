@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/content/resources.h"
+#include "engine/platform/device.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scheduler.h"
 
@@ -197,6 +198,8 @@ void Scene::Step(float seconds, bool draw) {
   Scheduler::Resume(Scheduler::Pass::EndOfFrame);
   Lifecycle::DestroyDoomed();
   Lifecycle::FreeDestroyed();
+  constexpr int kFramesBetweenHeapChecks = 30;  // so the heap is walked every five seconds at least
+  if (Detail::time.frame % kFramesBetweenHeapChecks == 0) Device::ReturnFreePages();
 }
 
 void Scene::AddSystem(Phase phase, std::function<void()> system, int order) {

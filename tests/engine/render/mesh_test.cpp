@@ -92,6 +92,28 @@ TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
   }
 }
 
+// A part whose triangles are each lit evenly is drawn without carrying its light across them.
+TEST(Meshes, PartsKnowWhetherEachTriangleIsLitEvenly) {
+  EXPECT_TRUE(PrimitiveMesh(Primitive::Cube)->parts[0].faceted);
+  EXPECT_FALSE(PrimitiveMesh(Primitive::Sphere)->parts[0].faceted);
+
+  const Shared<Mesh> painted = PrimitiveMesh(Primitive::Cube)->Copy();
+  painted->vertices[painted->indices[1]].color = {255, 0, 0, 255};
+  painted->Changed();
+  EXPECT_FALSE(painted->parts[0].faceted) << "a corner of another colour";
+
+  // Two bones: corners that follow them alike keep the triangle even, others do not.
+  const Shared<Mesh> boned = PrimitiveMesh(Primitive::Cube)->Copy();
+  boned->bones.resize(2);
+  boned->influences.assign(boned->vertices.size(), {});
+  boned->Changed();
+  EXPECT_TRUE(boned->parts[0].faceted);
+  boned->influences[boned->indices[2]].weights = {0.5f, 0.5f, 0, 0};
+  boned->influences[boned->indices[2]].bones = {0, 1, 0, 0};
+  boned->Changed();
+  EXPECT_FALSE(boned->parts[0].faceted);
+}
+
 TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {
   MountFiles({{"Red.json", R"({"class": "Material", "color": "#ff0000"})"}});
   auto& first = *FromJson(R"({"MeshRenderer": {"mesh": "Primitives/Quad", "material": "Red"}})")
@@ -206,6 +228,21 @@ TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   EXPECT_EQ(At(FrameRenderer::Capture(), 6, 4), "0f0");
 }
 
+// The gradient fills what the opaque meshes leave, and blended ones lie over it.
+TEST_F(MeshDrawing, ABackgroundGradientLiesBehindTheSceneAndUnderWhatIsBlended) {
+  Camera& camera = *eye->GetComponent<Camera>();
+  camera.background = Color::Rgb(0xff0000);
+  camera.backgroundBottom = Color::Rgb(0x0000ff);
+  Shape("Quad", {-5, 0, 0}, R"("color": "#00ff00", "unlit": true)");
+  Shape("Quad", {5, 8, 0}, R"("color": "#ffffff80", "unlit": true)");
+  const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, -5, 0), "0f0");
+  EXPECT_EQ(At(shot, 0, 9.5f), "f00") << "the top";
+  EXPECT_EQ(At(shot, 0, -9.5f), "00f") << "the bottom";
+  EXPECT_EQ(At(shot, 0, 0), "708");
+  EXPECT_EQ(At(shot, 5, 8), "e88") << "half white over the gradient near its top";
+}
+
 TEST_F(MeshDrawing, LightShadowAndFog) {
   eye->SetLocalEuler({90, 0, 0});
   Shape("Plane", {}, R"("color": "#888888")")->SetLocalScale(30);
@@ -216,6 +253,32 @@ TEST_F(MeshDrawing, LightShadowAndFog) {
 
   FromJson(R"({"Lighting": {"fog": "#ff0000", "fogStart": -2, "fogEnd": -1}})");
   EXPECT_EQ(At(FrameRenderer::Capture(), 0, 0), "f00");
+}
+
+TEST_F(MeshDrawing, EvenlyLitTrianglesLookAsTheyWouldCarryingTheirLight) {
+  FromJson(R"({"Lighting": {"fog": "#3366ff", "fogStart": -4, "fogEnd": 12}})");
+  std::vector<Shared<Mesh>> meshes;
+  for (const auto& [x, material] :
+       std::vector<std::pair<float, std::string_view>>{{-5, R"("color": "#ff8800")"},
+                                                       {0, R"("color": "#22cc44", "glow": "#101010")"},
+                                                       {5, R"("color": "#4488ff88")"}}) {
+    SceneObject* cube = Shape("Cube", {x, 0, 0}, material);
+    cube->SetLocalEuler({25, 35, 0});
+    meshes.push_back(cube->GetComponent<MeshRenderer>()->OwnMesh());
+    ASSERT_TRUE(meshes.back()->parts[0].faceted);
+  }
+  const Bitmap even = FrameRenderer::Capture();
+  for (const Shared<Mesh>& mesh : meshes) mesh->parts[0].faceted = false;
+  const Bitmap carried = FrameRenderer::Capture();
+
+  int painted = 0, differing = 0;
+  for (int i = 0; i < even.Width() * even.Height(); ++i) {
+    const Pixel a = even.Data()[i], b = carried.Data()[i];
+    painted += a.r + a.g + a.b > 0;
+    differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+  }
+  EXPECT_GT(painted, 1500);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {

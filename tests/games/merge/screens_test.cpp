@@ -42,13 +42,15 @@ TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
   EXPECT_EQ(Levels(), (Cells{1, 1, 0, 0}));
 }
 
-TEST_F(Screens, TheDefaultCaptainsNameFollowsTheLanguageAndATypedOneStays) {
+TEST_F(Screens, TheHeaderFollowsAChangeOfLanguageButATypedNameStays) {
   auto* localization = Instance<ILocalization>();
   ASSERT_NE(localization, nullptr);
-  game.Run(R"(expect text ItemExperience/Name "Captain")");
+  game.Run(R"(expect text ItemExperience/Name "Captain"
+              expect text Income "0/sec")");
   localization->SetSystemLanguage(SystemLanguage::Russian);
   game.Run(R"(wait 0.1
               expect text ItemExperience/Name "Капитан"
+              expect text Income "0/сек"
               set strings.login "Ahab"
               wait 0.1
               expect text ItemExperience/Name "Ahab")");

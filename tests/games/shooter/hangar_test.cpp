@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gmock/gmock.h>
+
+#include "core/interfaces/localization.h"
 #include "core/references/rank_system.h"
 #include "core/saves.h"
 #include "engine/platform/settings_store.h"
@@ -48,6 +51,23 @@ TEST_F(HangarTest, EntitiesPayAndRefund) {
   EXPECT_EQ(Player().Credits(), 144'000);
   game.Run("expect text Credits 144,000");
   EXPECT_EQ(SettingsStore::GetInt("_ItemShop_11_Status"), static_cast<int>(Priced));
+}
+
+// The unit's figures write their units in the language chosen last, also when it changes while they show.
+TEST_F(HangarTest, TheUnitsFiguresFollowTheLanguage) {
+  const auto figures = [] {
+    std::string all;
+    for (const ItemSetting* row : Scene::FindComponents<ItemSetting>()) all += row->value->text + ";";
+    return all;
+  };
+  auto& localization = *Instance<ILocalization>();
+  localization.SetSystemLanguage(SystemLanguage::Russian);
+  game.Frames(3);
+  EXPECT_THAT(figures(), testing::HasSubstr("21.6 км/ч"));
+  localization.SetSystemLanguage(SystemLanguage::English);
+  game.Frames(3);
+  EXPECT_THAT(figures(), testing::HasSubstr("21.6 km/h"));
+  EXPECT_THAT(figures(), testing::Not(testing::HasSubstr("км")));
 }
 
 TEST_F(HangarTest, APromotionPutsAWeaponOnSale) {

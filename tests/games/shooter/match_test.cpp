@@ -201,8 +201,9 @@ TEST_F(MatchTest, TheCameraKeepsClearOfScenery) {
     game.Frames(40);
     SCOPED_TRACE(fmt::format("a wall at {}, {}", wall.x, wall.z));
     EXPECT_FALSE(Physics::CheckSphere(camera.Owner()->Position(), 0.25f, scenery, Triggers::Ignore));
-    const bool near = glm::distance(camera.Owner()->Position(), head()) < 1.2f;
+    const bool near = glm::distance(camera.Owner()->Position(), head()) < 2;
     EXPECT_EQ(shown(), !near);
+    if (wall.x == 0) EXPECT_TRUE(near) << "right behind him";
     DestroyNow(block);
   }
   game.Frames(150);

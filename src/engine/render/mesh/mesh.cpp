@@ -69,6 +69,18 @@ void Mesh::SetPositions(std::span<const Vec3> positions) {
 void Mesh::Changed() {
   ++revision;
   if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size()), nullptr});
+  const auto alike = [&](uint32_t a, uint32_t b) {
+    if (a >= vertices.size() || b >= vertices.size()) return false;
+    if (vertices[a].normal != vertices[b].normal || vertices[a].color != vertices[b].color) return false;
+    if (influences.empty()) return true;
+    return a < influences.size() && b < influences.size() && influences[a].bones == influences[b].bones &&
+           influences[a].weights == influences[b].weights;
+  };
+  for (Part& part : parts) {
+    part.faceted = part.indexCount > 0 && part.firstIndex + part.indexCount <= indices.size();
+    for (uint32_t i = part.firstIndex; part.faceted && i + 2 < part.firstIndex + part.indexCount; i += 3)
+      part.faceted = alike(indices[i], indices[i + 1]) && alike(indices[i], indices[i + 2]);
+  }
 
   box = vertices.empty() ? BoundingBox{} : BoundingBox{vertices[0].position, vertices[0].position};
   for (const MeshVertex& vertex : vertices) {

@@ -46,6 +46,9 @@ class Mesh : public SharedObject {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     Shared<Material> material;  // used unless the renderer names another; may be null
+    // Set by Changed(): the corners of each triangle share their normal, colour and bones, so that each
+    // triangle is lit evenly.
+    bool faceted = false;
   };
 
   struct Bone {

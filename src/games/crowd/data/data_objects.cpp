@@ -1,8 +1,8 @@
 #include "games/crowd/data/data_objects.h"
 
 #include "core/data/data_values.h"
-#include "core/extract.h"
 #include "core/references/lookup.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Crowd {
 
@@ -29,17 +29,8 @@ void DataObjectCrowd::SetShow(bool value) {
   Send();
 }
 
-Json DataObjectCrowd::Serialize() const {
-  Json dictionary = DataSelectableObject::Serialize();
-  dictionary.Set("show", show);
-  dictionary.Set("bought", bought);
-  return dictionary;
-}
-
-void DataObjectCrowd::Deserealize(const Json& dictionary) {
-  DataSelectableObject::Deserealize(dictionary);
-  show = Extract<bool>(dictionary, "show");
-  bought = Extract<bool>(dictionary, "bought");
+void DataObjectCrowd::Describe(Fields<DataObjectCrowd>& fields) {
+  fields.Optional("show", &DataObjectCrowd::show).Optional("bought", &DataObjectCrowd::bought);
 }
 
 std::vector<DataObjectCrowd*> DataObjectsCrowd::GetItems(ObjectGroup group) const {

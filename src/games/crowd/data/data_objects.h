@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/references/dictionary_form.h"
 #include "games/crowd/data/data_selectable.h"
 #include "games/crowd/data/reference_objects.h"
 
@@ -10,17 +11,17 @@ class DataLong;
 namespace Qavo::Crowd {
 
 // The player's standing with one skin or effect.
-class DataObjectCrowd : public DataOf<ReferenceObjectCrowd, DataSelectableObject> {
+class DataObjectCrowd
+    : public FieldForm<DataObjectCrowd, DataOf<ReferenceObjectCrowd, DataSelectableObject>> {
  public:
+  static void Describe(Fields<DataObjectCrowd>& fields);
+
   // Whether the player may wear it: bought, or free of price and of an unmet quest.
   bool Available(IPayer* payer) const;
   // These make it bought and current, and leave the group's other current record as it is.
   bool Buy(IPayer* payer);
   bool Reward(const IPrice* price, IPayer* payer, int64_t count) override;
   void SetShow(bool value);
-
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool show = false;  // its unlocking has been announced
   bool bought = false;

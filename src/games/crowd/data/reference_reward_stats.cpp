@@ -71,17 +71,16 @@ void ReferenceRewardStats::Derive() {
   DerivePrice(priceAds, id + ".priceAds", category);
 }
 
+// The weights are lists of their own form.
 Json ReferenceRewardStats::Serialize() const {
-  Json dictionary = ReferenceRewardUniversal::Serialize();
-  dictionary.Set("priceAds", SerializeNested(priceAds));
+  Json dictionary = FieldForm::Serialize();
   dictionary.Set("additiveParameters", SerializeWeights(additiveParameters));
   dictionary.Set("multiplyParameters", SerializeWeights(multiplyParameters));
   return dictionary;
 }
 
 void ReferenceRewardStats::Deserealize(const Json& dictionary) {
-  ReferenceRewardUniversal::Deserealize(dictionary);
-  ReadNested(priceAds, dictionary, "priceAds");
+  FieldForm::Deserealize(dictionary);
   additiveParameters = ExtractWeights(dictionary["additiveParameters"]);
   multiplyParameters = ExtractWeights(dictionary["multiplyParameters"]);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/references/dictionary_form.h"
 #include "core/references/price_kinds.h"
 #include "core/references/rewards.h"
 #include "engine/prelude.h"
@@ -21,7 +22,7 @@ struct ParameterValue {
 };
 
 // Worth (sum of additive terms) x (1 + sum of multiplying terms), rounded half to even.
-class ReferenceRewardStats : public ReferenceRewardUniversal {
+class ReferenceRewardStats : public FieldForm<ReferenceRewardStats, ReferenceRewardUniversal> {
  public:
   static void Describe(Fields<ReferenceRewardStats>& fields);
 
@@ -42,6 +43,7 @@ class ReferenceRewardStats : public ReferenceRewardUniversal {
 
   std::vector<ParameterValue> additiveParameters, multiplyParameters;
   Shared<ReferencePriceAds> priceAds;
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceRewardStats::priceAds)};
 
  private:
   double Weigh(const std::vector<ParameterValue>& weights) const;

@@ -1,6 +1,6 @@
 #include "games/hero/data/data_gallery.h"
 
-#include "core/extract.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Hero {
 
@@ -16,17 +16,8 @@ bool DataGalleryItem::Reward(const IPrice*, IPayer*, int64_t) {
   return true;
 }
 
-Json DataGalleryItem::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("current", current);
-  dictionary.Set("bought", bought);
-  return dictionary;
-}
-
-void DataGalleryItem::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  current = Extract<bool>(dictionary, "current");
-  bought = Extract<bool>(dictionary, "bought");
+void DataGalleryItem::Describe(Fields<DataGalleryItem>& fields) {
+  fields.Optional("current", &DataGalleryItem::current).Optional("bought", &DataGalleryItem::bought);
 }
 
 bool DataSeason::Available(IPayer* payer) const {

@@ -2,13 +2,15 @@
 
 #include "core/data/data_collection.h"
 #include "core/random_helpers.h"
+#include "core/references/dictionary_form.h"
 #include "games/hero/data/references.h"
 
 namespace Qavo::Hero {
 
 // Whether the player owns a skin or a season, and uses it.
-class DataGalleryItem : public DataOf<ReferenceGalleryItem> {
+class DataGalleryItem : public FieldForm<DataGalleryItem, DataOf<ReferenceGalleryItem>> {
  public:
+  static void Describe(Fields<DataGalleryItem>& fields);
   void SetCurrent(bool value);
   virtual bool Available(IPayer* payer) const;
 
@@ -16,8 +18,6 @@ class DataGalleryItem : public DataOf<ReferenceGalleryItem> {
   bool Reward(const IPrice* price, IPayer* payer, int64_t count) override;
 
   void InitNew() override { current = Reference()->isDefault; }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   bool current = false;
   bool bought = false;

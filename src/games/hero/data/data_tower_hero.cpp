@@ -1,9 +1,7 @@
 #include "games/hero/data/data_tower_hero.h"
 
-#include <limits>
-
-#include "core/extract.h"
 #include "core/number_format.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Hero {
 
@@ -38,15 +36,8 @@ bool DataTowerHero::Reward(const IPrice* price, IPayer* payer, int64_t) {
   return true;
 }
 
-Json DataTowerHero::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("level", level);
-  return dictionary;
-}
-
-void DataTowerHero::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  level = ExtractWithin<int64_t>(dictionary, "level", 0, std::numeric_limits<int64_t>::max());
+void DataTowerHero::Describe(Fields<DataTowerHero>& fields) {
+  fields.Optional("level", &DataTowerHero::level);
 }
 
 }  // namespace Qavo::Hero

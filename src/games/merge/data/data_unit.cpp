@@ -1,12 +1,10 @@
 #include "games/merge/data/data_unit.h"
 
-#include <limits>
-
 #include "core/current_time.h"
 #include "core/data/bonus_summary.h"
 #include "core/data/data_values.h"
-#include "core/extract.h"
 #include "core/references/lookup.h"
+#include "engine/content/fields.h"
 #include "games/merge/data/data_slots.h"
 #include "games/merge/data/ids.h"
 
@@ -85,17 +83,8 @@ void DataUnit::SetAmountValue(double amount) {
   }
 }
 
-Json DataUnit::Serialize() const {
-  Json dictionary = Data::Serialize();
-  dictionary.Set("buyNumber", buyNumber);
-  dictionary.Set("ownNumber", ownNumber);
-  return dictionary;
-}
-
-void DataUnit::Deserealize(const Json& dictionary) {
-  Data::Deserealize(dictionary);
-  buyNumber = ExtractWithin<int64_t>(dictionary, "buyNumber", 0, std::numeric_limits<int64_t>::max());
-  ownNumber = ExtractWithin<int64_t>(dictionary, "ownNumber", 0, std::numeric_limits<int64_t>::max());
+void DataUnit::Describe(Fields<DataUnit>& fields) {
+  fields.Optional("buyNumber", &DataUnit::buyNumber).Optional("ownNumber", &DataUnit::ownNumber);
 }
 
 void DataUnits::Add(Shared<Data> data) {

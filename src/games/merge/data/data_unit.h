@@ -2,6 +2,7 @@
 
 #include "core/data/data.h"
 #include "core/data/data_collection.h"
+#include "core/references/dictionary_form.h"
 #include "games/merge/data/reference_unit.h"
 
 namespace Qavo::Merge {
@@ -10,8 +11,9 @@ class DataSlot;
 
 // The counts of one unit level, and its performance under the bonuses in force. The units themselves are in
 // the board's cells.
-class DataUnit : public DataOf<ReferenceUnit> {
+class DataUnit : public FieldForm<DataUnit, DataOf<ReferenceUnit>> {
  public:
+  static void Describe(Fields<DataUnit>& fields);
   int64_t Level() const { return Reference() ? Reference()->level : 0; }
   // The cells that hold this unit, boxed and sailing ones included.
   int64_t Amount() const;
@@ -39,8 +41,6 @@ class DataUnit : public DataOf<ReferenceUnit> {
   double AmountValue() const override { return static_cast<double>(Amount()); }
   // Puts ready units into free cells, or takes units away, as far as the board allows.
   void SetAmountValue(double amount) override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Signal<> OnMerge;  // a merge has made one
   int64_t buyNumber = 0;

@@ -19,6 +19,7 @@ void PanelGold::Describe(Fields<PanelGold>& fields) {
 }
 
 void PanelGold::Start() {
+  Registry::AddSubscriber(StaticType::Localization, this);
   const auto note = [this] { incomeChanged = true; };
   if (auto* summaries = Instance<ISummaryInfo>()) {
     for (const SettingName setting : settingNames) Watch(summaries->GetSummary(setting), note);
@@ -30,6 +31,10 @@ void PanelGold::Start() {
   UpdateGold();
 }
 
+void PanelGold::Reaction(Message message, const Parameters&) {
+  if (message == Message::TranslateAll) incomeChanged = true;  // the unit is a word
+}
+
 // Once a frame at most, and after the last of its changes.
 void PanelGold::OnLateFrame() {
   if (std::exchange(incomeChanged, false)) UpdateEarnings();
@@ -39,10 +44,7 @@ void PanelGold::OnUpdate() {
   TweenExtensions::TweenScale(valueTransform, {this, &PanelGold::UpdateGold}, 1.14f, 0.08f);
 }
 
-void PanelGold::UpdateGold() {
-  value->text = ToFormatNumber(dataGold->value);
-  incomeChanged = true;  // its unit may be in another language by now
-}
+void PanelGold::UpdateGold() { value->text = ToFormatNumber(dataGold->value); }
 
 void PanelGold::UpdateEarnings() {
   if (Board())

@@ -8,9 +8,10 @@
 namespace Qavo::Merge {
 
 // The player's gold, and the income of the track.
-class PanelGold : public UIBase {
+class PanelGold : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelGold>& fields);
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Text> value, delta;
   Handle<SceneObject> valueTransform;  // pulses; the new amount shows when the pulse ends

@@ -3,6 +3,7 @@
 #include "games/modes/craft/cell_marker.h"
 #include "games/modes/craft/field_controller.h"
 #include "games/modes/craft/fixed_camera.h"
+#include "games/modes/craft/scenery_fade.h"
 #include "games/modes/craft/ui/build_hint.h"
 #include "games/modes/craft/ui/build_tools.h"
 #include "games/modes/craft/ui/panel_cubes.h"
@@ -13,7 +14,7 @@ namespace Qavo::Craft {
 void Register() {
   Types::Register<ReferenceCube, ReferenceCubes, ReferencesContainerCraft, ProfileCraft>();
   Types::Register<FieldController, FixedCamera, PanelCubes, ItemCube, WindowLoadingScreen, BuildHint>();
-  Types::Register<BuildTools, CellMarker>();
+  Types::Register<BuildTools, CellMarker, SceneryFade>();
 }
 
 }  // namespace Qavo::Craft

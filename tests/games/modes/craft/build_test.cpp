@@ -156,6 +156,26 @@ TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
   EXPECT_EQ(Field().field.size(), 1u);
 }
 
+// Turned round and low, the camera looks past the castle, which fades while it stands in the way.
+TEST_F(CraftTest, SceneryInTheWayFadesAndComesBack) {
+  const MeshRenderer& castle = *Scene::Find("Castle")->GetComponent<MeshRenderer>();
+  const MeshRenderer& stray = *Scene::Find("Stray")->GetComponent<MeshRenderer>();
+  game.Wait(0.5);
+  EXPECT_EQ(castle.color.a, 1);
+
+  Rig().Owner()->SetLocalEuler({0, 165, 0});
+  Rig().SetSwipe(20);
+  Rig().SetZoom(Rig().zoomConstraints.min);
+  game.Wait(1);
+  EXPECT_LT(castle.color.a, 0.5f);
+  EXPECT_EQ(stray.color.a, 1) << "only what is in the way fades";
+
+  Rig().SetSwipe(38);
+  Rig().SetZoom(25);
+  game.Wait(1);
+  EXPECT_EQ(castle.color.a, 1);
+}
+
 TEST_F(CraftTest, TapsAtTheEdgesAndOnDialogsBuildNothing) {
   game.Run("wheel 100\ntap 0.85,0.5\ntap 0.5,0.88\ntap Tools/Settings\nuntil page Settings\nwait 0.5");
   const float zoom = Zoom();

@@ -248,7 +248,7 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
     closeUp.viewProjection =
         glm::orthoLH_NO(cell.min.x, cell.max.x, cell.min.y, cell.max.y, cell.min.z, cell.max.z) *
         Mat4(glm::mat3(angle.view));
-    device.Begin(closeUp, light);
+    device.Begin(closeUp, light, true);  // the alpha tells the tinted parts
     const std::vector<Mesh::Part>& parts = order.pose.mesh->parts;
     for (size_t slot = 0; slot < parts.size(); ++slot) {
       Color color{1, 1, 1, 1};

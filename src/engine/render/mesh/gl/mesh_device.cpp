@@ -29,7 +29,16 @@ uniform mat4 viewProjection;
 uniform vec3 toSun, sun, sky, ground, glow;
 uniform vec4 uvTransform, fogPlane;
 uniform float unlit;
+// An opaque surface's alpha is 1, and the software driver pays for every channel it carries to a pixel; a
+// triangle whose corners are lit alike carries none.
+#ifdef FLAT
+flat
+#endif
+#if defined(BLENDED) || defined(KEEPS_ALPHA)
 out vec4 shade;
+#else
+out vec3 shade;
+#endif
 #ifdef TEXTURED
 out vec2 texel;
 #endif
@@ -50,15 +59,20 @@ void main() {
   vec3 paint = color.rgb * tint.rgb;
   vec3 loss = 1.0 + clamp(2.0 * (dot(paint, vec3(1.0 / 3.0)) - paint), -0.25, 0.5);
   light = max(light * 0.6, 1.0 - (1.0 - light) * mix(vec3(1.0), loss, min(light * 2.0, 1.0)));
-  shade = vec4(paint * mix(light, vec3(1.0), unlit), tint.a);
+  vec4 lit = vec4(paint * mix(light, vec3(1.0), unlit), tint.a);
 #ifdef TEXTURED
   texel = uv * uvTransform.xy + uvTransform.zw;
 #else
-  shade.rgb += glow;
+  lit.rgb += glow;
 #endif
 #ifdef BLENDED
-  shade.a *= color.a;
-  shade.rgb *= shade.a;
+  lit.a *= color.a;
+  lit.rgb *= lit.a;
+#endif
+#if defined(BLENDED) || defined(KEEPS_ALPHA)
+  shade = lit;
+#else
+  shade = lit.rgb;
 #endif
 #ifdef FOGGY
   haze = dot(fogPlane, world);
@@ -68,7 +82,14 @@ void main() {
 constexpr char kFragmentShader[] = R"(
 uniform sampler2D picture;
 uniform vec3 fog, glow;
+#ifdef FLAT
+flat
+#endif
+#if defined(BLENDED) || defined(KEEPS_ALPHA)
 in vec4 shade;
+#else
+in vec3 shade;
+#endif
 #ifdef TEXTURED
 in vec2 texel;
 #endif
@@ -77,7 +98,11 @@ in float haze;
 #endif
 out vec4 result;
 void main() {
+#if defined(BLENDED) || defined(KEEPS_ALPHA)
   result = shade;
+#else
+  result = vec4(shade, 1.0);
+#endif
 #ifdef TEXTURED
   result *= texture(picture, texel);
   result.rgb += glow * result.a;
@@ -137,22 +162,24 @@ MeshDevice::MeshDevice() {
   }
 }
 
-void MeshDevice::Begin(const View& newView, const Light& newLight) {
+void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
   view = newView;
   light = newLight;
+  keepsAlpha = alpha;
   for (Program& program : programs) program.knowsView = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
 
-const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface) {
+const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
-  Program& program = programs[textured + 2 * blended + 4 * foggy];
+  Program& program = programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha];
   const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
   if (program.name == 0) {
     const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +
-                              (blended ? "#define BLENDED\n" : "") + (foggy ? "#define FOGGY\n" : "");
+                              (blended ? "#define BLENDED\n" : "") + (foggy ? "#define FOGGY\n" : "") +
+                              (faceted ? "#define FLAT\n" : "") + (keepsAlpha ? "#define KEEPS_ALPHA\n" : "");
     program.name = BuildProgram(flags + kVertexShader, flags + kFragmentShader);
     program.uvTransform = uniform("uvTransform");
     program.glow = uniform("glow");
@@ -178,7 +205,7 @@ const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface) {
 
 void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
                       std::span<const MeshInstance> instances) {
-  const Program& program = Use(surface);
+  const Program& program = Use(surface, part.faceted);
   glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
   glUniform3fv(program.glow, 1, &surface.glow.x);
   glUniform1f(program.unlit, surface.unlit ? 1 : 0);

@@ -53,8 +53,9 @@ class MeshDevice {
  public:
   MeshDevice();
 
-  // Holds for the draws that follow.
-  void Begin(const View& newView, const Light& newLight);
+  // Holds for the draws that follow. Opaque surfaces write an alpha of 1, unless `alpha` asks for the
+  // tint's.
+  void Begin(const View& newView, const Light& newLight, bool alpha = false);
   void Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
             std::span<const MeshInstance> instances);
 
@@ -65,13 +66,14 @@ class MeshDevice {
     bool knowsView = false;
   };
 
-  const Program& Use(const MeshSurface& surface);
+  const Program& Use(const MeshSurface& surface, bool faceted);
 
-  std::array<Program, 8> programs;  // by the bits: textured, blended, foggy
+  std::array<Program, 32> programs;  // by the bits: textured, blended, foggy, faceted, alpha kept
   unsigned vertexArray = 0;
   unsigned instanceBuffer = 0;
   View view;
   Light light;
+  bool keepsAlpha = false;
 };
 
 }  // namespace Engine::Gl

@@ -83,9 +83,13 @@ void MeshPass::Draw(const View& view) {
 
   devices->meshes.Begin(view, Lighting::Current());
   DrawSolid();
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawBlended(const View& view) {
   devices->shadows.Draw(view);
   devices->meshes.Begin(view, Lighting::Current());
-  DrawBlended();
+  DrawBlendedCopies();
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }
@@ -149,14 +153,16 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> p
                               [&](const Merged& other) { return other.surface == surface; });
     if (group == merged.begin() + static_cast<long>(mergedUsed)) {
       // Last frame's groups lend their memory.
-      if (mergedUsed == merged.size()) merged.push_back({surface, item.bounds.radius, {}, {}});
+      if (mergedUsed == merged.size()) merged.push_back({surface, item.bounds.radius, true, {}, {}});
       group = merged.begin() + static_cast<long>(mergedUsed++);
       group->surface = surface;
       group->radius = item.bounds.radius;
+      group->faceted = true;
       group->vertices.clear();
       group->indices.clear();
     }
     const Mesh::Part& part = mesh.parts[slot];
+    group->faceted = group->faceted && part.faceted;
     // The tint in 256ths, rounded as it is applied.
     const std::array<uint32_t, 3> tint{static_cast<uint32_t>(std::max(color.r, 0.f) * 256 + 0.5f),
                                        static_cast<uint32_t>(std::max(color.g, 0.f) * 256 + 0.5f),
@@ -182,7 +188,7 @@ void MeshPass::QueueMerged() {
     const Merged& group = merged[i];
     if (group.indices.empty()) continue;
     if (mergedParts.size() <= i) mergedParts.resize(i + 1);
-    mergedParts[i] = {0, static_cast<uint32_t>(group.indices.size()), nullptr};
+    mergedParts[i] = {0, static_cast<uint32_t>(group.indices.size()), nullptr, group.faceted};
     const Call call{&devices->cache.Passing(group.vertices, group.indices), &mergedParts[i], group.surface};
     const auto [found, isNew] = solidByCall.try_emplace(call, solid.size());
     if (isNew) solid.push_back({call, group.radius, {}});
@@ -201,7 +207,7 @@ void MeshPass::DrawSolid() {
   solidByCall.clear();
 }
 
-void MeshPass::DrawBlended() {
+void MeshPass::DrawBlendedCopies() {
   std::ranges::stable_sort(blended, std::greater(), &BlendedCopy::depth);
   std::vector<MeshInstance> run;
   for (size_t i = 0; i < blended.size(); ++i) {

@@ -15,12 +15,13 @@ class SkinnedMeshRenderer;
 
 namespace Gl {
 
-// Draws what a camera sees of the mesh renderers: the solid ones in as few calls as can be, then the blob
+// Draws what a camera sees of the mesh renderers: the solid ones in as few calls as can be; then the blob
 // shadows, then the blended ones from far to near.
 class MeshPass : public ScenePass {
  public:
   bool Prepare(const View& view) override;
   void Draw(const View& view) override;
+  void DrawBlended(const View& view) override;
 
  private:
   struct Seen {
@@ -67,6 +68,7 @@ class MeshPass : public ScenePass {
   struct Merged {
     MeshSurface surface;
     float radius;  // of the first figure
+    bool faceted;  // every part merged into it is
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
   };
@@ -79,7 +81,7 @@ class MeshPass : public ScenePass {
   bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette);
   void QueueMerged();
   void DrawSolid();
-  void DrawBlended();
+  void DrawBlendedCopies();
 
   std::unique_ptr<Devices> devices;
   std::vector<Seen> rigid, boned, boneless;

@@ -6,6 +6,7 @@
 #include "core/extract.h"
 #include "core/references/lookup.h"
 #include "core/time_format.h"
+#include "engine/content/fields.h"
 
 namespace Qavo::Paint {
 namespace {
@@ -27,18 +28,9 @@ void ReferenceLevelDaubry::Derive() {
   if (prefab.empty()) prefab = fmt::format("Prefabs/Levels/Level_{:02}", SaturatedSum(order, 1));
 }
 
-Json ReferenceLevelDaubry::Serialize() const {
-  Json dictionary = Reference::Serialize();
-  dictionary.Set("time", time);
-  dictionary.Set("moves", moves);
-  return dictionary;
-}
-
 void ReferenceLevelDaubry::Deserealize(const Json& dictionary) {
-  Reference::Deserealize(dictionary);
+  FieldForm::Deserealize(dictionary);
   Derive();
-  time = Extract<int64_t>(dictionary, "time");
-  moves = Extract<int64_t>(dictionary, "moves");
 }
 
 Shared<ReferenceBase> ReferenceLevelsDaubry::CreateItem(const Json& dictionary) const {

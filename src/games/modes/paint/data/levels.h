@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/data/data_values.h"
+#include "core/references/dictionary_form.h"
 
 namespace Qavo::Paint {
 
-class ReferenceLevelDaubry : public Reference {
+class ReferenceLevelDaubry : public FieldForm<ReferenceLevelDaubry, Reference> {
  public:
   static void Describe(Fields<ReferenceLevelDaubry>& fields);
 
   void Derive() override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   // A designer's targets; the game does not judge the player by them.

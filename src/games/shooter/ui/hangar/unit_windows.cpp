@@ -92,12 +92,18 @@ void ItemSetting::Initialize(const Parameters& parameters) {
   if (Str(parameters).empty()) {
     const auto setting = parameters.Get<SettingName>();
     SetKey(key, "i" + NameOf(setting));
-    SetText(value, WithLocalUnit(parameters.Get<Clamper>().ToString(setting)));
+    this->setting = parameters.Get<Clamper>().ToString(setting);
+    SetText(value, WithLocalUnit(this->setting));
+    Registry::AddSubscriber(StaticType::Localization, this);
   } else {
     SetKey(key, parameters.Get<std::string>(0));
     SetKey(value, parameters.Get<std::string>(1));
   }
   Move(id = Int(parameters));
+}
+
+void ItemSetting::Reaction(Message message, const Parameters&) {
+  if (message == Message::TranslateAll && !setting.empty()) SetText(value, WithLocalUnit(setting));
 }
 
 void WindowUnitInfo::Describe(Fields<WindowUnitInfo>& fields) {

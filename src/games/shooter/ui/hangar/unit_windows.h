@@ -55,13 +55,18 @@ class WeaponToggleContainer : public ToggleContainer {
 };
 
 // A name and a value, made from [row, SettingName, Clamper] or [row, name key, value key].
-class ItemSetting : public UIItem {
+class ItemSetting : public UIItem, public virtual ISubscriber {
  public:
   static void Describe(Fields<ItemSetting>& fields);
   void Initialize(const Parameters& parameters) override;
   void Move(int index) override { MoveInColumn(*this, index); }
+  // A new language writes the unit again.
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Text> key, value;
+
+ private:
+  std::string setting;  // the value as its setting writes it, with an English unit; empty for a plain row
 };
 
 // Lists the settings of the chosen unit, or with another `key` those of its primary weapon.
