@@ -136,6 +136,17 @@ TEST_F(Controls, TheInputServiceSendsKeysAndTheLookOfAFingerOnTheRight) {
   service->AddButtons({ButtonKey::Jump});
   Press("Space");
   EXPECT_THAT(input.Take(), ElementsAre("Button Jump Down", "Button Jump Press", "Button Jump Up"));
+  // A key already down when it is listened for, as the click that hands the controls back, is not heard.
+  service->AddButtons({});
+  Input::Inject(InputEvent::KeyDown("Space"));
+  Frames();
+  service->AddButtons({ButtonKey::Jump});
+  Frames();
+  Input::Inject(InputEvent::KeyUp("Space"));
+  Frames();
+  EXPECT_THAT(input.Take(), IsEmpty());
+  Press("Space");
+  EXPECT_THAT(input.Take(), ElementsAre("Button Jump Down", "Button Jump Press", "Button Jump Up"));
 
   service->AddAxises({Axis::Mouse_X});
   service->mouseLookSmoothSteps = 1;

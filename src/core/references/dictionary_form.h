@@ -90,6 +90,17 @@ void ForCounts(Each&& each) {
   }
 }
 
+// Calls `each(member)` for the lists of plain records that T lists in its `kLists`, members of its own.
+template <class T, class Each>
+void ForLists(Each&& each) {
+  if constexpr (requires { T::kLists; }) {
+    const auto own = [&]<class Owner, class Item>(std::vector<Item> Owner::*member) {
+      if constexpr (std::is_same_v<Owner, T>) each(member);
+    };
+    std::apply([&](const auto&... member) { (own(member), ...); }, T::kLists);
+  }
+}
+
 }  // namespace Detail
 
 // The dictionary of a nested record or collection; null when there is none.
@@ -121,16 +132,18 @@ constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) 
   return {member, true};
 }
 
-// A plain field that the form leaves out is listed in the record's
-//   static constexpr std::tuple kLeftOut{&ReferenceLong::maxValue};
-// Counts, which a damaged file can make negative, are listed in its
-//   static constexpr std::tuple kCounts{&DataTowerHero::level};
-// and once read brought within 0 and the largest int64_t, which is logged.
+// Other lists of a record's own members, each a static constexpr std::tuple:
+//   kLists{&ReferenceRewardStats::additiveParameters}: lists of plain records, each item stored as its own
+//     plain fields, written after the nested records and read back afresh;
+//   kLeftOut{&ReferenceLong::maxValue}: plain fields that the form leaves out;
+//   kCounts{&DataTowerHero::level}: counts, which a damaged file can make negative; once read they are
+//     brought within 0 and the largest int64_t, which is logged.
 
 // The dictionary form of the fields that T's Describe names, where each is stored under its own name: written
 // in Describe's order and read back through Extract, with enumerations as their numbers (one that names no
-// member is refused as a wrong value is), then the nested records that T lists. Those of `Base` are left to
-// its own Serialize, and a field of any other kind (a list, a link, a record not listed) to the caller:
+// member is refused as a wrong value is), then the nested records and lists that T lists. Those of `Base` are
+// left to its own Serialize, and a field of any other kind (a link, a record or list not listed) to the
+// caller:
 //   Json ReferencePlant::Serialize() const {
 //     Json dictionary = Reference::Serialize();
 //     WriteFields<ReferencePlant, Reference>(*this, dictionary);
@@ -142,6 +155,11 @@ void WriteFields(const T& record, Json& dictionary) {
     Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
   Detail::ForNested<T>([&](const auto& nested) {
     dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
+  });
+  Detail::ForLists<T>([&](auto member) {
+    Json list = Json::Array();
+    for (const auto& item : record.*member) WriteFields(item, list.Push(Json::Object()));
+    dictionary.Set(Detail::DescribedName(record, member), std::move(list));
   });
 }
 
@@ -161,10 +179,16 @@ void ReadFields(T& record, const Json& dictionary) {
       record.*nested.member = FromDictionary<Kind>(ExtractDictionary(dictionary, nested.Name(record)));
     }
   });
+  Detail::ForLists<T>([&](auto member) {
+    auto& items = record.*member;
+    items.clear();
+    for (const Json& form : ExtractList(dictionary, Detail::DescribedName(record, member)).Items())
+      ReadFields(items.emplace_back(), form);
+  });
 }
 
 // A record whose dictionary form is its base's, then the plain fields that it describes and the nested
-// records that it lists:
+// records and lists that it lists:
 //   class ReferenceCube : public FieldForm<ReferenceCube, Reference> { static void Describe(...); ... };
 // A record with more to store overrides Serialize and Deserealize and calls these first.
 template <class Self, class Base>

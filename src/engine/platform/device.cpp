@@ -5,9 +5,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <stop_token>
 #include <string_view>
+#include <thread>
 
 #include "engine/platform/disk.h"
 
@@ -76,7 +80,9 @@ int64_t HeapBytes() {
 
 void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 128 << 10); }
 
-void ReturnFreePages() {
+namespace {
+
+void WalkTheHeapIfWorthIt() {
   // Blocks freed and taken again move the free pages about without adding to the free bytes, so the walk
   // also comes every so often.
   constexpr size_t kWorthAWalk = 2 << 20;
@@ -89,6 +95,42 @@ void ReturnFreePages() {
   malloc_trim(0);
   fewest = free;
   calls = 0;
+}
+
+// The walk takes a millisecond or two of a frame, so it goes on a thread of its own. The C library locks
+// each heap only while it walks it, and the thread sleeps until the next call.
+class HeapWalker {
+ public:
+  void Ask() {
+    {
+      const std::scoped_lock lock(mutex);
+      asked = true;
+    }
+    wake.notify_one();
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return asked; })) {
+      asked = false;
+      lock.unlock();
+      WalkTheHeapIfWorthIt();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  bool asked = false;
+  std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};  // last, so it starts last
+};
+
+}  // namespace
+
+void ReturnFreePages() {
+  static HeapWalker walker;
+  walker.Ask();
 }
 
 int64_t ResidentBytes() { return std::atoll(ProcField("/proc/self/status", "VmRSS").c_str()) * 1024; }

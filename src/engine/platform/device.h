@@ -27,8 +27,8 @@ int64_t ResidentBytes();  // of this process in physical memory
 // files read whole at a start would leave their holes in the heap for the rest of the run.
 void ReturnLargeBlocks();
 // Gives back the pages that freed blocks leave whole inside the heap: when enough has been freed since the
-// last time to repay the walk through it (a millisecond or two), and at every tenth call. For the end of
-// every few frames.
+// last time to repay the walk through it (a millisecond or two), and at every tenth call. The walk happens on
+// a thread of its own, so the call returns at once. For the end of every few frames.
 void ReturnFreePages();
 
 }  // namespace Engine::Device

@@ -24,6 +24,11 @@ void InputController::Describe(Fields<InputController>& fields) {
 
 void InputController::Start() { Input::SetMultiTouch(true); }
 
+void InputController::AddButtons(std::vector<ButtonKey> keys) {
+  buttonsEnums = std::move(keys);
+  pressed.clear();
+}
+
 void InputController::OnFrame() {
   SendButtons();
   if (!axisesEnums.empty()) SendAxes();
@@ -52,10 +57,21 @@ void InputController::SendButtons() {
   for (const ButtonKey key : std::vector(buttonsEnums)) {
     if (Application::IsMobile() && (key == ButtonKey::Fire1 || key == ButtonKey::Fire2)) continue;
     if (key == ButtonKey::Fire1 && pointing) continue;
+    // A press belongs to what listened when it began: the click on a page's button that hands the
+    // controls back is no shot.
     const std::string name = NameOf(key);
-    if (Input::ButtonDown(name)) Send(key, ButtonMode::Down);
+    const auto heard = std::ranges::find(pressed, key);
+    if (Input::ButtonDown(name)) {
+      if (heard == pressed.end()) pressed.push_back(key);
+      Send(key, ButtonMode::Down);
+    } else if (heard == pressed.end()) {
+      continue;
+    }
     if (Input::ButtonHeld(name)) Send(key, ButtonMode::Press);
-    if (Input::ButtonUp(name)) Send(key, ButtonMode::Up);
+    if (Input::ButtonUp(name)) {
+      std::erase(pressed, key);
+      Send(key, ButtonMode::Up);
+    }
   }
 }
 

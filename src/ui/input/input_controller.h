@@ -31,9 +31,9 @@ class InputController : public StaticBehaviour, public IInput {
 
   // The frame's length in sixtieths of a second.
   static float Delta() { return Time::Delta() * 60; }
-  // These replace the lists.
+  // These replace the lists. A key held down as its list is given is heard from its next press.
   void AddAxises(std::vector<Axis> axes) { axisesEnums = std::move(axes); }
-  void AddButtons(std::vector<ButtonKey> keys) { buttonsEnums = std::move(keys); }
+  void AddButtons(std::vector<ButtonKey> keys);
   // By index in the list of buttons.
   void ButtonDown(int index) { Send(buttonsEnums.at(index), ButtonMode::Down); }
   void ButtonUp(int index) { Send(buttonsEnums.at(index), ButtonMode::Up); }
@@ -64,6 +64,7 @@ class InputController : public StaticBehaviour, public IInput {
 
   enum class MousePress { None, OnWidget, InWorld };
   MousePress mousePress = MousePress::None;
+  std::vector<ButtonKey> pressed;          // the keys whose going down was heard, and not yet their going up
   std::deque<Vec2> mouseLookSmoothBuffer;  // oldest first
   Vec2 currentMouseLook{0};
   int64_t lastMouseLookFrame = -1;

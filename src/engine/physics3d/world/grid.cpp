@@ -68,6 +68,12 @@ void Grid::ListLarge(std::span<Proxy* const> proxies) {
   }
 }
 
+void Grid::Unlist(uint32_t index) {
+  ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
+    bucket.erase(std::ranges::lower_bound(bucket, index));
+  });
+}
+
 bool Grid::Update(std::span<Proxy* const> proxies) {
   if (proxies.empty() || itemOf.empty() || SideFor(proxies.size()) != side) return false;
   // Widths wobble in the last bit as things move, and so may the cells; every item is placed anew in them.
@@ -120,16 +126,12 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
   if ((empty + left.size()) * 4 > items.size()) return false;
 
   for (const uint32_t index : left) {
-    ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
-      bucket.erase(std::ranges::lower_bound(bucket, index));
-    });
+    Unlist(index);
     items[index] = {Aabb(), nullptr, 0, 0};
   }
   empty += left.size();
   for (const auto& [index, cells] : moved) {
-    ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
-      bucket.erase(std::ranges::lower_bound(bucket, index));
-    });
+    Unlist(index);
     ForEachBucket(cells, [&](std::vector<uint32_t>& bucket) {
       bucket.insert(std::ranges::lower_bound(bucket, index), index);
     });

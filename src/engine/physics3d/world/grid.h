@@ -88,6 +88,8 @@ class Grid {
       for (int x = cells.x0; x <= cells.x1; ++x) visit(buckets[Bucket(x, z)]);
     }
   }
+  // Takes the item out of the buckets of its cells.
+  void Unlist(uint32_t index);
   // Lists the large ones of `proxies`, last first, as a build leaves them.
   void ListLarge(std::span<Proxy* const> proxies);
 

@@ -5,22 +5,6 @@
 #include "core/references/dictionary_form.h"
 
 namespace Qavo::Crowd {
-namespace {
-
-Json SerializeWeights(const std::vector<ParameterValue>& weights) {
-  Json list = Json::Array();
-  for (const auto& [key, value] : weights) list.Push(Json::Object({{"key", key}, {"value", value}}));
-  return list;
-}
-
-std::vector<ParameterValue> ExtractWeights(const Json& list) {
-  std::vector<ParameterValue> weights;
-  for (const Json& item : list.Items())
-    weights.push_back({Extract<std::string>(item, "key"), Extract<double>(item, "value")});
-  return weights;
-}
-
-}  // namespace
 
 void ParameterValue::Describe(Fields<ParameterValue>& fields) {
   fields.Required("key", &ParameterValue::key).Required("value", &ParameterValue::value);
@@ -69,20 +53,6 @@ void ReferenceRewardStats::OnPayComplete(IPayer* payer, bool result, int count) 
 void ReferenceRewardStats::Derive() {
   ReferenceRewardUniversal::Derive();
   DerivePrice(priceAds, id + ".priceAds", category);
-}
-
-// The weights are lists of their own form.
-Json ReferenceRewardStats::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("additiveParameters", SerializeWeights(additiveParameters));
-  dictionary.Set("multiplyParameters", SerializeWeights(multiplyParameters));
-  return dictionary;
-}
-
-void ReferenceRewardStats::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  additiveParameters = ExtractWeights(dictionary["additiveParameters"]);
-  multiplyParameters = ExtractWeights(dictionary["multiplyParameters"]);
 }
 
 }  // namespace Qavo::Crowd

@@ -38,12 +38,12 @@ class ReferenceRewardStats : public FieldForm<ReferenceRewardStats, ReferenceRew
 
   Shared<ReferenceRewardStats> Clone() const { return FromDictionary<ReferenceRewardStats>(Serialize()); }
   void Derive() override;
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::vector<ParameterValue> additiveParameters, multiplyParameters;
   Shared<ReferencePriceAds> priceAds;
   static constexpr std::tuple kNested{NestedInPlace(&ReferenceRewardStats::priceAds)};
+  static constexpr std::tuple kLists{&ReferenceRewardStats::additiveParameters,
+                                     &ReferenceRewardStats::multiplyParameters};
 
  private:
   double Weigh(const std::vector<ParameterValue>& weights) const;

@@ -145,6 +145,16 @@ TEST_F(PaintTest, ArrowKeysRollAndKeysPressedDuringARollWaitForIt) {
   EXPECT_EQ(MoveCounter()->value, 4);
 }
 
+// Enter goes on from the result, and Space plays from the main page, but not from under a dialog.
+TEST_F(PaintTest, EnterAndSpaceGoOnFromTheKeyboard) {
+  game.Run("tap Home/Settings\nuntil page Settings\nwait 0.5\nkey Space\nwait 0.5\nexpect page Settings");
+  game.Run("key Escape\nuntil page Base within 1\nwait 0.3\nkey Space\nuntil page GameMode within 1");
+  PaintEverything();
+  game.Run("until page Result\nwait 0.5\nkey Return\nuntil page Base within 1\nwait 0.3\nexpect page Base");
+  EXPECT_EQ(LevelProgress()->current, 1);
+  game.Run("key Space\nuntil page GameMode within 1");
+}
+
 TEST_F(PaintTest, ASwipeAtAWallIsNoMoveButIsHeardOnceAWhile) {
   Play();
   UnitDaubry& unit = *Controller().currentUnit;

@@ -3,6 +3,7 @@
 #include "core/data/payer.h"
 #include "core/references/lookup.h"
 #include "core/time_format.h"
+#include "engine/input/input.h"
 #include "games/modes/paint/data/levels.h"
 #include "games/modes/paint/ui/menu_windows.h"
 #include "games/modes/paint/unit.h"
@@ -39,8 +40,13 @@ void WindowMain::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::SetPage) Refresh();
 }
 
+// Enter or Space plays once the page has been up for a frame, unless a dialog stands over it.
 void WindowMain::OnFrame() {
-  if (basePage.Settled()) Window::OnFrame();
+  if (!basePage.Settled()) return;
+  Window::OnFrame();
+  if (Hub::ShownPage() == Page::Base && LevelProgress() && LevelProgress()->CurrentLevel() &&
+      Input::ButtonDown("Submit"))
+    Hub::RequestPage(Page::GameMode);
 }
 
 void WindowMain::Refresh() {
@@ -117,6 +123,11 @@ void WindowResultDaubry::AfterShow(const Parameters& parameters) {
     SetText(valueMoves, std::to_string(finished->steps));
     SetText(valueTime, ToTime(finished->Duration()));
   }
+}
+
+void WindowResultDaubry::OnFrame() {
+  Window::OnFrame();
+  if (Hub::ShownPage() == Page::Result && Input::ButtonDown("Submit")) Next();
 }
 
 void WindowResultDaubry::Next() {

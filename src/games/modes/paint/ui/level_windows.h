@@ -61,6 +61,8 @@ class WindowResultDaubry : public Window {
 
  private:
   void AfterShow(const Parameters& parameters) override;
+  // Enter or Space goes on as Next does.
+  void OnFrame() override;
   void Next();
   void CountTowardsAd();
 };
