@@ -90,6 +90,8 @@ class World {
   void Jostle();
   void Advance(Body& body, float seconds);
   void Walk(Body& body, float seconds);
+  // Places the body's colliders where it has moved, and shows it there.
+  void Finish(Body& body);
   Slide SlideAlong(Vec3 motion, float levelEnough, Vec3* velocity);
   void Solve(float seconds);
   void FindOverlaps();
@@ -115,6 +117,7 @@ class World {
   std::vector<Proxy*> near;
   std::vector<Obstacle> obstacles;  // of the slide in hand
   std::vector<Body*> continuous;    // of the step in hand
+  std::vector<Body*> finishing;     // of the step in hand, after every body has moved
   std::vector<Body*> interpolated;  // as of the last step
 };
 

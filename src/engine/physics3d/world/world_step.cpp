@@ -79,16 +79,29 @@ void World::Step(float seconds) {
     if (body->rigidbody->interpolate) interpolated.push_back(body.get());
   }
   Jostle();
-  for (const auto& body : bodies) Advance(*body, seconds);
-  anySolved ? Solve(seconds) : solver.reset();
+  // Without a solver, nothing that moves later in this loop looks at a walker's colliders or at the objects,
+  // so a walker whose object has no parent is placed and shown at once, while its records are in the cache.
+  // Any other body waits for the others, as it is shown after the bodies above it.
+  finishing.clear();
   for (const auto& body : bodies) {
-    for (Proxy* proxy : body->proxies) Place(*proxy);
-    body->pose.Show(*body->object, 1, body->motion != Motion::Kinematic);
-    body->teleported = false;
-    body->push = body->twist = {};
+    Advance(*body, seconds);
+    if (!anySolved && body->motion == Motion::Walker && body->depth == 0) {
+      Finish(*body);
+    } else {
+      finishing.push_back(body.get());
+    }
   }
+  anySolved ? Solve(seconds) : solver.reset();
+  for (Body* body : finishing) Finish(*body);
   FindOverlaps();
   ReportTouches();
+}
+
+void World::Finish(Body& body) {
+  for (Proxy* proxy : body.proxies) Place(*proxy);
+  body.pose.Show(*body.object, 1, body.motion != Motion::Kinematic);
+  body.teleported = false;
+  body.push = body.twist = {};
 }
 
 void World::Jostle() {
