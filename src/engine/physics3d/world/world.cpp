@@ -53,7 +53,7 @@ Body& World::Add(Rigidbody& rigidbody) {
 }
 
 void World::Remove(Proxy& proxy) {
-  if (proxy.isFiled) groups[proxy.role][proxy.layer].shrunk = true;
+  if (proxy.isFiled) groups[proxy.role][proxy.layer].departed.push_back(&proxy);
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   proxy.body = nullptr;
   proxy.collider = nullptr;
@@ -142,7 +142,7 @@ void World::Place(Proxy& proxy) {
 void World::Unfile(Proxy& proxy) {
   if (std::exchange(proxy.isFiled, false)) {
     unfiled.push_back(&proxy);
-    groups[proxy.role][proxy.layer].shrunk = true;
+    groups[proxy.role][proxy.layer].departed.push_back(&proxy);
   }
   groupsStale = true;
 }
@@ -180,9 +180,13 @@ void World::Adopt(Body& body) {
 void World::Regroup() {
   for (auto& row : groups) {
     for (Group& group : row) {
-      if (!std::exchange(group.shrunk, false)) continue;
-      group.boundsStale |=
-          std::erase_if(group.members, [](Proxy* p) { return !p->collider || !p->isFiled; }) > 0;
+      if (group.departed.empty()) continue;
+      // Told apart by their addresses alone, so that a crowd's other members stay out of the cache.
+      std::ranges::sort(group.departed);
+      group.boundsStale |= std::erase_if(group.members, [&](Proxy* p) {
+                             return std::ranges::binary_search(group.departed, p);
+                           }) > 0;
+      group.departed.clear();
     }
   }
   for (Proxy* proxy : unfiled) {

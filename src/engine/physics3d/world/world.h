@@ -60,7 +60,7 @@ class World {
     Grid grid;
     bool boundsStale = true;
     bool gridStale = true;
-    bool shrunk = false;  // a member has left since the groups were made
+    std::vector<Proxy*> departed;  // members that have left since the groups were made
   };
   using Overlap = ColliderPair<Collider>;
   struct Impact : Overlap {
