@@ -85,7 +85,7 @@ void World::Step(float seconds) {
   finishing.clear();
   for (const auto& body : bodies) {
     Advance(*body, seconds);
-    if (!anySolved && body->motion == Motion::Walker && body->depth == 0) {
+    if (!anySolved && body->motion == Motion::Walker && !body->object->Parent()) {
       Finish(*body);
     } else {
       finishing.push_back(body.get());
