@@ -12,6 +12,24 @@ namespace {
 // A query reads every unfiled collider from the scene; beyond this many it is cheaper to file them.
 constexpr size_t kMostUnfiled = 64;
 
+Proxy* AddressOf(Proxy* proxy) { return proxy; }
+template <class T>
+T* AddressOf(const std::unique_ptr<T>& owner) {
+  return owner.get();
+}
+
+// Takes the `removed` out of `list`, keeping the order of the rest, and says how many went. They are told
+// apart by their addresses alone, so that the others stay out of the cache.
+template <class List, class T>
+size_t EraseRemoved(List& list, std::vector<T*>& removed) {
+  if (removed.empty()) return 0;
+  std::ranges::sort(removed);
+  const size_t erased = std::erase_if(
+      list, [&](const auto& item) { return std::ranges::binary_search(removed, AddressOf(item)); });
+  removed.clear();
+  return erased;
+}
+
 Role RoleOf(const Proxy& proxy) {
   const bool moves = proxy.body || proxy.isCharacter;
   if (proxy.collider->isTrigger) return moves ? kMovingTrigger : kSceneryTrigger;
@@ -47,6 +65,7 @@ Body& World::Add(Rigidbody& rigidbody) {
   body.object = rigidbody.Owner();
   body.serial = ++lastSerial;
   body.depth = DepthOf(*body.object);
+  bodiesUnsorted = true;
   body.pose.Reset(*body.object);
   RelinkBelow(*body.object);
   return body;
@@ -57,7 +76,8 @@ void World::Remove(Proxy& proxy) {
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   proxy.body = nullptr;
   proxy.collider = nullptr;
-  groupsStale = proxiesStale = true;
+  removedProxies.push_back(&proxy);
+  groupsStale = true;
 }
 
 void World::Remove(Body& body) {
@@ -68,6 +88,7 @@ void World::Remove(Body& body) {
   }
   body.proxies.clear();
   body.rigidbody = nullptr;
+  removedBodies.push_back(&body);
 }
 
 void World::Reset() {
@@ -84,13 +105,18 @@ void World::RelinkBelow(SceneObject& object) {
 }
 
 void World::Link(Proxy& proxy) {
-  if (std::exchange(proxy.isLinked, true)) return;
+  if (proxy.isLinked) return;  // read before it is written, so that the line stays clean
+  proxy.isLinked = true;
   SceneObject& object = *proxy.collider->Owner();
   Body* body = nullptr;
   for (SceneObject* up = &object; up && !body; up = up->Parent()) {
     if (const Rigidbody* rigidbody = up->GetComponent<Rigidbody>()) body = rigidbody->body;
   }
-  if (body) body->depth = DepthOf(*body->object);
+  if (body) {
+    const int depth = DepthOf(*body->object);
+    if (depth != body->depth) bodiesUnsorted = true;
+    body->depth = depth;
+  }
   if (body == proxy.body) return;
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   if (body) body->proxies.push_back(&proxy);
@@ -156,7 +182,7 @@ void World::Sync() {
 // the caller. Bodies are read apart from each other, so the order does not matter.
 void World::Gather() {
   std::erase_if(interpolated, [](const Body* body) { return !body->rigidbody; });
-  std::erase_if(bodies, [](const auto& body) { return !body->rigidbody; });
+  EraseRemoved(bodies, removedBodies);
   ++syncs;
   for (const auto& proxy : proxies) {
     if (!proxy->collider) continue;
@@ -166,7 +192,8 @@ void World::Gather() {
     if (proxy->body && !proxy->IsTrigger()) ++proxy->body->solids;
   }
   auto depth = [](const auto& body) { return body->depth; };
-  if (!std::ranges::is_sorted(bodies, {}, depth)) std::ranges::stable_sort(bodies, {}, depth);
+  if (std::exchange(bodiesUnsorted, false) && !std::ranges::is_sorted(bodies, {}, depth))
+    std::ranges::stable_sort(bodies, {}, depth);
   if (groupsStale) Regroup();
 }
 
@@ -180,13 +207,7 @@ void World::Adopt(Body& body) {
 void World::Regroup() {
   for (auto& row : groups) {
     for (Group& group : row) {
-      if (group.departed.empty()) continue;
-      // Told apart by their addresses alone, so that a crowd's other members stay out of the cache.
-      std::ranges::sort(group.departed);
-      group.boundsStale |= std::erase_if(group.members, [&](Proxy* p) {
-                             return std::ranges::binary_search(group.departed, p);
-                           }) > 0;
-      group.departed.clear();
+      group.boundsStale |= EraseRemoved(group.members, group.departed) > 0;
     }
   }
   for (Proxy* proxy : unfiled) {
@@ -197,8 +218,7 @@ void World::Regroup() {
     proxy->isFiled = true;
   }
   unfiled.clear();
-  if (std::exchange(proxiesStale, false))
-    std::erase_if(proxies, [](const auto& proxy) { return !proxy->collider; });
+  EraseRemoved(proxies, removedProxies);
   for (int role = 0; role < kRoleCount; ++role) {
     usedLayers[role] = 0;
     for (int layer = 0; layer < kLayers; ++layer)

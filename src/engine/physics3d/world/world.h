@@ -105,7 +105,9 @@ class World {
   std::array<std::array<Group, kLayers>, kRoleCount> groups;
   std::array<uint32_t, kRoleCount> usedLayers{};
   bool groupsStale = false;
-  bool proxiesStale = false;  // a collider has been removed
+  std::vector<Proxy*> removedProxies;  // still in `proxies`
+  std::vector<Body*> removedBodies;    // still in `bodies`
+  bool bodiesUnsorted = false;         // a body has joined or changed its depth since they were sorted
   uint32_t lastSerial = 0;
   uint32_t syncs = 0;
 
