@@ -1,6 +1,7 @@
 // Keeps the world in agreement with the scene. The step itself is in world_step.cpp.
 #include "engine/physics3d/world/world.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/physics3d/bullet/solver.h"
 #include "engine/physics3d/character_mover.h"
 #include "engine/physics3d/rigidbody.h"
@@ -16,6 +17,27 @@ Proxy* AddressOf(Proxy* proxy) { return proxy; }
 template <class T>
 T* AddressOf(const std::unique_ptr<T>& owner) {
   return owner.get();
+}
+
+// A pass over the colliders asks for the records that it will read a few turns ahead, in three stages, as
+// each stage reads the addresses of the next from what the one before it fetched.
+constexpr size_t kAhead = 4;
+
+void PrefetchAhead(const std::vector<std::unique_ptr<Proxy>>& proxies, size_t i) {
+  if (i + 3 * kAhead < proxies.size()) {
+    const Proxy* far = proxies[i + 3 * kAhead].get();
+    PrefetchBetween(&far->body, &far->local);
+  }
+  if (i + 2 * kAhead < proxies.size()) {
+    const Proxy& nearer = *proxies[i + 2 * kAhead];
+    if (nearer.collider) Prefetch(nearer.collider, sizeof(SphereCollider));
+    if (nearer.body) PrefetchBetween(nearer.body, &nearer.body->jostle);
+  }
+  if (i + kAhead < proxies.size()) {
+    const Proxy& next = *proxies[i + kAhead];
+    if (next.collider) Prefetch(next.collider->Owner());
+    if (next.body && next.body->rigidbody) Prefetch(next.body->rigidbody, sizeof(Rigidbody));
+  }
 }
 
 // Takes the `removed` out of `list`, keeping the order of the rest, and says how many went. They are told
@@ -184,7 +206,9 @@ void World::Gather() {
   std::erase_if(interpolated, [](const Body* body) { return !body->rigidbody; });
   EraseRemoved(bodies, removedBodies);
   ++syncs;
-  for (const auto& proxy : proxies) {
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    PrefetchAhead(proxies, i);
+    Proxy* proxy = proxies[i].get();
     if (!proxy->collider) continue;
     Link(*proxy);
     if (proxy->body) Adopt(*proxy->body);
