@@ -1,6 +1,8 @@
 // Keeps the world in agreement with the scene. The step itself is in world_step.cpp.
 #include "engine/physics3d/world/world.h"
 
+#include <bitset>
+
 #include "engine/base/prefetch.h"
 #include "engine/physics3d/bullet/solver.h"
 #include "engine/physics3d/character_mover.h"
@@ -45,9 +47,17 @@ void PrefetchAhead(const std::vector<std::unique_ptr<Proxy>>& proxies, size_t i)
 template <class List, class T>
 size_t EraseRemoved(List& list, std::vector<T*>& removed) {
   if (removed.empty()) return 0;
+  // A bit for each removed address sends most of the others past the search at once.
+  std::bitset<4096> marked;
+  const auto mark = [](const T* address) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15u >> 52);
+  };
+  for (const T* address : removed) marked.set(mark(address));
   std::ranges::sort(removed);
-  const size_t erased = std::erase_if(
-      list, [&](const auto& item) { return std::ranges::binary_search(removed, AddressOf(item)); });
+  const size_t erased = std::erase_if(list, [&](const auto& item) {
+    const T* address = AddressOf(item);
+    return marked[mark(address)] && std::ranges::binary_search(removed, address);
+  });
   removed.clear();
   return erased;
 }
