@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics3d/bullet/solver.h"
 #include "engine/physics3d/contact_listener.h"
@@ -25,6 +26,29 @@ bool Shoves(const Proxy& walker, const Proxy& other) {
 }
 
 bool OnOneBody(const Proxy& a, const Proxy& b) { return a.body && a.body == b.body; }
+
+// The pass that moves the bodies asks for the records of each a few turns ahead, in three stages, as each
+// stage reads the addresses of the next from what the one before it fetched.
+constexpr size_t kAhead = 4;
+
+void PrefetchAhead(const std::vector<std::unique_ptr<Body>>& bodies, size_t i) {
+  if (i + 3 * kAhead < bodies.size()) {
+    const Body* far = bodies[i + 3 * kAhead].get();
+    PrefetchBetween(far, far + 1);
+  }
+  if (i + 2 * kAhead < bodies.size()) {
+    const Body& nearer = *bodies[i + 2 * kAhead];
+    Prefetch(nearer.rigidbody, sizeof(Rigidbody));
+    Prefetch(nearer.object);
+    Prefetch(nearer.proxies.data(), nearer.proxies.size() * sizeof(Proxy*));
+  }
+  if (i + kAhead < bodies.size()) {
+    for (const Proxy* proxy : bodies[i + kAhead]->proxies) {
+      PrefetchBetween(proxy, &proxy->collider);
+      Prefetch(&proxy->local, sizeof(Solid));
+    }
+  }
+}
 
 Aabb Swept(const Proxy& proxy, Vec3 motion, float margin) {
   return proxy.bounds.Joined(proxy.bounds.Moved(motion)).Grown(margin);
@@ -83,12 +107,14 @@ void World::Step(float seconds) {
   // so a walker whose object has no parent is placed and shown at once, while its records are in the cache.
   // Any other body waits for the others, as it is shown after the bodies above it.
   finishing.clear();
-  for (const auto& body : bodies) {
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    PrefetchAhead(bodies, i);
+    Body* body = bodies[i].get();
     Advance(*body, seconds);
     if (!anySolved && body->motion == Motion::Walker && !body->object->Parent()) {
       Finish(*body);
     } else {
-      finishing.push_back(body.get());
+      finishing.push_back(body);
     }
   }
   anySolved ? Solve(seconds) : solver.reset();
