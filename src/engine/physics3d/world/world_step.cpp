@@ -75,7 +75,10 @@ void World::ForEachPair(Role first, Role second, Visit&& visit) {
       few->Prepare();
       many->Prepare();
       if (!few->bounds.Intersects(many->bounds)) continue;
-      for (Proxy* a : few->members) {
+      const std::vector<Proxy*>& members = few->members;
+      for (size_t i = 0; i < members.size(); ++i) {
+        if (i + kAhead < members.size()) PrefetchBetween(members[i + kAhead], &members[i + kAhead]->revision);
+        Proxy* a = members[i];
         Query(*many, a->bounds, [&](Proxy& b) {
           if ((few != many || a->serial < b.serial) && !OnOneBody(*a, b)) visit(*a, b);
         });
