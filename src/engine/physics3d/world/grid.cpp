@@ -99,7 +99,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
     ++before;
   };
   for (size_t i = 0; i < proxies.size(); ++i) {
-    if (i + kAhead < proxies.size()) Prefetch(&proxies[i + kAhead]->bounds, sizeof(Aabb));
+    if (i + kAhead < proxies.size()) Prefetch<sizeof(Aabb)>(&proxies[i + kAhead]->bounds);
     Proxy* proxy = proxies[i];
     const Cells cells = CellsOf(proxy->bounds);
     const bool isLarge = IsLarge(cells);

@@ -24,21 +24,23 @@ T* AddressOf(const std::unique_ptr<T>& owner) {
 // A pass over the colliders asks for the records that it will read a few turns ahead, in three stages, as
 // each stage reads the addresses of the next from what the one before it fetched.
 constexpr size_t kAhead = 4;
+constexpr size_t kComparedBytes = 160;  // of a collider's records, from its body to its mesh
+constexpr size_t kAdoptedBytes = 168;   // of a body's, up to its scale
 
 void PrefetchAhead(const std::vector<std::unique_ptr<Proxy>>& proxies, size_t i) {
   if (i + 3 * kAhead < proxies.size()) {
     const Proxy* far = proxies[i + 3 * kAhead].get();
-    PrefetchBetween(&far->body, &far->local);
+    Prefetch<kComparedBytes>(&far->body);
   }
   if (i + 2 * kAhead < proxies.size()) {
     const Proxy& nearer = *proxies[i + 2 * kAhead];
-    if (nearer.collider) Prefetch(nearer.collider, sizeof(SphereCollider));
-    if (nearer.body) PrefetchBetween(nearer.body, &nearer.body->jostle);
+    if (nearer.collider) Prefetch<sizeof(SphereCollider)>(nearer.collider);
+    if (nearer.body) Prefetch<kAdoptedBytes>(nearer.body);
   }
   if (i + kAhead < proxies.size()) {
     const Proxy& next = *proxies[i + kAhead];
     if (next.collider) Prefetch(next.collider->Owner());
-    if (next.body && next.body->rigidbody) Prefetch(next.body->rigidbody, sizeof(Rigidbody));
+    if (next.body && next.body->rigidbody) Prefetch<sizeof(Rigidbody)>(next.body->rigidbody);
   }
 }
 

@@ -30,22 +30,22 @@ bool OnOneBody(const Proxy& a, const Proxy& b) { return a.body && a.body == b.bo
 // The pass that moves the bodies asks for the records of each a few turns ahead, in three stages, as each
 // stage reads the addresses of the next from what the one before it fetched.
 constexpr size_t kAhead = 4;
+constexpr size_t kPairedBytes = 128;  // of a collider's records: its bounds, solid, body, serial and handle
 
 void PrefetchAhead(const std::vector<std::unique_ptr<Body>>& bodies, size_t i) {
   if (i + 3 * kAhead < bodies.size()) {
     const Body* far = bodies[i + 3 * kAhead].get();
-    PrefetchBetween(far, far + 1);
+    Prefetch<sizeof(Body)>(far);
   }
   if (i + 2 * kAhead < bodies.size()) {
     const Body& nearer = *bodies[i + 2 * kAhead];
-    Prefetch(nearer.rigidbody, sizeof(Rigidbody));
+    Prefetch<sizeof(Rigidbody)>(nearer.rigidbody);
     Prefetch(nearer.object);
-    Prefetch(nearer.proxies.data(), nearer.proxies.size() * sizeof(Proxy*));
+    Prefetch(nearer.proxies.data());
   }
   if (i + kAhead < bodies.size()) {
     for (const Proxy* proxy : bodies[i + kAhead]->proxies) {
-      PrefetchBetween(proxy, &proxy->collider);
-      Prefetch(&proxy->local, sizeof(Solid));
+      Prefetch<sizeof(Proxy)>(proxy);
     }
   }
 }
@@ -77,7 +77,7 @@ void World::ForEachPair(Role first, Role second, Visit&& visit) {
       if (!few->bounds.Intersects(many->bounds)) continue;
       const std::vector<Proxy*>& members = few->members;
       for (size_t i = 0; i < members.size(); ++i) {
-        if (i + kAhead < members.size()) PrefetchBetween(members[i + kAhead], &members[i + kAhead]->revision);
+        if (i + kAhead < members.size()) Prefetch<kPairedBytes>(members[i + kAhead]);
         Proxy* a = members[i];
         Query(*many, a->bounds, [&](Proxy& b) {
           if ((few != many || a->serial < b.serial) && !OnOneBody(*a, b)) visit(*a, b);
