@@ -120,10 +120,10 @@ TextureRegion Add(const Bitmap& bitmap) {
     return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
             .opaque = bitmap.IsOpaque()};
   }
-  const Bitmap padded = WithRepeatedEdge(bitmap);
+  Bitmap padded = WithRepeatedEdge(bitmap);
   const glm::ivec2 corner = PlaceOnAPage(padded.Width(), padded.Height());
   Texture* page = store.pages.back().texture;
-  page->Write(corner.x, corner.y, padded);
+  page->Write(corner.x, corner.y, std::move(padded));
   const Vec2 topLeft(corner.x + 1, corner.y + 1);
   return {page, (topLeft + Vec2(0, bitmap.Height())) / float{kPageSide},
           (topLeft + Vec2(bitmap.Width(), 0)) / float{kPageSide}, bitmap.IsOpaque()};

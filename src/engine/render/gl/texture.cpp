@@ -40,9 +40,9 @@ Texture::~Texture() {
   if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteTextures(1, &glName);
 }
 
-void Texture::Write(int x, int y, const Bitmap& patch) {
-  if (pixels.Empty() || context == Display::ContextNumber()) patches.emplace_back(glm::ivec2(x, y), patch);
+void Texture::Write(int x, int y, Bitmap patch) {
   if (!pixels.Empty()) pixels.Paste(x, y, patch);
+  if (pixels.Empty() || context == Display::ContextNumber()) patches.push_back({x, y, std::move(patch)});
 }
 
 void Texture::Grow(int newWidth, int newHeight) {
@@ -65,9 +65,9 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, glName);
   }
   if (patches.empty()) return;
-  for (const auto& [corner, patch] : patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.Width(), patch.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, patch.Data());
+  for (const Patch& patch : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.Width(), patch.pixels.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.pixels.Data());
   }
   patches.clear();
   if (sampling == Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
@@ -105,8 +105,8 @@ void Texture::Regrow() const {
 
 size_t Texture::HeldBytes() const {
   size_t bytes = static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
-  for (const auto& [corner, patch] : patches)
-    bytes += static_cast<size_t>(patch.Width()) * patch.Height() * sizeof(Pixel);
+  for (const Patch& patch : patches)
+    bytes += static_cast<size_t>(patch.pixels.Width()) * patch.pixels.Height() * sizeof(Pixel);
   return bytes;
 }
 
