@@ -139,15 +139,18 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   });
   if (sharpEnough != rasters.end() && sharpEnough->density <= density * kMostReduced) return *sharpEnough;
 
-  // Most pictures keep the size they first show at, so that raster is exact. Later ones come in steps of
+  // Most pictures keep the size they first show at, so that raster is exact (or, for one whose size changes
+  // from run to run, the one kept from a run that drew it at nearly that size). Later ones come in steps of
   // the square root of two, which bounds what a growing or shrinking picture costs.
-  if (!rasters.empty())
-    density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
+  const bool first = rasters.empty();
+  if (!first) density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
   const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
-  Bitmap bitmap = picture->Rasterize(pixels.x, pixels.y);
+  Bitmap bitmap = first ? picture->RasterizeNear(pixels.x, pixels.y) : picture->Rasterize(pixels.x, pixels.y);
+  if (bitmap.Width() != pixels.x || bitmap.Height() != pixels.y)
+    density = static_cast<float>(std::max(bitmap.Width(), bitmap.Height())) / longerSide;
   if (grey) Desaturate(bitmap);
   Raster raster{density, Atlas::Add(bitmap), {}};
-  if (pixels.x * pixels.y >= kSmallestBanded) raster.bands = FindBands(bitmap);
+  if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) raster.bands = FindBands(bitmap);
   return *rasters.insert(sharpEnough, std::move(raster));
 }
 
