@@ -102,12 +102,14 @@ glm::ivec2 PlaceOnAPage(int width, int height) {
 }
 
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
-  Bitmap padded(bitmap.Width() + 2, bitmap.Height() + 2);
-  for (int y = 0; y < padded.Height(); ++y) {
-    for (int x = 0; x < padded.Width(); ++x) {
-      padded.At(x, y) =
-          bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
-    }
+  const int width = bitmap.Width(), height = bitmap.Height();
+  Bitmap padded(width + 2, height + 2);
+  for (int y = 0; y < height + 2; ++y) {
+    const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, height - 1));
+    Pixel* padding = &padded.At(0, y);
+    padding[0] = row[0];
+    std::copy(row, row + width, padding + 1);
+    padding[width + 1] = row[width - 1];
   }
   return padded;
 }
