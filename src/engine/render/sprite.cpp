@@ -32,6 +32,21 @@ struct Band {
 std::vector<Band> FindBands(const Bitmap& bitmap) {
   const int width = bitmap.Width(), height = bitmap.Height();
   const auto fraction = [&](int x, int y) { return Vec2(x, height - y) / Vec2(width, height); };
+  // Each row's inked columns, and whether it is opaque throughout.
+  struct Row {
+    int left, right;
+    bool opaque;
+  };
+  std::vector<Row> rows(height);
+  for (int y = 0; y < height; ++y) {
+    const Pixel* pixels = &bitmap.At(0, y);
+    int first = 0, last = width - 1;
+    while (first < width && pixels[first].a == 0) ++first;
+    while (last > first && pixels[last].a == 0) --last;
+    bool opaque = first == 0 && last == width - 1;
+    for (int x = first; opaque && x <= last; ++x) opaque = pixels[x].a == 255;
+    rows[y] = first < width ? Row{first, last + 1, opaque} : Row{width, 0, false};
+  }
   std::vector<Band> bands;
   for (int top = 0; top < height; top += kBandHeight) {
     const int bottom = std::min(top + kBandHeight, height);
@@ -39,13 +54,10 @@ std::vector<Band> FindBands(const Bitmap& bitmap) {
     bool opaque = true;
     // Filtering reaches one pixel beyond the band.
     for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y) {
-      for (int x = 0; x < width; ++x) {
-        const uint8_t alpha = bitmap.At(x, y).a;
-        opaque = opaque && alpha == 255;
-        if (alpha == 0) continue;
-        left = std::min(left, std::max(x - 1, 0));
-        right = std::max(right, std::min(x + 2, width));
-      }
+      opaque = opaque && rows[y].opaque;
+      if (rows[y].left >= rows[y].right) continue;
+      left = std::min(left, std::max(rows[y].left - 1, 0));
+      right = std::max(right, std::min(rows[y].right + 1, width));
     }
     if (left >= right) continue;
     const Band band{fraction(left, bottom), fraction(right, top), opaque};
