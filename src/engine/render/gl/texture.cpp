@@ -12,6 +12,22 @@
 #include "engine/render/picture.h"
 
 namespace Engine {
+namespace {
+
+// The smaller levels of a tiled texture, each from the one above. The driver could make them, but a software
+// one draws them with shaders that it compiles for each kind of texture: a tenth of a second at the first.
+void AllocateSmallerLevels(const Bitmap& pixels, int width, int height) {
+  Bitmap level;
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    if (!pixels.Empty()) level = (index == 1 ? pixels : level).Shrunk(width, height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Empty() ? nullptr : level.Data());
+  }
+}
+
+}  // namespace
 
 Shared<Texture> Texture::FromFile(const ResourceFile& file) {
   constexpr float kLargestSide = 2048;
@@ -78,7 +94,7 @@ void Texture::Upload() const {
   context = Display::ContextNumber();
   if (pixels.Empty() && before && source) pixels = source();
   Allocate(pixels.Empty() ? nullptr : pixels.Data());
-  if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling == Sampling::Tiled && patches.empty()) AllocateSmallerLevels(pixels, width, height);
   if (source) pixels = {};
 }
 
