@@ -102,6 +102,7 @@ class Folder {
         quadrics(points.size()) {
     // Points on an edge that is open, or that more than two faces share, stay where they are.
     std::vector<std::pair<uint32_t, uint32_t>> edges;
+    std::vector<std::vector<glm::dvec4>> planes(points.size());
     for (uint32_t t = 0; t < this->triangles.size(); ++t) {
       const auto& at = this->triangles[t].at;
       for (int k = 0; k < 3; ++k) {
@@ -111,8 +112,18 @@ class Folder {
       const glm::dvec3 normal = AreaNormal(points[at[0]], points[at[1]], points[at[2]]);
       const double length = glm::length(normal);
       if (!(length > 0)) continue;
-      for (const uint32_t point : at)
-        quadrics[point].AddPlane(normal / length, -glm::dot(normal / length, glm::dvec3(points[at[0]])));
+      const glm::dvec4 plane(normal / length, -glm::dot(normal / length, glm::dvec3(points[at[0]])));
+      // A face cut into several triangles counts once at each of its points.
+      for (const uint32_t point : at) {
+        std::vector<glm::dvec4>& seen = planes[point];
+        const auto same = [&](const glm::dvec4& other) {
+          return glm::dot(glm::dvec3(other), glm::dvec3(plane)) > 1 - 1e-9 &&
+                 std::abs(other.w - plane.w) < 1e-6;
+        };
+        if (std::ranges::any_of(seen, same)) continue;
+        seen.push_back(plane);
+        quadrics[point].AddPlane(glm::dvec3(plane), plane.w);
+      }
     }
     // The thickness of each connected shape: the least side of its box.
     std::vector<uint32_t> shape(points.size());
