@@ -93,9 +93,9 @@ TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
   }
 }
 
-// A flat-shaded box of side 2 whose faces are grids of `cells` x `cells` squares; its upper half follows a
-// second bone.
-Shared<Mesh> GridBox(int cells) {
+// A flat-shaded box from -half to half whose faces are grids of `cells` x `cells` squares; its upper half
+// follows a second bone.
+Shared<Mesh> GridBox(int cells, Vec3 half = Vec3(1)) {
   auto box = std::make_shared<Mesh>();
   box->bones.resize(2);
   for (int axis = 0; axis < 3; ++axis) {
@@ -112,7 +112,7 @@ Shared<Mesh> GridBox(int cells) {
                                 (across * static_cast<float>(i) + along * static_cast<float>(j)) *
                                     (2.f / static_cast<float>(cells)) -
                                 across - along;
-          box->vertices.push_back({position, normal, Vec2(0), {200, 100, 50, 255}});
+          box->vertices.push_back({position * half, normal, Vec2(0), {200, 100, 50, 255}});
           box->influences.push_back({{position.y > 0 ? uint16_t{1} : uint16_t{0}, 0, 0, 0}, {1, 0, 0, 0}});
         }
       }
@@ -166,6 +166,18 @@ TEST(Meshes, FoldsKeepFacesFlatAndBonesApart) {
     EXPECT_TRUE(folded->influences[v].bones[0] == 1 ? y >= 0 : y <= 0) << "a corner left its bone";
   }
   EXPECT_EQ(folded->indices.size(), 3 * 12u) << "as few as a box needs";
+}
+
+// However far it is folded, a thin shape keeps half its thickness, so that a badge set into a flag never
+// sinks out of sight.
+TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
+  const Shared<Mesh> slab = GridBox(6, {1, 1, 0.05f});
+  const MeshFolds folds(*slab);
+  const Shared<Mesh> folded = folds.Fold(*slab, folds.Within(100));
+  EXPECT_LT(folded->indices.size(), slab->indices.size() / 4);
+  for (const MeshVertex& corner : folded->vertices) {
+    if (std::abs(corner.normal.z) > 0.9f) EXPECT_GE(corner.position.z * corner.normal.z, -1e-6f);
+  }
 }
 
 // A part whose triangles are each lit evenly is drawn without carrying its light across them.
