@@ -1,5 +1,6 @@
 // qavo-bench crowd N: the middle of a real round of the crowd game, with N walkers in town.
-// qavo-bench crowd-steps N: only the logic of the same, for counting instructions:
+// qavo-bench crowd-steps N: only the logic of the same, for counting instructions, and the digest of where it
+// ends, which two builds that play alike share:
 //   valgrind --tool=callgrind --instr-atstart=no build/qavo-bench crowd-steps 6000
 // qavo-bench crowd-hitches [SECONDS]: the longest frames of an ordinary round, from the tap that starts it.
 
@@ -86,14 +87,17 @@ void Round() {
 }
 
 void Steps() {
-  Round(Bench::Argument(1500), [](Drive::Driver&, const auto& step) {
+  Round(Bench::Argument(1500), [](Drive::Driver& game, const auto& step) {
     constexpr int kSteps = 60;
     CALLGRIND_START_INSTRUMENTATION;
     const double start = BusyMilliseconds();
     for (int frame = 0; frame < kSteps; ++frame) step();
     const double logic = (BusyMilliseconds() - start) / kSteps;
     CALLGRIND_STOP_INSTRUMENTATION;
-    fmt::print("walkers {}\nlogic_ms {:.3f}\n", Instance<AIDispatcherSingle>()->WalkerCount(), logic);
+    const Json stats = game.Run("stats").back();
+    fmt::print("walkers {}\nlogic_ms {:.3f}\nobjects {}\ndigest {}\n",
+               Instance<AIDispatcherSingle>()->WalkerCount(), logic, stats["objects"].Dump(),
+               stats["digest"].AsString());
   });
 }
 

@@ -15,7 +15,10 @@ set_source_files_properties(tests/support/baker.cpp PROPERTIES COMPILE_DEFINITIO
 # The tuning tests play an hour of a game or whole rounds and duels, to check design data. At the sanitizers' -O0
 # they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone.
 set(sanitized_filter "")
+set(run "")
 if(QAVO_SANITIZE)
+  # What the leak checker's tracer does on a busy machine is no fault of a test: see the script.
+  set(run ${CMAKE_SOURCE_DIR}/tools/sanitized-run)
   set(tuning Balance.* FirstHour.* GreedyPlayer.* FairnessTest.* MatchTest.ANewcomer* MatchTest.ASteadyPlayer*
              FarmTest.AGreedyPlayer* FarmTest.ASteadyPlayer*)
   list(JOIN tuning ":" tuning)
@@ -31,7 +34,7 @@ function(qavo_tests name)
     target_precompile_headers(${name} REUSE_FROM test_prelude)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${name} baked)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${sanitized_filter})
+    add_test(NAME ${name} COMMAND ${run} $<TARGET_FILE:${name}> --gtest_brief=1 ${sanitized_filter})
   endif()
 endfunction()
 
@@ -59,7 +62,7 @@ endforeach()
 function(qavo_journey game script suffix)
   cmake_path(GET script STEM name)
   add_test(NAME ${game}.${name}${suffix}
-           COMMAND qavo-drive ${game} ${script} --out ${CMAKE_BINARY_DIR}/shots/${game}/${name}${suffix} ${ARGN})
+           COMMAND ${run} $<TARGET_FILE:qavo-drive> ${game} ${script} --out ${CMAKE_BINARY_DIR}/shots/${game}/${name}${suffix} ${ARGN})
 endfunction()
 
 # A size on the command line that is no size, or one that no window can take, is named as such.
@@ -72,7 +75,7 @@ foreach(case "10x10|10x10 is too small" "wide|takes a width and a height" "9000x
 endforeach()
 
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
-  add_test(NAME ${game}.content COMMAND qavo-drive ${game} --check)
+  add_test(NAME ${game}.content COMMAND ${run} $<TARGET_FILE:qavo-drive> ${game} --check)
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/*.play)
   foreach(script ${scripts})
     qavo_journey(${game} ${script} "")

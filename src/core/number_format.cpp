@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/interfaces/localization.h"
+#include "core/registry.h"
 #include "engine/platform/device.h"
 
 namespace Qavo {
@@ -88,6 +90,16 @@ std::string ToFormatNumberSimple(double number) {
 }
 
 std::string FormatNumber(int64_t value) { return Group(std::to_string(value), ' '); }
+
+std::string FormatCount(int64_t value) {
+  static const Service<ILocalization> localization;
+  const SystemLanguage language = localization ? localization->CurrentLanguage() : Device::Language();
+  std::string digits = std::to_string(value);
+  const bool negative = digits.starts_with('-');
+  if (negative) digits.erase(0, 1);
+  digits = Group(std::move(digits), language == SystemLanguage::English ? ',' : ' ');
+  return negative ? "-" + digits : digits;
+}
 
 std::string ToText(float value) { return SignificantText(value, 7); }
 

@@ -60,6 +60,31 @@ TEST_F(FormatTest, NumbersAreShortenedAndGrouped) {
   EXPECT_EQ(ToFormatNumber(1000000), "1 000k");
 }
 
+// Counts and scores go by the language chosen in the game, and the forms above by the device's.
+TEST_F(FormatTest, ACountIsGroupedAsTheChosenLanguageWritesIt) {
+  EXPECT_EQ(FormatCount(-12345), "-12,345") << "with no localization, the device's language";
+  struct Speaks : StaticPattern, ILocalization {
+    StaticType ServiceKey() const override { return kKey; }
+    bool TryLocalize(std::string_view, std::string&) const override { return false; }
+    std::vector<SystemLanguage> GetAvailableLanguages() const override { return {}; }
+    void SetSystemLanguage(SystemLanguage chosen) override { language = chosen; }
+    SystemLanguage CurrentLanguage() const override { return language; }
+    SystemLanguage language = SystemLanguage::Russian;
+  } chosen;
+  chosen.OnCreated();
+  for (const SystemLanguage device : {SystemLanguage::English, SystemLanguage::Russian}) {
+    Device::OverrideLanguage(device);
+    chosen.SetSystemLanguage(SystemLanguage::Russian);
+    ExpectAll({{FormatCount(1004), "1 004"},
+               {FormatCount(999), "999"},
+               {FormatCount(-1234567), "-1 234 567"},
+               {FormatCount(std::numeric_limits<int64_t>::min()), "-9 223 372 036 854 775 808"}});
+    chosen.SetSystemLanguage(SystemLanguage::English);
+    EXPECT_EQ(FormatCount(1004), "1,004");
+  }
+  EXPECT_EQ(ToFormatNumberSimple(1004), "1 004") << "the device's";
+}
+
 TEST_F(FormatTest, HalvesRoundToEven) {
   EXPECT_EQ(Round(2.5, 0), 2);
   EXPECT_EQ(Round(3.5, 0), 4);

@@ -407,7 +407,7 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
     const char* value;
     double gold, gems;  // as read
     bool named;         // whether the log names the record and field
-    // The gold's value is replaced, or the state of the first quest.
+    // The gold's value is replaced, or the state or kind of the first quest.
     ReferenceType file = ReferenceType::Resources;
     int64_t state = 0;  // as read
   };
@@ -429,14 +429,21 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
       {R"("state": -1)", 100, 40, true, ReferenceType::Quests},
       {R"("state": 4294967297)", 100, 40, true, ReferenceType::Quests},
       {R"("state": 1)", 100, 40, false, ReferenceType::Quests, 1},
+      // So is the kind of collection that every record names, which its own code reads.
+      {R"("type": 113)", 100, 40, true, ReferenceType::Quests},
+      {R"("type": 4294967408)", 100, 40, true, ReferenceType::Quests},
+      {R"("type": 112)", 100, 40, false, ReferenceType::Quests},
   };
   for (const auto& [value, gold, gems, named, file, state] : cases) {
     SCOPED_TRACE(value);
     const std::string whole = Text(file);
     const std::string aside = FileOf(file) + ".damaged";
-    const std::string_view stored = file == ReferenceType::Quests ? R"("state": 0)" : R"("value": 100.0)";
-    const char* field = file == ReferenceType::Quests ? "record 'quests.ads', field 'state'"
-                                                      : "record 'resources.gold', field 'value'";
+    const std::string_view key = std::string_view(value).substr(1, std::string_view(value).find('"', 1) - 1);
+    const std::string stored = key == "state"  ? R"("state": 0)"
+                               : key == "type" ? R"("type": 112)"
+                                               : R"("value": 100.0)";
+    const std::string field = fmt::format(
+        "record '{}', field '{}'", file == ReferenceType::Quests ? "quests.ads" : "resources.gold", key);
     ASSERT_NE(whole.find(stored), std::string::npos);
     std::string edited = whole;
     edited.replace(edited.find(stored), stored.size(), value);
@@ -452,6 +459,7 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
     Shutdown();
     EXPECT_EQ(Element(ReferenceType::Resources)["value"].AsDouble(), gold);
     EXPECT_EQ(Element(ReferenceType::Quests)["state"].AsInt(), state);
+    EXPECT_EQ(Element(ReferenceType::Quests)["type"].AsInt(), 112);
     Disk::Remove(aside);
     Put(file, whole);
   }

@@ -46,6 +46,10 @@ Json LoadedCollections(const Game& game, const fs::path& save) {
     for (const DataCollection* collection : profile->Collections())
       loaded.Set(std::string(NameOf(collection->Type())), collection->Serialize());
   }
+  // A file kept aside held a value that this build refuses, such as an enumeration's number it no longer
+  // knows, though the values read may still match.
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(data))
+    EXPECT_NE(file.path().extension(), ".damaged") << file.path().filename();
   fs::remove_all(data);
   return loaded;
 }

@@ -213,9 +213,10 @@ Json EnumNumber(Enum value) {
   return Json(static_cast<int64_t>(value));
 }
 
-template <class Enum>
+// A number that names no member is refused as a value of another kind would be, and gives 0.
+template <NamedEnum Enum>
 Enum ExtractEnumNumber(const Json& dictionary, std::string_view key) {
-  return static_cast<Enum>(Extract<int64_t>(dictionary, key));
+  return static_cast<Enum>(ExtractMemberNumber(dictionary, key, TableOf<Enum>()));
 }
 
 }  // namespace Qavo

@@ -130,13 +130,19 @@ std::optional<std::string> Read(const std::string& path) {
     Log::Error("Cannot read '{}': it is not a regular file", path);
     return std::nullopt;
   }
-  std::string bytes;
-  char block[1 << 16];
+  // Read in place, with room for the size the file has (and a byte more, to see its end without growing); one
+  // that grows meanwhile is read to its end all the same.
+  std::string bytes(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+  size_t size = 0;
   while (true) {
-    const ssize_t count = read(file.id, block, sizeof block);
-    if (count == 0) return bytes;
+    if (size == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t count = read(file.id, bytes.data() + size, bytes.size() - size);
+    if (count == 0) {
+      bytes.resize(size);
+      return bytes;
+    }
     if (count > 0) {
-      bytes.append(block, static_cast<size_t>(count));
+      size += static_cast<size_t>(count);
     } else if (errno != EINTR) {
       Fail("read", path);
       return std::nullopt;

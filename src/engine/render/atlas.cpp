@@ -102,12 +102,14 @@ glm::ivec2 PlaceOnAPage(int width, int height) {
 }
 
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
-  Bitmap padded(bitmap.Width() + 2, bitmap.Height() + 2);
-  for (int y = 0; y < padded.Height(); ++y) {
-    for (int x = 0; x < padded.Width(); ++x) {
-      padded.At(x, y) =
-          bitmap.At(std::clamp(x - 1, 0, bitmap.Width() - 1), std::clamp(y - 1, 0, bitmap.Height() - 1));
-    }
+  const int width = bitmap.Width(), height = bitmap.Height();
+  Bitmap padded(width + 2, height + 2);
+  for (int y = 0; y < height + 2; ++y) {
+    const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, height - 1));
+    Pixel* padding = &padded.At(0, y);
+    padding[0] = row[0];
+    std::copy(row, row + width, padding + 1);
+    padding[width + 1] = row[width - 1];
   }
   return padded;
 }
@@ -120,10 +122,10 @@ TextureRegion Add(const Bitmap& bitmap) {
     return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
             .opaque = bitmap.IsOpaque()};
   }
-  const Bitmap padded = WithRepeatedEdge(bitmap);
+  Bitmap padded = WithRepeatedEdge(bitmap);
   const glm::ivec2 corner = PlaceOnAPage(padded.Width(), padded.Height());
   Texture* page = store.pages.back().texture;
-  page->Write(corner.x, corner.y, padded);
+  page->Write(corner.x, corner.y, std::move(padded));
   const Vec2 topLeft(corner.x + 1, corner.y + 1);
   return {page, (topLeft + Vec2(0, bitmap.Height())) / float{kPageSide},
           (topLeft + Vec2(bitmap.Width(), 0)) / float{kPageSide}, bitmap.IsOpaque()};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/render/picture_cache.h"
@@ -141,19 +143,49 @@ std::vector<float> Picture::Numbers(const std::string& attribute) const {
   return numbers;
 }
 
-Bitmap Picture::Rasterize(int width, int height) const {
-  if (png) return png->Shrunk(width, height);
-
-  // A new root makes the drawing end exactly on the last pixel, so that tiles meet without a seam.
+// A new root makes the drawing end exactly on the last pixel, so that tiles meet without a seam.
+std::string Picture::SourceAt(int width, int height) const {
   Attributes root = rootAttributes;
   root["width"] = std::to_string(width);
   root["height"] = std::to_string(height);
   root["preserveAspectRatio"] = "none";
-  const std::string source = fmt::format("<svg{}>{}", Written(root), body);
+  return fmt::format("<svg{}>{}", Written(root), body);
+}
+
+Bitmap Picture::Rasterize(int width, int height) const {
+  if (png) return png->Shrunk(width, height);
+  const std::string source = SourceAt(width, height);
   if (std::optional<Bitmap> kept = PictureCache::Find(source, width, height)) return std::move(*kept);
   std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(source);
   if (!bitmap) return Bitmap(width, height);
   PictureCache::Keep(source, *bitmap);
+  return std::move(*bitmap);
+}
+
+Bitmap Picture::RasterizeNear(int width, int height) const {
+  if (png) return png->Shrunk(width, height);
+  // An entry for each sixteenth of an octave of the longer side. A step's entry may be a little smaller than
+  // asked for; those of the few steps above are larger, and are drawn reduced.
+  constexpr int kStepsAnOctave = 16, kStepsAbove = 4;
+  const int longer = std::max(width, height);
+  const int step = static_cast<int>(std::floor(kStepsAnOctave * std::log2(longer)));
+  const auto nameOf = [this](int step) {
+    Attributes root = rootAttributes;
+    root["data-near"] = std::to_string(step);
+    return fmt::format("<svg{}>{}", Written(root), body);
+  };
+  for (int above = 0; above <= kStepsAbove; ++above) {
+    std::optional<Bitmap> kept = PictureCache::Find(nameOf(step + above));
+    if (!kept) continue;
+    const int keptLonger = std::max(kept->Width(), kept->Height());
+    const bool inStep = keptLonger * (kStepsAnOctave + 1) >= longer * kStepsAnOctave &&
+                        keptLonger * kStepsAnOctave <= longer * (kStepsAnOctave + kStepsAbove + 1);
+    const bool sameShape = std::abs(kept->Width() * height - kept->Height() * width) <= longer;
+    if (inStep && sameShape) return std::move(*kept);
+  }
+  std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(SourceAt(width, height));
+  if (!bitmap) return Bitmap(width, height);
+  PictureCache::Keep(nameOf(step), *bitmap);
   return std::move(*bitmap);
 }
 

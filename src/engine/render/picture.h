@@ -25,8 +25,15 @@ class Picture {
   // The picture stretched over exactly this many pixels.
   Bitmap Rasterize(int width, int height) const;
 
+  // The same, or the pixels kept from a run that drew the picture at nearly that size, or up to a quarter of
+  // an octave larger (its aspect the same to a pixel). A picture drawn at a size that changes from run to
+  // run, such as one of a random scale, is then drawn only now and then; one of a steady size gets its own
+  // pixels back.
+  Bitmap RasterizeNear(int width, int height) const;
+
  private:
   void ReadSvg(const std::string& text);
+  std::string SourceAt(int width, int height) const;
 
   Vec2 size{0};
   std::optional<Bitmap> png;

@@ -79,17 +79,26 @@ bool WriteAll(int file, const void* from, size_t size) {
 }  // namespace
 
 std::optional<Bitmap> Find(std::string_view source, int width, int height) {
-  if (TheFolder().empty() || width < 1 || height < 1) return std::nullopt;
+  if (width < 1 || height < 1) return std::nullopt;
+  std::optional<Bitmap> bitmap = Find(source);
+  if (bitmap && (bitmap->Width() != width || bitmap->Height() != height)) return std::nullopt;
+  return bitmap;
+}
+
+std::optional<Bitmap> Find(std::string_view source) {
+  constexpr uint32_t kLargestSide = 1 << 14;
+  if (TheFolder().empty()) return std::nullopt;
   const std::optional<std::string> bytes = Disk::Read(PathOf(source));
-  const size_t size = static_cast<size_t>(width) * height * sizeof(Pixel);
   Header header;
-  if (!bytes || bytes->size() != sizeof header + size) return std::nullopt;
+  if (!bytes || bytes->size() < sizeof header) return std::nullopt;
   std::memcpy(&header, bytes->data(), sizeof header);
-  if (header.magic != kMagic || header.width != static_cast<uint32_t>(width) ||
-      header.height != static_cast<uint32_t>(height) || header.source != CheckOf(source)) {
+  if (header.magic != kMagic || header.width < 1 || header.height < 1 || header.width > kLargestSide ||
+      header.height > kLargestSide || header.source != CheckOf(source)) {
     return std::nullopt;
   }
-  Bitmap bitmap(width, height);
+  const size_t size = static_cast<size_t>(header.width) * header.height * sizeof(Pixel);
+  if (bytes->size() != sizeof header + size) return std::nullopt;
+  Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
   std::memcpy(&bitmap.At(0, 0), bytes->data() + sizeof header, size);
   if (header.pixels != ChecksumOf(bitmap)) return std::nullopt;
   return bitmap;

@@ -12,8 +12,10 @@
 // entry is ignored, and written again. The folder may be deleted at any time.
 namespace Engine::PictureCache {
 
-// The pixels drawn from `source` before, if they are there and sound.
+// The pixels drawn from `source` before, if they are there and sound: of that size, or of the size they were
+// kept at.
 std::optional<Bitmap> Find(std::string_view source, int width, int height);
+std::optional<Bitmap> Find(std::string_view source);
 void Keep(std::string_view source, const Bitmap& bitmap);
 
 // Where entries go; empty turns the cache off. Tests point it at a folder of their own.

@@ -32,6 +32,21 @@ struct Band {
 std::vector<Band> FindBands(const Bitmap& bitmap) {
   const int width = bitmap.Width(), height = bitmap.Height();
   const auto fraction = [&](int x, int y) { return Vec2(x, height - y) / Vec2(width, height); };
+  // Each row's inked columns, and whether it is opaque throughout.
+  struct Row {
+    int left, right;
+    bool opaque;
+  };
+  std::vector<Row> rows(height);
+  for (int y = 0; y < height; ++y) {
+    const Pixel* pixels = &bitmap.At(0, y);
+    int first = 0, last = width - 1;
+    while (first < width && pixels[first].a == 0) ++first;
+    while (last > first && pixels[last].a == 0) --last;
+    bool opaque = first == 0 && last == width - 1;
+    for (int x = first; opaque && x <= last; ++x) opaque = pixels[x].a == 255;
+    rows[y] = first < width ? Row{first, last + 1, opaque} : Row{width, 0, false};
+  }
   std::vector<Band> bands;
   for (int top = 0; top < height; top += kBandHeight) {
     const int bottom = std::min(top + kBandHeight, height);
@@ -39,13 +54,10 @@ std::vector<Band> FindBands(const Bitmap& bitmap) {
     bool opaque = true;
     // Filtering reaches one pixel beyond the band.
     for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y) {
-      for (int x = 0; x < width; ++x) {
-        const uint8_t alpha = bitmap.At(x, y).a;
-        opaque = opaque && alpha == 255;
-        if (alpha == 0) continue;
-        left = std::min(left, std::max(x - 1, 0));
-        right = std::max(right, std::min(x + 2, width));
-      }
+      opaque = opaque && rows[y].opaque;
+      if (rows[y].left >= rows[y].right) continue;
+      left = std::min(left, std::max(rows[y].left - 1, 0));
+      right = std::max(right, std::min(rows[y].right + 1, width));
     }
     if (left >= right) continue;
     const Band band{fraction(left, bottom), fraction(right, top), opaque};
@@ -139,15 +151,18 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   });
   if (sharpEnough != rasters.end() && sharpEnough->density <= density * kMostReduced) return *sharpEnough;
 
-  // Most pictures keep the size they first show at, so that raster is exact. Later ones come in steps of
+  // Most pictures keep the size they first show at, so that raster is exact (or, for one whose size changes
+  // from run to run, the one kept from a run that drew it at nearly that size). Later ones come in steps of
   // the square root of two, which bounds what a growing or shrinking picture costs.
-  if (!rasters.empty())
-    density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
+  const bool first = rasters.empty();
+  if (!first) density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
   const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
-  Bitmap bitmap = picture->Rasterize(pixels.x, pixels.y);
+  Bitmap bitmap = first ? picture->RasterizeNear(pixels.x, pixels.y) : picture->Rasterize(pixels.x, pixels.y);
+  if (bitmap.Width() != pixels.x || bitmap.Height() != pixels.y)
+    density = static_cast<float>(std::max(bitmap.Width(), bitmap.Height())) / longerSide;
   if (grey) Desaturate(bitmap);
   Raster raster{density, Atlas::Add(bitmap), {}};
-  if (pixels.x * pixels.y >= kSmallestBanded) raster.bands = FindBands(bitmap);
+  if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) raster.bands = FindBands(bitmap);
   return *rasters.insert(sharpEnough, std::move(raster));
 }
 

@@ -39,7 +39,7 @@ class Texture : public SharedObject {
   int Height() const { return height; }
 
   // Replaces the pixels from (x, y), counted from the top left. The patch must fit.
-  void Write(int x, int y, const Bitmap& patch);
+  void Write(int x, int y, Bitmap patch);
 
   // Makes room to the right and below, keeping the pixels where they are. It cannot shrink.
   void Grow(int newWidth, int newHeight);
@@ -65,8 +65,14 @@ class Texture : public SharedObject {
   int width = 0, height = 0;
   Sampling sampling;
   Source source;
-  mutable Bitmap pixels;                                       // whole, until the driver has them
-  mutable std::vector<std::pair<glm::ivec2, Bitmap>> patches;  // written since, at these corners
+  mutable Bitmap pixels;  // whole, until the driver has them
+  // Written since. A glm vector's copy can throw, so a pair holding one would be copied whole, pixels and
+  // all, each time the list grows.
+  struct Patch {
+    int x, y;
+    Bitmap pixels;
+  };
+  mutable std::vector<Patch> patches;
   mutable unsigned glName = 0;
   mutable unsigned context = 0;
   mutable glm::ivec2 uploaded{0};  // the size that the driver has

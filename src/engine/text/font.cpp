@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/atlas.h"
@@ -95,18 +96,29 @@ Bitmap Grown(const FT_Bitmap& ink, float radius, int margin) {
   const auto inkAt = [&](int x, int y) {
     return x < 0 || y < 0 || x >= width || y >= height ? 0 : ink.buffer[y * ink.pitch + x];
   };
+  // The disc, by offset from its centre, before the ink under that is added.
+  const int most = margin - 1, side = 2 * most + 1;
+  std::vector<float> disc(static_cast<size_t>(side) * side);
+  for (int dy = -most; dy <= most; ++dy) {
+    for (int dx = -most; dx <= most; ++dx) {
+      const float beyond = radius - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      disc[(dy + most) * side + dx + most] = beyond * 255;
+    }
+  }
   Bitmap grown(width + 2 * margin, height + 2 * margin);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (inkAt(x, y) == 0) continue;
+      const int here = inkAt(x, y);
+      if (here == 0) continue;
       const bool inner =
           std::min({inkAt(x - 1, y), inkAt(x + 1, y), inkAt(x, y - 1), inkAt(x, y + 1)}) == 255;
-      const int reach = inner ? 0 : margin - 1;
+      const int reach = inner ? 0 : most;
       for (int dy = -reach; dy <= reach; ++dy) {
+        const float* stamp = &disc[(dy + most) * side + most];
+        Pixel* row = &grown.At(x + margin, y + margin + dy);
         for (int dx = -reach; dx <= reach; ++dx) {
-          const float beyond = radius - std::sqrt(static_cast<float>(dx * dx + dy * dy));
-          const auto value = static_cast<uint8_t>(std::clamp(beyond * 255 + inkAt(x, y), 0.f, 255.f));
-          Pixel& pixel = grown.At(x + margin + dx, y + margin + dy);
+          const auto value = static_cast<uint8_t>(std::clamp(stamp[dx] + here, 0.f, 255.f));
+          Pixel& pixel = row[dx];
           if (value > pixel.a) pixel = {value, value, value, value};
         }
       }

@@ -317,6 +317,23 @@ TEST_F(Drawing, ALinesTextureScrolls) {
   EXPECT_EQ(At(50, 54), kBlue);
 }
 
+// Far away, a tiled texture shows the mean of its colours, not a flicker of some of them.
+TEST_F(Drawing, ATiledTextureDrawnSmallShowsItsSmallerLevels) {
+  Bitmap checks(8, 2, kRed);
+  for (int x = 1; x < 8; x += 2) checks.Paste(x, 0, Bitmap(1, 2, kBlue));
+  LineRenderer& line = *SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  line.points = {{0, 50, 0}, {100, 50, 0}};
+  line.startWidth = line.endWidth = 2;
+  line.texture = std::make_shared<Texture>(checks, Texture::Sampling::Tiled);
+  line.textureLength = 1;  // eight texels a pixel along the line
+  for (const int x : {20, 50, 80}) {
+    const Pixel seen = At(x, 50);
+    EXPECT_NEAR(seen.r, 128, 2) << x;
+    EXPECT_EQ(seen.g, 0) << x;
+    EXPECT_NEAR(seen.b, 128, 2) << x;
+  }
+}
+
 TEST_F(Drawing, TheDebugGuiTakesTypingAndClicksAndGoesWhenNotCalled) {
   struct Console : Component {
     void OnFrame() override {

@@ -57,6 +57,35 @@ TEST_F(PictureCacheTest, APictureIsDrawnOnceForEachSizeAndReadBackTheSame) {
   EXPECT_EQ(Entries().size(), 1u);
 }
 
+// A picture whose size changes from run to run (a random scale) is drawn now and then, not at every launch.
+TEST_F(PictureCacheTest, APictureDrawnNearlyAtAKeptSizeGetsTheKeptPixels) {
+  const Bitmap drawn = circle.RasterizeNear(40, 30);
+  EXPECT_TRUE(Same(drawn, circle.Rasterize(40, 30))) << "drawn exactly the first time";
+  EXPECT_EQ(Entries().size(), 2u) << "the step's entry and the exact size's";
+
+  struct Case {
+    int width, height;
+    bool kept;
+    const char* what;
+  };
+  for (const Case& asked : {
+           Case{40, 30, true, "its own size"},
+           Case{41, 31, true, "a little larger, in the same step"},
+           Case{36, 27, true, "a few steps smaller: drawn reduced"},
+           Case{44, 33, false, "the next step up"},
+           Case{28, 21, false, "too much smaller"},
+           Case{40, 36, false, "another shape"},
+       }) {
+    const Bitmap bitmap = circle.RasterizeNear(asked.width, asked.height);
+    if (asked.kept) {
+      EXPECT_TRUE(Same(bitmap, drawn)) << asked.what;
+    } else {
+      EXPECT_TRUE(Same(bitmap, circle.Rasterize(asked.width, asked.height)))
+          << asked.what << ": drawn exactly";
+    }
+  }
+}
+
 // Whatever is wrong with an entry, the picture is drawn again and the entry written anew.
 TEST_F(PictureCacheTest, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
   const Bitmap drawn = circle.Rasterize(40, 30);

@@ -3,6 +3,11 @@
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <btBulletCollisionCommon.h>
 
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "engine/physics3d/bullet/convert.h"
 
 namespace Engine::Sim3D {
@@ -80,6 +85,29 @@ std::shared_ptr<btCollisionShape> MakeShape(const Solid& solid) {
   return std::make_shared<btCapsuleShape>(solid.radius, 2 * solid.half.y);
 }
 
+namespace {
+
+// The corners of a convex solid's hull, three to a triangle; none if it cannot be built.
+std::vector<Vec3> HullCorners(const Solid& solid) {
+  const auto shape = MakeShape(solid);
+  btShapeHull hull(static_cast<const btConvexShape*>(shape.get()));
+  std::vector<Vec3> corners;
+  if (!hull.buildHull(0)) return corners;
+  for (int i = 0; i < hull.numIndices(); ++i)
+    corners.push_back(FromBullet(hull.getVertexPointer()[hull.getIndexPointer()[i]]));
+  return corners;
+}
+
+template <class AddConvex>
+void AddHull(const std::vector<Vec3>& corners, const AddConvex& addConvex) {
+  if (corners.empty()) return;
+  Vec3 sum(0);
+  for (const Vec3& corner : corners) sum += corner;
+  addConvex(corners, sum / static_cast<float>(corners.size()));
+}
+
+}  // namespace
+
 void AppendTriangles(const Solid& solid, std::vector<Vec3>& triangles) {
   auto place = [&](Vec3 point) { return solid.center + solid.rotation * point; };
   auto addConvex = [&](const auto& corners, Vec3 inside) {
@@ -98,15 +126,16 @@ void AppendTriangles(const Solid& solid, std::vector<Vec3>& triangles) {
       corners.push_back(solid.half * (Vec3(digit & 1, digit >> 1 & 1, digit >> 2 & 1) * 2.f - 1.f));
     }
     addConvex(corners, Vec3(0));
+  } else if (solid.kind == Solid::Kind::Round) {
+    // Scenery repeats its few sizes of ball and capsule, and a hull takes a while to build.
+    static std::mutex guard;
+    static std::map<std::pair<float, float>, std::vector<Vec3>> hulls;
+    const std::lock_guard lock(guard);
+    const auto [known, added] = hulls.try_emplace({solid.radius, solid.half.y});
+    if (added) known->second = HullCorners(solid);
+    AddHull(known->second, addConvex);
   } else {
-    const auto shape = MakeShape(solid);
-    btShapeHull hull(static_cast<const btConvexShape*>(shape.get()));
-    if (!hull.buildHull(0)) return;
-    Vec3 sum(0);
-    for (int i = 0; i < hull.numIndices(); ++i) {
-      sum += corners.emplace_back(FromBullet(hull.getVertexPointer()[hull.getIndexPointer()[i]]));
-    }
-    addConvex(corners, sum / static_cast<float>(corners.size()));
+    AddHull(HullCorners(solid), addConvex);
   }
 }
 

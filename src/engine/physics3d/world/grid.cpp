@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/physics3d/world/proxy.h"
 
 namespace Engine::Sim3D {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kWidestSpan = 8;  // cells; no more than the side, or an item would enter one bucket twice
 constexpr size_t kSamples = 15;
+constexpr size_t kAhead = 8;  // colliders whose bounds an update asks for before it reads them
 
 // The median width of a sample, so that one ground among many props does not decide the cell size.
 float UsualWidth(std::span<Proxy* const> proxies) {
@@ -97,6 +99,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
     ++before;
   };
   for (size_t i = 0; i < proxies.size(); ++i) {
+    if (i + kAhead < proxies.size()) Prefetch<sizeof(Aabb)>(&proxies[i + kAhead]->bounds);
     Proxy* proxy = proxies[i];
     const Cells cells = CellsOf(proxy->bounds);
     const bool isLarge = IsLarge(cells);

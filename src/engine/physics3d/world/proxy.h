@@ -63,24 +63,27 @@ struct Proxy : InSlabs {
   // Makes `solid` and `bounds` from `local` and the body's pose. Says whether they changed.
   bool Place();
 
-  // What a step reads of every collider comes first.
+  // In four lines of the cache, as a step reads them. First what every pass reads: where it is, its body, and
+  // what its touches are told by.
   Aabb bounds;
   Solid solid;  // in the world
   Body* body = nullptr;
-  uint32_t serial = 0;           // renewed whenever what it touches should enter afresh
-  Solid local;                   // in the space of `placement`
-  Collider* collider = nullptr;  // null once removed
-  Handle<Collider> handle;
-  int layer = 0;
+  uint32_t serial = 0;  // renewed whenever what it touches should enter afresh
   Role role = kScenery;
+  int layer = 0;
   bool isCharacter = false;
   bool isFiled = false;   // in the group of its layer and role
-  uint32_t revision = 0;  // of `local`; 0 when that must be made again
   bool isLinked = false;  // false when its body must be looked for again
+  Handle<Collider> handle;
+  uint32_t revision = 0;  // of `local`; 0 when that must be made again
+  // Then what the step's first pass compares with the scene.
+  Collider* collider = nullptr;  // null once removed
   ColliderShape shape;
   Placement placement;  // in the body's unscaled space, or in the world
-  std::shared_ptr<MeshShape> mesh;
   Vec3 meshScale{0};
+  std::shared_ptr<MeshShape> mesh;
+  // Then what it is placed from.
+  Solid local;  // in the space of `placement`
 };
 
 }  // namespace Engine::Sim3D

@@ -1,6 +1,9 @@
 // Keeps the world in agreement with the scene. The step itself is in world_step.cpp.
 #include "engine/physics3d/world/world.h"
 
+#include <bitset>
+
+#include "engine/base/prefetch.h"
 #include "engine/physics3d/bullet/solver.h"
 #include "engine/physics3d/character_mover.h"
 #include "engine/physics3d/rigidbody.h"
@@ -11,6 +14,55 @@ namespace {
 
 // A query reads every unfiled collider from the scene; beyond this many it is cheaper to file them.
 constexpr size_t kMostUnfiled = 64;
+
+Proxy* AddressOf(Proxy* proxy) { return proxy; }
+template <class T>
+T* AddressOf(const std::unique_ptr<T>& owner) {
+  return owner.get();
+}
+
+// A pass over the colliders asks for the records that it will read a few turns ahead, in three stages, as
+// each stage reads the addresses of the next from what the one before it fetched.
+constexpr size_t kAhead = 4;
+constexpr size_t kComparedBytes = 160;  // of a collider's records, from its body to its mesh
+constexpr size_t kAdoptedBytes = 168;   // of a body's, up to its scale
+
+void PrefetchAhead(const std::vector<std::unique_ptr<Proxy>>& proxies, size_t i) {
+  if (i + 3 * kAhead < proxies.size()) {
+    const Proxy* far = proxies[i + 3 * kAhead].get();
+    Prefetch<kComparedBytes>(&far->body);
+  }
+  if (i + 2 * kAhead < proxies.size()) {
+    const Proxy& nearer = *proxies[i + 2 * kAhead];
+    if (nearer.collider) Prefetch<sizeof(SphereCollider)>(nearer.collider);
+    if (nearer.body) Prefetch<kAdoptedBytes>(nearer.body);
+  }
+  if (i + kAhead < proxies.size()) {
+    const Proxy& next = *proxies[i + kAhead];
+    if (next.collider) Prefetch(next.collider->Owner());
+    if (next.body && next.body->rigidbody) Prefetch<sizeof(Rigidbody)>(next.body->rigidbody);
+  }
+}
+
+// Takes the `removed` out of `list`, keeping the order of the rest, and says how many went. They are told
+// apart by their addresses alone, so that the others stay out of the cache.
+template <class List, class T>
+size_t EraseRemoved(List& list, std::vector<T*>& removed) {
+  if (removed.empty()) return 0;
+  // A bit for each removed address sends most of the others past the search at once.
+  std::bitset<4096> marked;
+  const auto mark = [](const T* address) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15u >> 52);
+  };
+  for (const T* address : removed) marked.set(mark(address));
+  std::ranges::sort(removed);
+  const size_t erased = std::erase_if(list, [&](const auto& item) {
+    const T* address = AddressOf(item);
+    return marked[mark(address)] && std::ranges::binary_search(removed, address);
+  });
+  removed.clear();
+  return erased;
+}
 
 Role RoleOf(const Proxy& proxy) {
   const bool moves = proxy.body || proxy.isCharacter;
@@ -47,17 +99,19 @@ Body& World::Add(Rigidbody& rigidbody) {
   body.object = rigidbody.Owner();
   body.serial = ++lastSerial;
   body.depth = DepthOf(*body.object);
+  bodiesUnsorted = true;
   body.pose.Reset(*body.object);
   RelinkBelow(*body.object);
   return body;
 }
 
 void World::Remove(Proxy& proxy) {
-  if (proxy.isFiled) groups[proxy.role][proxy.layer].shrunk = true;
+  if (proxy.isFiled) groups[proxy.role][proxy.layer].departed.push_back(&proxy);
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   proxy.body = nullptr;
   proxy.collider = nullptr;
-  groupsStale = proxiesStale = true;
+  removedProxies.push_back(&proxy);
+  groupsStale = true;
 }
 
 void World::Remove(Body& body) {
@@ -68,6 +122,7 @@ void World::Remove(Body& body) {
   }
   body.proxies.clear();
   body.rigidbody = nullptr;
+  removedBodies.push_back(&body);
 }
 
 void World::Reset() {
@@ -84,13 +139,18 @@ void World::RelinkBelow(SceneObject& object) {
 }
 
 void World::Link(Proxy& proxy) {
-  if (std::exchange(proxy.isLinked, true)) return;
+  if (proxy.isLinked) return;  // read before it is written, so that the line stays clean
+  proxy.isLinked = true;
   SceneObject& object = *proxy.collider->Owner();
   Body* body = nullptr;
   for (SceneObject* up = &object; up && !body; up = up->Parent()) {
     if (const Rigidbody* rigidbody = up->GetComponent<Rigidbody>()) body = rigidbody->body;
   }
-  if (body) body->depth = DepthOf(*body->object);
+  if (body) {
+    const int depth = DepthOf(*body->object);
+    if (depth != body->depth) bodiesUnsorted = true;
+    body->depth = depth;
+  }
   if (body == proxy.body) return;
   if (proxy.body) std::erase(proxy.body->proxies, &proxy);
   if (body) body->proxies.push_back(&proxy);
@@ -142,7 +202,7 @@ void World::Place(Proxy& proxy) {
 void World::Unfile(Proxy& proxy) {
   if (std::exchange(proxy.isFiled, false)) {
     unfiled.push_back(&proxy);
-    groups[proxy.role][proxy.layer].shrunk = true;
+    groups[proxy.role][proxy.layer].departed.push_back(&proxy);
   }
   groupsStale = true;
 }
@@ -156,9 +216,11 @@ void World::Sync() {
 // the caller. Bodies are read apart from each other, so the order does not matter.
 void World::Gather() {
   std::erase_if(interpolated, [](const Body* body) { return !body->rigidbody; });
-  std::erase_if(bodies, [](const auto& body) { return !body->rigidbody; });
+  EraseRemoved(bodies, removedBodies);
   ++syncs;
-  for (const auto& proxy : proxies) {
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    PrefetchAhead(proxies, i);
+    Proxy* proxy = proxies[i].get();
     if (!proxy->collider) continue;
     Link(*proxy);
     if (proxy->body) Adopt(*proxy->body);
@@ -166,7 +228,8 @@ void World::Gather() {
     if (proxy->body && !proxy->IsTrigger()) ++proxy->body->solids;
   }
   auto depth = [](const auto& body) { return body->depth; };
-  if (!std::ranges::is_sorted(bodies, {}, depth)) std::ranges::stable_sort(bodies, {}, depth);
+  if (std::exchange(bodiesUnsorted, false) && !std::ranges::is_sorted(bodies, {}, depth))
+    std::ranges::stable_sort(bodies, {}, depth);
   if (groupsStale) Regroup();
 }
 
@@ -180,9 +243,7 @@ void World::Adopt(Body& body) {
 void World::Regroup() {
   for (auto& row : groups) {
     for (Group& group : row) {
-      if (!std::exchange(group.shrunk, false)) continue;
-      group.boundsStale |=
-          std::erase_if(group.members, [](Proxy* p) { return !p->collider || !p->isFiled; }) > 0;
+      group.boundsStale |= EraseRemoved(group.members, group.departed) > 0;
     }
   }
   for (Proxy* proxy : unfiled) {
@@ -193,8 +254,7 @@ void World::Regroup() {
     proxy->isFiled = true;
   }
   unfiled.clear();
-  if (std::exchange(proxiesStale, false))
-    std::erase_if(proxies, [](const auto& proxy) { return !proxy->collider; });
+  EraseRemoved(proxies, removedProxies);
   for (int role = 0; role < kRoleCount; ++role) {
     usedLayers[role] = 0;
     for (int layer = 0; layer < kLayers; ++layer)

@@ -60,7 +60,7 @@ class World {
     Grid grid;
     bool boundsStale = true;
     bool gridStale = true;
-    bool shrunk = false;  // a member has left since the groups were made
+    std::vector<Proxy*> departed;  // members that have left since the groups were made
   };
   using Overlap = ColliderPair<Collider>;
   struct Impact : Overlap {
@@ -90,6 +90,8 @@ class World {
   void Jostle();
   void Advance(Body& body, float seconds);
   void Walk(Body& body, float seconds);
+  // Places the body's colliders where it has moved, and shows it there.
+  void Finish(Body& body);
   Slide SlideAlong(Vec3 motion, float levelEnough, Vec3* velocity);
   void Solve(float seconds);
   void FindOverlaps();
@@ -103,7 +105,9 @@ class World {
   std::array<std::array<Group, kLayers>, kRoleCount> groups;
   std::array<uint32_t, kRoleCount> usedLayers{};
   bool groupsStale = false;
-  bool proxiesStale = false;  // a collider has been removed
+  std::vector<Proxy*> removedProxies;  // still in `proxies`
+  std::vector<Body*> removedBodies;    // still in `bodies`
+  bool bodiesUnsorted = false;         // a body has joined or changed its depth since they were sorted
   uint32_t lastSerial = 0;
   uint32_t syncs = 0;
 
@@ -115,6 +119,7 @@ class World {
   std::vector<Proxy*> near;
   std::vector<Obstacle> obstacles;  // of the slide in hand
   std::vector<Body*> continuous;    // of the step in hand
+  std::vector<Body*> finishing;     // of the step in hand, after every body has moved
   std::vector<Body*> interpolated;  // as of the last step
 };
 

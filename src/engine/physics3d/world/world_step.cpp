@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics3d/bullet/solver.h"
 #include "engine/physics3d/contact_listener.h"
@@ -26,6 +27,29 @@ bool Shoves(const Proxy& walker, const Proxy& other) {
 
 bool OnOneBody(const Proxy& a, const Proxy& b) { return a.body && a.body == b.body; }
 
+// The pass that moves the bodies asks for the records of each a few turns ahead, in three stages, as each
+// stage reads the addresses of the next from what the one before it fetched.
+constexpr size_t kAhead = 4;
+constexpr size_t kPairedBytes = 128;  // of a collider's records: its bounds, solid, body, serial and handle
+
+void PrefetchAhead(const std::vector<std::unique_ptr<Body>>& bodies, size_t i) {
+  if (i + 3 * kAhead < bodies.size()) {
+    const Body* far = bodies[i + 3 * kAhead].get();
+    Prefetch<sizeof(Body)>(far);
+  }
+  if (i + 2 * kAhead < bodies.size()) {
+    const Body& nearer = *bodies[i + 2 * kAhead];
+    Prefetch<sizeof(Rigidbody)>(nearer.rigidbody);
+    Prefetch(nearer.object);
+    Prefetch(nearer.proxies.data());
+  }
+  if (i + kAhead < bodies.size()) {
+    for (const Proxy* proxy : bodies[i + kAhead]->proxies) {
+      Prefetch<sizeof(Proxy)>(proxy);
+    }
+  }
+}
+
 Aabb Swept(const Proxy& proxy, Vec3 motion, float margin) {
   return proxy.bounds.Joined(proxy.bounds.Moved(motion)).Grown(margin);
 }
@@ -51,7 +75,10 @@ void World::ForEachPair(Role first, Role second, Visit&& visit) {
       few->Prepare();
       many->Prepare();
       if (!few->bounds.Intersects(many->bounds)) continue;
-      for (Proxy* a : few->members) {
+      const std::vector<Proxy*>& members = few->members;
+      for (size_t i = 0; i < members.size(); ++i) {
+        if (i + kAhead < members.size()) Prefetch<kPairedBytes>(members[i + kAhead]);
+        Proxy* a = members[i];
         Query(*many, a->bounds, [&](Proxy& b) {
           if ((few != many || a->serial < b.serial) && !OnOneBody(*a, b)) visit(*a, b);
         });
@@ -79,16 +106,31 @@ void World::Step(float seconds) {
     if (body->rigidbody->interpolate) interpolated.push_back(body.get());
   }
   Jostle();
-  for (const auto& body : bodies) Advance(*body, seconds);
-  anySolved ? Solve(seconds) : solver.reset();
-  for (const auto& body : bodies) {
-    for (Proxy* proxy : body->proxies) Place(*proxy);
-    body->pose.Show(*body->object, 1, body->motion != Motion::Kinematic);
-    body->teleported = false;
-    body->push = body->twist = {};
+  // Without a solver, nothing that moves later in this loop looks at a walker's colliders or at the objects,
+  // so a walker whose object has no parent is placed and shown at once, while its records are in the cache.
+  // Any other body waits for the others, as it is shown after the bodies above it.
+  finishing.clear();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    PrefetchAhead(bodies, i);
+    Body* body = bodies[i].get();
+    Advance(*body, seconds);
+    if (!anySolved && body->motion == Motion::Walker && !body->object->Parent()) {
+      Finish(*body);
+    } else {
+      finishing.push_back(body);
+    }
   }
+  anySolved ? Solve(seconds) : solver.reset();
+  for (Body* body : finishing) Finish(*body);
   FindOverlaps();
   ReportTouches();
+}
+
+void World::Finish(Body& body) {
+  for (Proxy* proxy : body.proxies) Place(*proxy);
+  body.pose.Show(*body.object, 1, body.motion != Motion::Kinematic);
+  body.teleported = false;
+  body.push = body.twist = {};
 }
 
 void World::Jostle() {

@@ -12,6 +12,22 @@
 #include "engine/render/picture.h"
 
 namespace Engine {
+namespace {
+
+// The smaller levels of a tiled texture, each from the one above. The driver could make them, but a software
+// one draws them with shaders that it compiles for each kind of texture: a tenth of a second at the first.
+void AllocateSmallerLevels(const Bitmap& pixels, int width, int height) {
+  Bitmap level;
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    if (!pixels.Empty()) level = (index == 1 ? pixels : level).Shrunk(width, height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Empty() ? nullptr : level.Data());
+  }
+}
+
+}  // namespace
 
 Shared<Texture> Texture::FromFile(const ResourceFile& file) {
   constexpr float kLargestSide = 2048;
@@ -40,9 +56,9 @@ Texture::~Texture() {
   if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteTextures(1, &glName);
 }
 
-void Texture::Write(int x, int y, const Bitmap& patch) {
-  if (pixels.Empty() || context == Display::ContextNumber()) patches.emplace_back(glm::ivec2(x, y), patch);
+void Texture::Write(int x, int y, Bitmap patch) {
   if (!pixels.Empty()) pixels.Paste(x, y, patch);
+  if (pixels.Empty() || context == Display::ContextNumber()) patches.push_back({x, y, std::move(patch)});
 }
 
 void Texture::Grow(int newWidth, int newHeight) {
@@ -65,9 +81,9 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, glName);
   }
   if (patches.empty()) return;
-  for (const auto& [corner, patch] : patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.Width(), patch.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, patch.Data());
+  for (const Patch& patch : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.Width(), patch.pixels.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.pixels.Data());
   }
   patches.clear();
   if (sampling == Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
@@ -78,7 +94,7 @@ void Texture::Upload() const {
   context = Display::ContextNumber();
   if (pixels.Empty() && before && source) pixels = source();
   Allocate(pixels.Empty() ? nullptr : pixels.Data());
-  if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling == Sampling::Tiled && patches.empty()) AllocateSmallerLevels(pixels, width, height);
   if (source) pixels = {};
 }
 
@@ -105,8 +121,8 @@ void Texture::Regrow() const {
 
 size_t Texture::HeldBytes() const {
   size_t bytes = static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
-  for (const auto& [corner, patch] : patches)
-    bytes += static_cast<size_t>(patch.Width()) * patch.Height() * sizeof(Pixel);
+  for (const Patch& patch : patches)
+    bytes += static_cast<size_t>(patch.pixels.Width()) * patch.pixels.Height() * sizeof(Pixel);
   return bytes;
 }
 

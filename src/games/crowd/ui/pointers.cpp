@@ -1,5 +1,6 @@
 #include "games/crowd/ui/pointers.h"
 
+#include "core/number_format.h"
 #include "core/references/rank.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/round/field_bonuses.h"
@@ -50,7 +51,7 @@ void ItemContextPlayer::Initialize(const Parameters& parameters) {
   UpdateCount();
 }
 
-void ItemContextPlayer::UpdateCount() { count->text = std::to_string(player->Count()); }
+void ItemContextPlayer::UpdateCount() { count->text = FormatCount(player->Count()); }
 
 void ItemContextPlayer::OnLateFrame() {
   if (player && player->root) SetVisible(nick, Follow(player->root->Position(), kPlateLift));

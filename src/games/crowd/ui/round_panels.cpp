@@ -1,5 +1,6 @@
 #include "games/crowd/ui/round_panels.h"
 
+#include "core/number_format.h"
 #include "core/time_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/round/player_crowd.h"
@@ -34,7 +35,7 @@ void ItemTopPlayer::UpdateData(PlayerCrowd* crowd) {
 
 void ItemTopPlayer::Refresh() {
   if (!player) return;
-  skinsAmountText->text = std::to_string(player->Count());
+  skinsAmountText->text = FormatCount(player->Count());
   nicknameText->text = RichText::Escape(player->nick);
   positionTopText->text = fmt::format("#{}", player->Position());
   skinsIcon->color = skinsAmountText->color = nicknameText->color = positionTopText->color = player->color;

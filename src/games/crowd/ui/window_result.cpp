@@ -1,6 +1,7 @@
 #include "games/crowd/ui/window_result.h"
 
 #include "core/data/payer.h"
+#include "core/number_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/data/counters.h"
 #include "games/crowd/round/game_manager_crowd.h"
@@ -44,7 +45,8 @@ void ItemTopRating::UpdateData(PlayerCrowd& crowd) {
   SetVisible(rewardPlacer, report.rewardPlace.Get() != nullptr);
   SetText(rewardAmountText, AmountOf(report.rewardPlace, payer));
   SetText(moneyAmountText, AmountOf(report.reward.get(), payer));
-  skinsAmountText->text = std::to_string(crowd.Count());
+  // Grouped as the amounts beside it are.
+  skinsAmountText->text = ToFormatNumberSimple(crowd.Count());
   skinsAmountText->color = skinsIcon->color = crowd.isMine ? Color{} : kRivalSize;
   nicknameText->text = RichText::Escape(crowd.nick);
   const int position = crowd.Position();

@@ -33,11 +33,12 @@ void PanelStates::Describe(Fields<PanelStates>& fields) {
 void PanelStates::Init() {
   UIBase::Init();
   Hub::Subscribe(this);
+  Registry::AddSubscriber(StaticType::Localization, this);
 }
 
 void PanelStates::Start() {
-  Watch(curPointsData, [this] { SetText(curPoints, std::to_string(curPointsData->value)); });
-  Watch(bestPointsData, [this] { ShowWithBump(bestPoints, std::to_string(bestPointsData->value)); });
+  Watch(curPointsData, [this] { SetText(curPoints, FormatCount(curPointsData->value)); });
+  Watch(bestPointsData, [this] { ShowWithBump(bestPoints, FormatCount(bestPointsData->value)); });
   Watch(goldAmountData, &PanelStates::ShowGold);
   SetVisible(curPointsPlace, false);
   SetVisible(bestPointsPlace, true);
@@ -66,6 +67,9 @@ void PanelStates::Reaction(Message message, const Parameters& parameters) {
     SetVisible(this, !parameters.Get<bool>());
   } else if (message == Message::PauseGame) {
     SetVisible(this, !parameters.Get<bool>(1));
+  } else if (message == Message::TranslateAll) {  // the scores are grouped as the language writes them
+    if (curPointsData) SetText(curPoints, FormatCount(curPointsData->value));
+    if (bestPointsData) SetText(bestPoints, FormatCount(bestPointsData->value));
   }
 }
 
