@@ -131,7 +131,8 @@ TEST_F(Balance, DISABLED_OneRound) {
 }
 
 // The bounds leave room for chance: any change to the town, the bots or the physics deals every round anew,
-// and they hold for a fresh deal of sixteen rounds in all but a few hundredths of a percent to a few tenths.
+// and each holds for a fresh deal of sixteen rounds at least 99 times in 100, going by the shares that 32
+// steady and 96 slow rounds gave.
 // Against nine crowds a player wins one round in ten by luck; a steady one wins about half of them.
 TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
   constexpr int kRounds = 16;
@@ -141,12 +142,12 @@ TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
   EXPECT_LT(tally.wins, kRounds) << "and the bots take some rounds";
   EXPECT_GE(tally.podiums, 11);
   EXPECT_LE(tally.runaways, 12) << "a bot crowd 2.5 times the size of the next bot crowd";
-  EXPECT_LE(tally.overshadowed, 3) << "a bot crowd three times the player's best";
+  EXPECT_LE(tally.overshadowed, 4) << "a bot crowd three times the player's best";
 }
 
 // A slow player is no match for the best bots, but he mostly lasts to the end, and a bot that dwarfs him is
 // the exception.
-TEST_F(Balance, NoBotRunsAwayFromASlowPlayer) {
+TEST_F(Balance, ASlowPlayerMostlyLastsAndIsSeldomDwarfedByABot) {
   constexpr int kRounds = 16;
   const Tally tally = Play(Autopilot::Mode::Slow, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
