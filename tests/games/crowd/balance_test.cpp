@@ -6,6 +6,9 @@
 namespace Qavo::Crowd {
 namespace {
 
+constexpr const char* kRoundVariable = "QAVO_BALANCE_ROUND";  // "mode:seed"
+constexpr std::string_view kRoundLine = "round outcome: ";
+
 // Whole rounds against the bots of a new player's rank: by a steady player, who keeps clear of the crowds
 // that could take his, and by a slow one, who only goes after walkers and looks up once a second.
 class Balance : public testing::Test {
@@ -78,9 +81,8 @@ class Balance : public testing::Test {
     for (int first = 1; first <= rounds; first += kAtOnce) {
       std::vector<std::pair<int, FILE*>> running;
       for (int seed = first; seed < first + kAtOnce && seed <= rounds; ++seed) {
-        const std::string command = fmt::format(
-            "{}={}:{} '{}' --gtest_filter=Balance.DISABLED_OneRound --gtest_also_run_disabled_tests",
-            kRoundVariable, static_cast<int>(mode), seed, program);
+        const std::string command = fmt::format("{}={}:{} '{}' --gtest_filter=Balance.OneRound",
+                                                kRoundVariable, static_cast<int>(mode), seed, program);
         running.emplace_back(seed, popen(command.c_str(), "r"));
         EXPECT_TRUE(running.back().second) << command;
       }
@@ -115,20 +117,21 @@ class Balance : public testing::Test {
         tally.survived, tally.wins, tally.podiums, tally.placed, tally.runaways, tally.overshadowed, rounds);
     return tally;
   }
-
-  static constexpr const char* kRoundVariable = "QAVO_BALANCE_ROUND";  // "mode:seed"
-  static constexpr std::string_view kRoundLine = "round outcome: ";
 };
 
-// One round for Play, in the program that it starts.
-TEST_F(Balance, DISABLED_OneRound) {
-  const char* wanted = std::getenv(kRoundVariable);
-  int mode = 0, seed = 0;
-  ASSERT_TRUE(wanted && std::sscanf(wanted, "%d:%d", &mode, &seed) == 2);
-  const Outcome round = PlayRound(static_cast<Autopilot::Mode>(mode), static_cast<uint64_t>(seed));
-  fmt::print("\n{}{} {} {} {} {}\n", kRoundLine, int{round.alive10}, round.place, round.peak, round.botFirst,
-             round.botSecond);
-}
+// One round for Play, in the program that it starts: only there does the test exist.
+class OneRound : public Balance {
+  void TestBody() override {
+    int mode = 0, seed = 0;
+    ASSERT_EQ(std::sscanf(std::getenv(kRoundVariable), "%d:%d", &mode, &seed), 2);
+    const Outcome round = PlayRound(static_cast<Autopilot::Mode>(mode), static_cast<uint64_t>(seed));
+    fmt::print("\n{}{} {} {} {} {}\n", kRoundLine, int{round.alive10}, round.place, round.peak,
+               round.botFirst, round.botSecond);
+  }
+};
+[[maybe_unused]] const bool kOneRound =
+    std::getenv(kRoundVariable) && testing::RegisterTest("Balance", "OneRound", nullptr, nullptr, __FILE__,
+                                                         __LINE__, []() -> Balance* { return new OneRound; });
 
 // The bounds leave room for chance: any change to the town, the bots or the physics deals every round anew,
 // and each holds for a fresh deal of sixteen rounds at least 99 times in 100, going by the shares that 32
