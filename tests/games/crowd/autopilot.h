@@ -34,7 +34,7 @@ class Autopilot {
   // Before each frame.
   void Steer() {
     const PlayerCrowd* own = OwnCrowd();
-    if (!own || Time::Frame() % (mode == Mode::Slow ? kSlowReactionFrames : kReactionFrames) != 0) return;
+    if (!own || frames++ % (mode == Mode::Slow ? kSlowReactionFrames : kReactionFrames) != 0) return;
     const Vec2 middle = Screen::Size() / 2.f;
     if (!std::exchange(pressing, true)) {
       Input::Inject(InputEvent::MouseMove(middle));
@@ -87,6 +87,7 @@ class Autopilot {
   }
 
   Mode mode;
+  int64_t frames = 0;  // steered with a crowd, since this pilot took over
   bool pressing = false;
 };
 
