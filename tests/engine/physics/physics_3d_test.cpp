@@ -329,6 +329,23 @@ TEST(Physics3D, WalkersSlideAlongWallsAndMakeRoomForEachOther) {
   EXPECT_NEAR(a->Position().y, 0, 0.01f);
 }
 
+// Walkers piled on one spot are pushed apart the same way in a second session of the same program.
+TEST(Physics3D, APileOfWalkersSpreadsAlikeInEverySession) {
+  const auto spread = [] {
+    Ground();
+    std::vector<Rigidbody*> pile;
+    for (int i = 0; i < 6; ++i) pile.push_back(Walker({0, 0, 0}));
+    RunFor(1);
+    std::vector<Vec3> where;
+    for (const Rigidbody* walker : pile) where.push_back(walker->Position());
+    Scene::Reset();
+    return where;
+  };
+  const std::vector<Vec3> first = spread();
+  EXPECT_GT(glm::distance(first[0], first[1]), 0.5f) << "the pile has spread";
+  EXPECT_EQ(spread(), first);
+}
+
 TEST(Physics3D, AWalkerStandsOnAMeshAndShovesWhatIsLighter) {
   Ground();
   Pyramid({-20, 0, 0}, false)->Owner()->SetLocalScale({8, 4, 8});

@@ -130,6 +130,9 @@ void World::Reset() {
   solver.reset();
   overlaps = {};
   impacts = {};
+  // Serials order the pairs and the pushes between bodies on one spot, so a new session numbers as the first
+  // did, and plays as it would in a program of its own.
+  if (proxies.empty() && bodies.empty()) lastSerial = 0;
 }
 
 void World::RelinkBelow(SceneObject& object) {
