@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/gl/geometry_cache.h"
+#include "engine/render/mesh/mesh_folds.h"
 #include "engine/render/mesh/model_file.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
@@ -150,11 +151,98 @@ TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
     EXPECT_NEAR(glm::length(vertex.position - sphere.Sphere().center), sphere.Sphere().radius, 0.25f);
   }
 
-  // One that the game keeps editing is soon drawn as it is, rather than welded afresh each time.
+  // One that the game keeps editing is soon drawn as it is, rather than folded afresh each time.
   const Shared<Mesh> edited = sphere.Copy();
   for (int edit = 0; edit < 8; ++edit) {
     edited->Changed();
     EXPECT_EQ(&edited->Coarse(0.3f) == edited.get(), edit > 5) << edit;
+  }
+}
+
+// A flat-shaded box from -half to half whose faces are grids of `cells` x `cells` squares; its upper half
+// follows a second bone.
+Shared<Mesh> GridBox(int cells, Vec3 half = Vec3(1)) {
+  auto box = std::make_shared<Mesh>();
+  box->bones.resize(2);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.f, 1.f}) {
+      Vec3 normal(0), across(0), along(0);
+      normal[axis] = side;
+      across[(axis + 1) % 3] = 1;
+      along[(axis + 2) % 3] = 1;
+      if (side < 0) std::swap(across, along);
+      const auto first = static_cast<uint32_t>(box->vertices.size());
+      for (int i = 0; i <= cells; ++i) {
+        for (int j = 0; j <= cells; ++j) {
+          const Vec3 position = normal +
+                                (across * static_cast<float>(i) + along * static_cast<float>(j)) *
+                                    (2.f / static_cast<float>(cells)) -
+                                across - along;
+          box->vertices.push_back({position * half, normal, Vec2(0), {200, 100, 50, 255}});
+          box->influences.push_back({{position.y > 0 ? uint16_t{1} : uint16_t{0}, 0, 0, 0}, {1, 0, 0, 0}});
+        }
+      }
+      const auto at = [&](int i, int j) { return first + static_cast<uint32_t>(i * (cells + 1) + j); };
+      for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+          box->indices.insert(box->indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j),
+                                                   at(i + 1, j + 1), at(i, j + 1)});
+        }
+      }
+    }
+  }
+  box->Changed();
+  return box;
+}
+
+float Area(const Mesh& mesh) {
+  float area = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+    area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+  }
+  return area;
+}
+
+// Folding keeps a flat face flat and whole, each corner's own normal, colour and bone, and the seam between
+// two bones where it is.
+TEST(Meshes, FoldsKeepFacesFlatAndBonesApart) {
+  const Shared<Mesh> box = GridBox(4);
+  ASSERT_NEAR(Area(*box), 24, 1e-3);
+  for (size_t i = 0; i < box->indices.size(); i += 3)
+    ASSERT_GT(glm::dot(FaceNormal(*box, i), box->vertices[box->indices[i]].normal), 0.99f);
+
+  const MeshFolds folds(*box);
+  EXPECT_EQ(folds.Within(-1), 0u);
+  const size_t flat = folds.Within(1e-4f);
+  ASSERT_GT(flat, 0u);
+  const Shared<Mesh> folded = folds.Fold(*box, flat);
+  EXPECT_LT(folded->indices.size(), box->indices.size() / 3);
+  EXPECT_NEAR(Area(*folded), 24, 1e-3) << "no hole and no overlap";
+  EXPECT_EQ(folded->Bounds().min, box->Bounds().min);
+  EXPECT_EQ(folded->Bounds().max, box->Bounds().max);
+  ASSERT_EQ(folded->influences.size(), folded->vertices.size());
+  for (size_t i = 0; i < folded->indices.size(); i += 3) {
+    const MeshVertex& corner = folded->vertices[folded->indices[i]];
+    EXPECT_GT(glm::dot(FaceNormal(*folded, i), corner.normal), 0.99f) << "a face turned over";
+    EXPECT_EQ(corner.color, box->vertices[0].color);
+  }
+  for (size_t v = 0; v < folded->vertices.size(); ++v) {
+    const float y = folded->vertices[v].position.y;
+    EXPECT_TRUE(folded->influences[v].bones[0] == 1 ? y >= 0 : y <= 0) << "a corner left its bone";
+  }
+  EXPECT_EQ(folded->indices.size(), 3 * 12u) << "as few as a box needs";
+}
+
+// However far it is folded, a thin shape keeps half its thickness, so that a badge set into a flag never
+// sinks out of sight.
+TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
+  const Shared<Mesh> slab = GridBox(6, {1, 1, 0.05f});
+  const MeshFolds folds(*slab);
+  const Shared<Mesh> folded = folds.Fold(*slab, folds.Within(100));
+  EXPECT_LT(folded->indices.size(), slab->indices.size() / 4);
+  for (const MeshVertex& corner : folded->vertices) {
+    if (std::abs(corner.normal.z) > 0.9f) EXPECT_GE(corner.position.z * corner.normal.z, -1e-6f);
   }
 }
 

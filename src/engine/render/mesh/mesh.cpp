@@ -1,11 +1,10 @@
 #include "engine/render/mesh/mesh.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/render/mesh/mesh_folds.h"
 #include "engine/render/mesh/model_file.h"
 #include "engine/render/mesh/primitives.h"
 
@@ -113,103 +112,33 @@ MeshVertex Mesh::Skinned(size_t index, std::span<const Mat4> palette) const {
 
 namespace {
 
-constexpr int kFinestLevel = -6;  // a cube of 1/64
+constexpr int kFinestLevel = -6;  // a cell of 1/64
 constexpr int kCoarsestLevel = 4;
-constexpr int kMostWeldedChanges = 4;
-
-// What the corners that become one have in common.
-struct CornerKey {
-  struct Hash {
-    size_t operator()(const CornerKey& key) const {
-      const auto mix = [](size_t seed, uint32_t value) { return (seed ^ value) * 0x100000001b3ull; };
-      size_t hash = 0xcbf29ce484222325ull;
-      for (int axis = 0; axis < 3; ++axis) hash = mix(hash, static_cast<uint32_t>(key.cube[axis]));
-      return mix(mix(hash, static_cast<uint32_t>(key.facing)), key.color);
-    }
-  };
-  bool operator==(const CornerKey&) const = default;
-
-  glm::ivec3 cube;
-  int facing;
-  uint32_t color;
-};
-
-// The corners of `mesh` welded within cubes of `cell`.
-Shared<Mesh> Welded(const Mesh& mesh, float cell) {
-  struct Corner {
-    Vec3 position{0}, normal{0};
-    uint32_t first = 0;  // the vertex whose other attributes it keeps
-    int count = 0;
-  };
-  std::vector<Corner> corners;
-  std::unordered_map<CornerKey, uint32_t, CornerKey::Hash> byKey;
-  std::vector<uint32_t> indices;
-  std::vector<Mesh::Part> parts;
-  const Vec3 origin = mesh.Bounds().min;
-  for (const Mesh::Part& part : mesh.parts) {
-    // Each part welds apart from the others, so that no corner has to carry two materials.
-    byKey.clear();
-    Mesh::Part& coarse = parts.emplace_back(part);
-    coarse.firstIndex = static_cast<uint32_t>(indices.size());
-    const uint32_t end = std::min<uint32_t>(part.firstIndex + part.indexCount, mesh.indices.size());
-    for (uint32_t i = part.firstIndex; i + 2 < end; i += 3) {
-      uint32_t welded[3];
-      for (int k = 0; k < 3; ++k) {
-        const uint32_t index = mesh.indices[i + k];
-        const MeshVertex& vertex = mesh.vertices[index];
-        // Facing alike is leaning most towards one side of a cube, so that the edge of a box stays sharp.
-        const Vec3 lean = glm::abs(vertex.normal);
-        const int side = lean.x >= lean.y && lean.x >= lean.z ? 0 : lean.y >= lean.z ? 1 : 2;
-        const CornerKey key{glm::floor((vertex.position - origin) / cell),
-                            side * 2 + (vertex.normal[side] < 0 ? 1 : 0),
-                            std::bit_cast<uint32_t>(vertex.color)};
-        const auto [found, isNew] = byKey.try_emplace(key, static_cast<uint32_t>(corners.size()));
-        if (isNew) corners.push_back({Vec3(0), Vec3(0), index, 0});
-        Corner& corner = corners[found->second];
-        corner.position += vertex.position;
-        corner.normal += vertex.normal;
-        ++corner.count;
-        welded[k] = found->second;
-      }
-      if (welded[0] == welded[1] || welded[1] == welded[2] || welded[0] == welded[2]) continue;
-      indices.insert(indices.end(), welded, welded + 3);
-    }
-    coarse.indexCount = static_cast<uint32_t>(indices.size()) - coarse.firstIndex;
-  }
-
-  auto result = std::make_shared<Mesh>();
-  result->name = mesh.name;
-  result->skeleton = mesh.skeleton;
-  result->bones = mesh.bones;
-  for (const Corner& corner : corners) {
-    MeshVertex vertex = mesh.vertices[corner.first];
-    vertex.position = corner.position / static_cast<float>(corner.count);
-    if (glm::dot(corner.normal, corner.normal) > 1e-12f) vertex.normal = glm::normalize(corner.normal);
-    result->vertices.push_back(vertex);
-    if (!mesh.influences.empty()) result->influences.push_back(mesh.influences[corner.first]);
-  }
-  result->indices = std::move(indices);
-  result->parts = std::move(parts);
-  result->Changed();
-  return result;
-}
+constexpr int kMostCoarsenedChanges = 4;
 
 }  // namespace
 
 const Mesh& Mesh::Coarse(float cell) const {
   if (!(cell > 0) || indices.empty()) return *this;
+  // A mesh that the game keeps changing would be folded afresh for every change: it is drawn as it is.
+  if (coarsenedChanges > kMostCoarsenedChanges) return *this;
+  // Worked out when it is first seen, whatever its size, which is mostly as its scene begins.
+  if (foldsRevision != revision) {
+    coarsenedChanges += foldsRevision != ~0u;
+    foldsRevision = revision;
+    folds = std::make_shared<MeshFolds>(*this);
+  }
   const int level =
       std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
-  // A mesh that the game keeps changing would be welded afresh for every change: it is drawn as it is.
-  if (level < kFinestLevel || weldedChanges > kMostWeldedChanges) return *this;
+  if (level < kFinestLevel) return *this;
   auto found = std::ranges::find(coarser, level, &Coarser::level);
   if (found == coarser.end()) found = coarser.insert(coarser.end(), {level, ~0u, nullptr});
   if (found->revision != revision) {
-    weldedChanges += found->revision != ~0u;
     found->revision = revision;
-    found->mesh = Welded(*this, std::ldexp(1.f, level));
+    const size_t count = folds->Within(std::ldexp(1.f, level));
+    found->mesh = count > 0 ? folds->Fold(*this, count) : nullptr;
     // Too little saved to be worth a mesh of its own.
-    if (found->mesh->indices.size() * 10 > indices.size() * 9) found->mesh = nullptr;
+    if (found->mesh && found->mesh->indices.size() * 10 > indices.size() * 9) found->mesh = nullptr;
   }
   return found->mesh ? *found->mesh : *this;
 }

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Material;
+class MeshFolds;
 struct Skeleton;
 
 struct MeshVertex {
@@ -84,10 +85,9 @@ class Mesh : public SharedObject {
   // One of them.
   MeshVertex Skinned(size_t index, std::span<const Mat4> palette) const;
 
-  // The same with fewer triangles, for drawing it small: the corners of a part that lie in one cube of side
-  // `cell`, facing alike and of one colour, become a single corner, and the triangles that then vanish go.
-  // Cubes double in size from 1/64: `cell` is rounded down to one of those. Made on first use and kept until
-  // the mesh changes; a mesh that keeps changing is given as it is.
+  // The same with fewer triangles, for drawing it small: its surface folded (see MeshFolds) as far as that
+  // moves it less than `cell`. Cells double in size from 1/64: `cell` is rounded down to one of those. Made
+  // on first use and kept until the mesh changes; a mesh that keeps changing is given as it is.
   const Mesh& Coarse(float cell) const;
 
   // Never the same for two meshes, and for two states of one.
@@ -114,7 +114,9 @@ class Mesh : public SharedObject {
     Shared<Mesh> mesh;
   };
   mutable std::vector<Coarser> coarser;
-  mutable int weldedChanges = 0;
+  mutable Shared<const MeshFolds> folds;
+  mutable uint32_t foldsRevision = ~0u;
+  mutable int coarsenedChanges = 0;
 };
 
 template <>

@@ -18,8 +18,10 @@ constexpr size_t kCrowd = 32;
 constexpr float kBakedFramesPerSecond = 30;
 
 // A mesh drawn small loses the detail finer than this many pixels; the software driver pays for every
-// triangle.
+// triangle. A posed figure is skinned anew for every frame and seldom holds still, so it gives up twice as
+// much.
 constexpr float kDetailPixels = 2.5f;
+constexpr float kFigureDetailPixels = 2 * kDetailPixels;
 
 const SkinnedMeshRenderer& AsSkinned(const MeshRenderer* renderer) {
   return static_cast<const SkinnedMeshRenderer&>(*renderer);
@@ -32,7 +34,8 @@ const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, const Mat4& ma
   const float stretch = std::sqrt(std::max(
       {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
   const float pixels = view.PixelsPerUnit(bounds.center - view.forward * bounds.radius);
-  return mesh.Coarse(kDetailPixels / (pixels * std::max(stretch, 1e-6f)));
+  const float detail = mesh.IsSkinned() ? kFigureDetailPixels : kDetailPixels;
+  return mesh.Coarse(detail / (pixels * std::max(stretch, 1e-6f)));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/object.h"
+
+namespace Engine {
+
+class Mesh;
+
+// The ways to draw a mesh with fewer triangles, worked out once: a list of folds, cheapest first. A fold
+// moves every corner at one point of the surface onto a neighbouring point, and the triangles between the two
+// vanish. Every other triangle keeps its corners' normals, colours, texture places and bones, so flat faces
+// stay flat and sharp edges sharp, and a skinned mesh bends as before: points that follow other bones are
+// other points, and points on an open edge never move.
+//
+// A fold's error is how far the surface moved, in the mesh's units, counted over every face that has met at
+// either point so far. Errors never fall along the list.
+class MeshFolds {
+ public:
+  explicit MeshFolds(const Mesh& mesh);
+
+  // How many folds have an error of at most `error`.
+  size_t Within(float error) const;
+
+  // `mesh`, the one these were worked out for, with its first `count` folds made; its unused vertices go.
+  Shared<Mesh> Fold(const Mesh& mesh, size_t count) const;
+
+ private:
+  struct Step {
+    uint32_t from, to;  // points
+    float error;
+  };
+
+  std::vector<uint32_t> pointOf;  // for each vertex
+  std::vector<Vec3> points;
+  std::vector<Step> steps;
+};
+
+}  // namespace Engine
