@@ -3,7 +3,6 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -147,21 +146,28 @@ struct Ahead {
   // A program that ends while the worker parses waits for it.
   ~Ahead() { StopWorker(); }
 
-  // What the worker has not begun is left, unless `all` of it is waited for.
+  // What the worker has not finished is left to it, unless `all` is waited for.
   void StopWorker(bool all = false) {
-    if (!all) {
-      const std::scoped_lock lock(mutex);
-      for (AheadFile& entry : files) {
-        if (entry.state == AheadFile::State::Waiting) entry.state = AheadFile::State::Taken;
-      }
-    }
+    if (!all) Drop();
     if (worker.joinable()) worker.join();
   }
 
+  // All that was not asked for.
+  void Drop() {
+    const std::scoped_lock lock(mutex);
+    dropped = true;
+    for (AheadFile& entry : files) {
+      if (entry.state == AheadFile::State::Parsing) continue;
+      entry.state = AheadFile::State::Taken;
+      entry.parsed.reset();
+      entry.file.bytes = {};
+    }
+  }
+
   std::mutex mutex;
-  std::condition_variable parsedOne;
   std::vector<AheadFile> files;  // fixed while the worker runs
   std::thread worker;
+  bool dropped = false;  // what the worker finishes from now on
   bool recording = false;
   std::vector<std::string> loaded;  // in the order of first loading
   std::string listPath;
@@ -173,8 +179,8 @@ Ahead& TheAhead() {
   return ahead;
 }
 
-// From the last of the list back, while the main thread asks for them from the first: it waits at most for
-// the one where the two meet.
+// From the last of the list back, while the main thread asks for them from the first, so that the two meet
+// once. What the main thread took meanwhile (it never waits) is dropped.
 void ParseAheadOnWorker() {
   Ahead& ahead = TheAhead();
   for (AheadFile& entry : std::views::reverse(ahead.files)) {
@@ -189,31 +195,32 @@ void ParseAheadOnWorker() {
     } catch (const std::exception&) {
       // parsed again on the main thread, which reports what is wrong
     }
-    {
-      const std::scoped_lock lock(ahead.mutex);
-      entry.parsed = std::move(parsed);
-      entry.state = AheadFile::State::Parsed;
+    const std::scoped_lock lock(ahead.mutex);
+    if (entry.state == AheadFile::State::Taken || ahead.dropped) {
+      entry.state = AheadFile::State::Taken;
+      entry.file.bytes = {};
+      continue;
     }
-    ahead.parsedOne.notify_all();
+    entry.parsed = std::move(parsed);
+    entry.state = AheadFile::State::Parsed;
   }
 }
 
 // The file parsed ahead, if it was and its bytes are those read now; the main thread parses it itself when
-// the worker has not begun it (and then the worker passes it by).
+// the worker has not finished it (and the worker then passes it by or drops it).
 std::optional<gltf::Model> TakeAhead(const ResourceFile& file) {
   Ahead& ahead = TheAhead();
-  std::unique_lock lock(ahead.mutex);
+  const std::scoped_lock lock(ahead.mutex);
   if (ahead.recording && std::ranges::find(ahead.loaded, file.path) == ahead.loaded.end())
     ahead.loaded.push_back(file.path);
   const auto entry = std::ranges::find_if(ahead.files, [&](const AheadFile& known) {
     return known.file.path == file.path && known.file.extension == file.extension;
   });
   if (entry == ahead.files.end()) return std::nullopt;
-  ahead.parsedOne.wait(lock, [&] { return entry->state != AheadFile::State::Parsing; });
-  const bool parsed = entry->state == AheadFile::State::Parsed;
-  entry->state = AheadFile::State::Taken;
+  const AheadFile::State was = std::exchange(entry->state, AheadFile::State::Taken);
+  if (was == AheadFile::State::Parsing) return std::nullopt;
   std::optional<gltf::Model> taken;
-  if (parsed && entry->file.bytes == file.bytes) taken = std::move(entry->parsed);
+  if (was == AheadFile::State::Parsed && entry->file.bytes == file.bytes) taken = std::move(entry->parsed);
   entry->parsed.reset();
   entry->file.bytes = {};
   return taken;
@@ -475,6 +482,9 @@ Shared<ModelFile> ModelFile::FromFile(const ResourceFile& file) { return Importe
 void ModelFile::ParseAhead(std::string_view game) {
   Ahead& ahead = TheAhead();
   FinishParsingAhead();
+  ahead.StopWorker();
+  ahead.files.clear();
+  ahead.dropped = false;
   if (PictureCache::Folder().empty()) return;
   ahead.listPath = fmt::format("{}/first-models.{}", PictureCache::Folder(), game);
   ahead.list = Disk::Read(ahead.listPath).value_or("");
@@ -495,8 +505,8 @@ void ModelFile::WaitForParsingAhead() { TheAhead().StopWorker(true); }
 
 void ModelFile::FinishParsingAhead() {
   Ahead& ahead = TheAhead();
-  ahead.StopWorker();
-  ahead.files.clear();
+  // The main thread does not wait for a file that the worker is still on: it is dropped when it is done.
+  ahead.Drop();
   if (!std::exchange(ahead.recording, false)) return;
   std::string list = std::string(kAheadHeading) + '\n';
   for (const std::string& path : ahead.loaded) list += path + '\n';
