@@ -7,6 +7,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/render/mesh/model_file.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void Play(const CommandLine& options) {
   Random::Seed(std::random_device()());
   Application::QuitOnSignals();
   CredentialStore::UseKeyring(true);
+  ModelFile::ParseAhead(game->name);
   {
     const Session session(info, options.data.empty() ? DataFolder::DefaultFor(game->name) : options.data,
                           options.verbose);
@@ -49,9 +51,13 @@ void Play(const CommandLine& options) {
                    .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
                    .fitToDesktop = !size});
     // The sound device can take a while to open; sounds of the first frame start when it has.
-    bool first = true;
-    FrameLoop::Run([&first](bool) {
+    bool first = true, parsingAhead = true;
+    FrameLoop::Run([&first, &parsingAhead](bool) {
       if (std::exchange(first, false)) Audio::Open(Audio::Output::Device);
+      if (parsingAhead && !FrameLoop::IsLoading()) {
+        ModelFile::FinishParsingAhead();
+        parsingAhead = false;
+      }
       return false;
     });
   }

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/render/mesh/model_file.h"
 #include "engine/widgets/widgets.h"
 #include "services/local/local_ad_mediation.h"
 
@@ -77,17 +78,24 @@ void Driver::Begin(bool firstFrame) {
 // its main loop, until a drawn one has something to tap.
 Json Driver::Launch() {
   if (session) throw BadUsage("a launch comes first, before the game has started");
+  ModelFile::ParseAhead(game);
   OpenDisplay();
   Begin(false);
   int frames = 0, drawn = 0;
+  bool parsingAhead = true;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   FrameLoop::Run([&](bool shown) {
     ++frames;
     drawn += shown;
+    if (parsingAhead && !FrameLoop::IsLoading()) {
+      ModelFile::FinishParsingAhead();
+      parsingAhead = false;
+    }
     if (shown && std::ranges::any_of(VisibleWidgets(), &VisibleWidget::tappable)) return true;
     if (std::chrono::steady_clock::now() > giveUp) throw Failure("nothing to tap after 30 s of frames");
     return false;
   });
+  if (parsingAhead) ModelFile::FinishParsingAhead();
   return Json::Object({{"frames", frames}, {"drawn", drawn}, {"page", NameOf(CurrentPage())}});
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/animation/clip_player.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/display.h"
@@ -10,6 +13,7 @@
 #include "engine/render/mesh/model_file.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
+#include "engine/render/picture_cache.h"
 #include "support/world.h"
 
 namespace Engine {
@@ -56,6 +60,68 @@ TEST(Meshes, BrokenFilesAreFaults) {
     EXPECT_FALSE(Resources::Load<Mesh>(path));
     EXPECT_TRUE(log.Has(path));
   }
+}
+
+// A launch's first models are parsed ahead at the next from the list it leaves beside the pictures; what
+// loads is always the file as it is now.
+TEST(Meshes, TheModelsOfALaunchAreParsedAheadAtTheNextAndTheFileAsItIsNowIsWhatLoads) {
+  namespace fs = std::filesystem;
+  const std::string kept = PictureCache::Folder();
+  const fs::path folder = fs::temp_directory_path() / fmt::format("qavo-models-ahead-{}", getpid());
+  fs::remove_all(folder);
+  PictureCache::SetFolder(folder.string());
+  const fs::path list = folder / "first-models.test";
+  const auto read = [&] {
+    std::ifstream file(list);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const auto tipOf = [](std::string_view path) {
+    const Shared<Mesh> mesh = Resources::Load<Mesh>(path);
+    return mesh ? mesh->vertices[1].position : Vec3(0);
+  };
+  const std::string sign = Triangle();
+  std::string changed = sign;
+  changed.replace(changed.find("[2, 0, 0]"), 9, "[5, 0, 0]");
+  const auto launch = [&](const std::string& file, const std::function<void()>& beforeLoading = {}) {
+    Resources::UnmountAll();
+    MountFiles({{"Sign.gltf", file}, {"Other.gltf", Triangle()}});
+    ModelFile::ParseAhead("test");
+    if (beforeLoading) beforeLoading();
+    const Vec3 tip = tipOf("Sign");
+    ModelFile::FinishParsingAhead();
+    EXPECT_EQ(read(), "qavo models of the first frame 1\nSign\n");
+    return tip;
+  };
+
+  EXPECT_LT(glm::distance(launch(sign), Vec3(-2, 0, -1)), 1e-4);
+  EXPECT_LT(glm::distance(launch(sign), Vec3(-2, 0, -1)), 1e-4);  // parsed ahead
+  // Changed on disk after it was parsed ahead: the new file is what loads.
+  const auto change = [&] {
+    ModelFile::WaitForParsingAhead();
+    Resources::UnmountAll();
+    MountFiles({{"Sign.gltf", changed}, {"Other.gltf", Triangle()}});
+  };
+  EXPECT_LT(glm::distance(launch(sign, change), Vec3(-5, 0, -1)), 1e-4);
+  // A broken or foreign list is passed over and written anew; a file it names that is not a model is too.
+  for (const char* written : {"Sign\n", "qavo models of the first frame 1\nNothing\nSign\nSign\n", ""}) {
+    std::ofstream(list, std::ios::trunc) << written;
+    EXPECT_LT(glm::distance(launch(sign), Vec3(-2, 0, -1)), 1e-4) << written;
+  }
+  // A broken model parsed ahead is still a fault on loading.
+  launch(sign);
+  Resources::UnmountAll();
+  MountFiles({{"Sign.gltf", Triangle(6)}});
+  ModelFile::ParseAhead("test");
+  ModelFile::WaitForParsingAhead();
+  {
+    const LogCapture log;
+    EXPECT_FALSE(Resources::Load<Mesh>("Sign"));
+    EXPECT_TRUE(log.Has("Sign"));
+  }
+  ModelFile::FinishParsingAhead();
+
+  PictureCache::SetFolder(kept);
+  fs::remove_all(folder);
 }
 
 TEST(Meshes, PrimitivesFaceOutwards) {

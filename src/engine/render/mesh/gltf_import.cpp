@@ -3,17 +3,26 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
+#include <mutex>
 #include <numeric>
+#include <ranges>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/skeleton.h"
+#include "engine/platform/disk.h"
 #include "engine/render/mesh/material.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh/model_file.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -98,11 +107,14 @@ bool KeepEncoded(gltf::Image* image, int, std::string*, std::string*, int, int, 
   return true;
 }
 
-gltf::Model Parse(const ResourceFile& file) {
+// A worker thread reads no resources, so a model that names other files is parsed on the main thread.
+bool RefuseNeighbour(std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; }
+
+gltf::Model ParseNow(const ResourceFile& file, gltf::ReadWholeFileFunction readNeighbour) {
   gltf::TinyGLTF parser;
   parser.SetImageLoader(KeepEncoded, nullptr);
   parser.SetFsCallbacks({[](const std::string&, void*) { return true; },
-                         [](const std::string& path, void*) { return path; }, ReadNeighbour, nullptr,
+                         [](const std::string& path, void*) { return path; }, readNeighbour, nullptr,
                          nullptr});
   gltf::Model model;
   std::string error, warning;
@@ -116,6 +128,107 @@ gltf::Model Parse(const ResourceFile& file) {
           : parser.LoadASCIIFromString(&model, &error, &warning, file.bytes.data(), size, folder);
   if (!parsed) throw std::runtime_error("not a glTF file: " + error.substr(0, error.find('\n')));
   return model;
+}
+
+// The models of the first frame, parsed ahead on a worker thread. The list of them is kept beside the
+// pictures, one path a line under a first line of its own; what it names that is not a model is passed over.
+constexpr std::string_view kAheadHeading = "qavo models of the first frame 1";
+constexpr size_t kMostAhead = 256;
+
+struct AheadFile {
+  enum class State { Waiting, Parsing, Parsed, Taken };
+  ResourceFile file;
+  State state = State::Waiting;
+  std::optional<gltf::Model> parsed;  // none when it could not be parsed there
+};
+
+struct Ahead {
+  // A program that ends while the worker parses waits for it.
+  ~Ahead() { StopWorker(); }
+
+  // What the worker has not finished is left to it, unless `all` is waited for.
+  void StopWorker(bool all = false) {
+    if (!all) Drop();
+    if (worker.joinable()) worker.join();
+  }
+
+  // All that was not asked for.
+  void Drop() {
+    const std::scoped_lock lock(mutex);
+    dropped = true;
+    for (AheadFile& entry : files) {
+      if (entry.state == AheadFile::State::Parsing) continue;
+      entry.state = AheadFile::State::Taken;
+      entry.parsed.reset();
+      entry.file.bytes = {};
+    }
+  }
+
+  std::mutex mutex;
+  std::vector<AheadFile> files;  // fixed while the worker runs
+  std::thread worker;
+  bool dropped = false;  // what the worker finishes from now on
+  bool recording = false;
+  std::vector<std::string> loaded;  // in the order of first loading
+  std::string listPath;
+  std::string list;  // as it was read
+};
+
+Ahead& TheAhead() {
+  static Ahead ahead;
+  return ahead;
+}
+
+// From the last of the list back, while the main thread asks for them from the first, so that the two meet
+// once. What the main thread took meanwhile (it never waits) is dropped.
+void ParseAheadOnWorker() {
+  Ahead& ahead = TheAhead();
+  for (AheadFile& entry : std::views::reverse(ahead.files)) {
+    {
+      const std::scoped_lock lock(ahead.mutex);
+      if (entry.state != AheadFile::State::Waiting) continue;
+      entry.state = AheadFile::State::Parsing;
+    }
+    std::optional<gltf::Model> parsed;
+    try {
+      parsed = ParseNow(entry.file, RefuseNeighbour);
+    } catch (const std::exception&) {
+      // parsed again on the main thread, which reports what is wrong
+    }
+    const std::scoped_lock lock(ahead.mutex);
+    if (entry.state == AheadFile::State::Taken || ahead.dropped) {
+      entry.state = AheadFile::State::Taken;
+      entry.file.bytes = {};
+      continue;
+    }
+    entry.parsed = std::move(parsed);
+    entry.state = AheadFile::State::Parsed;
+  }
+}
+
+// The file parsed ahead, if it was and its bytes are those read now; the main thread parses it itself when
+// the worker has not finished it (and the worker then passes it by or drops it).
+std::optional<gltf::Model> TakeAhead(const ResourceFile& file) {
+  Ahead& ahead = TheAhead();
+  const std::scoped_lock lock(ahead.mutex);
+  if (ahead.recording && std::ranges::find(ahead.loaded, file.path) == ahead.loaded.end())
+    ahead.loaded.push_back(file.path);
+  const auto entry = std::ranges::find_if(ahead.files, [&](const AheadFile& known) {
+    return known.file.path == file.path && known.file.extension == file.extension;
+  });
+  if (entry == ahead.files.end()) return std::nullopt;
+  const AheadFile::State was = std::exchange(entry->state, AheadFile::State::Taken);
+  if (was == AheadFile::State::Parsing) return std::nullopt;
+  std::optional<gltf::Model> taken;
+  if (was == AheadFile::State::Parsed && entry->file.bytes == file.bytes) taken = std::move(entry->parsed);
+  entry->parsed.reset();
+  entry->file.bytes = {};
+  return taken;
+}
+
+gltf::Model Parse(const ResourceFile& file) {
+  if (std::optional<gltf::Model> parsed = TakeAhead(file)) return std::move(*parsed);
+  return ParseNow(file, ReadNeighbour);
 }
 
 class Importer {
@@ -365,5 +478,45 @@ class Importer {
 }  // namespace
 
 Shared<ModelFile> ModelFile::FromFile(const ResourceFile& file) { return Importer(file).Import(); }
+
+void ModelFile::ParseAhead(std::string_view game) {
+  Ahead& ahead = TheAhead();
+  FinishParsingAhead();
+  ahead.StopWorker();
+  ahead.files.clear();
+  ahead.dropped = false;
+  if (PictureCache::Folder().empty()) return;
+  ahead.listPath = fmt::format("{}/first-models.{}", PictureCache::Folder(), game);
+  ahead.list = Disk::Read(ahead.listPath).value_or("");
+  std::istringstream lines(ahead.list);
+  std::string line;
+  const std::vector<std::string_view> extensions(kExtensions.begin(), kExtensions.end());
+  if (std::getline(lines, line) && line == kAheadHeading) {
+    while (std::getline(lines, line) && ahead.files.size() < kMostAhead) {
+      if (auto file = Resources::Read(line, extensions)) ahead.files.push_back({.file = std::move(*file)});
+    }
+  }
+  ahead.loaded.clear();
+  ahead.recording = true;
+  if (!ahead.files.empty()) ahead.worker = std::thread(ParseAheadOnWorker);
+}
+
+void ModelFile::WaitForParsingAhead() { TheAhead().StopWorker(true); }
+
+void ModelFile::FinishParsingAhead() {
+  Ahead& ahead = TheAhead();
+  // The main thread does not wait for a file that the worker is still on: it is dropped when it is done.
+  ahead.Drop();
+  if (!std::exchange(ahead.recording, false)) return;
+  std::string list = std::string(kAheadHeading) + '\n';
+  for (const std::string& path : ahead.loaded) list += path + '\n';
+  if (list == ahead.list || ahead.loaded.size() > kMostAhead) return;
+  // Written beside and renamed over, so that a reader never sees half a list.
+  std::error_code failed;
+  std::filesystem::create_directories(PictureCache::Folder(), failed);
+  const std::string partial = ahead.listPath + ".new";
+  std::ofstream(partial, std::ios::binary | std::ios::trunc) << list;
+  if (failed || std::rename(partial.c_str(), ahead.listPath.c_str()) != 0) std::remove(partial.c_str());
+}
 
 }  // namespace Engine

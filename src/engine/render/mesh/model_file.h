@@ -20,6 +20,16 @@ class ModelFile : public SharedObject {
   static constexpr std::array<std::string_view, 2> kExtensions{".glb", ".gltf"};
   static Shared<ModelFile> FromFile(const ResourceFile& file);
 
+  // Parses on a worker thread, while the display opens, the models that the game's last launch loaded
+  // before FinishParsingAhead, listed beside the picture cache; a model's load takes its parsed form if its
+  // file is still the same, and parses it itself if the worker has not finished it. FinishParsingAhead (when
+  // the game has loaded) drops what was not asked for and keeps the list of this launch's models. Off when
+  // the picture cache is.
+  static void ParseAhead(std::string_view game);
+  static void FinishParsingAhead();
+  // Until the worker has parsed all that it was given.
+  static void WaitForParsingAhead();
+
   // All of its meshes as one, with a part for each material.
   const Shared<Mesh>& WholeMesh();
 
