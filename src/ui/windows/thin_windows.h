@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "core/interfaces/ui.h"
 #include "engine/platform/application.h"
 #include "ui/items/ui_item.h"
 #include "ui/window.h"
@@ -19,11 +22,15 @@ class WindowLevelReward : public Window {
 
 class WindowTutorial : public Window {};
 
-// Asks before the application ends: `leave` quits, `stay` goes back to the page on close.
+// Asks before the application ends: `leave` quits, `stay` goes back to the page on close. With `backToOpener`
+// that is the page it was opened from, when one of several pages can open it.
 class WindowQuit : public Window {
  public:
   static void Describe(Fields<WindowQuit>& fields) {
-    fields.Base<Window>().Required("leave", &WindowQuit::leave).Optional("stay", &WindowQuit::stay);
+    fields.Base<Window>()
+        .Required("leave", &WindowQuit::leave)
+        .Optional("stay", &WindowQuit::stay)
+        .Optional("backToOpener", &WindowQuit::backToOpener);
   }
 
   void Init() override {
@@ -33,6 +40,16 @@ class WindowQuit : public Window {
   }
 
   Handle<Button> leave, stay;
+  bool backToOpener = false;
+
+ protected:
+  void AfterShow(const Parameters& parameters) override {
+    Window::AfterShow(parameters);
+    const IUI* hub = Instance<IUI>();
+    const Page opener = hub ? hub->PageShownBefore() : Page::None;
+    if (backToOpener && opener != Page::None && std::ranges::find(pages, opener) == pages.end())
+      pageOnClose = opener;
+  }
 };
 
 }  // namespace Qavo

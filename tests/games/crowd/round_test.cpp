@@ -5,6 +5,7 @@
 #include "core/interfaces/localization.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "games/crowd/crowd_fixture.h"
 #include "games/crowd/round/attacker.h"
@@ -12,6 +13,7 @@
 #include "games/crowd/round/field_bonuses.h"
 #include "games/crowd/round/town.h"
 #include "games/crowd/round/unit_gift.h"
+#include "games/crowd/ui/pointers.h"
 #include "services/effects/ieffects.h"
 #include "support/core_fixture.h"
 #include "ui/main_camera.h"
@@ -167,6 +169,38 @@ TEST_F(Round, WhatStandsBetweenTheCameraAndTheCrowdFadesAndComesBack) {
   leader->SetPosition({behind.x, leader->Position().y, behind.z});
   game.Frames(30);
   EXPECT_LT(tree->color.a, 1);
+}
+
+TEST_F(Round, NamePlatesWaitingAtAnEdgeStandApart) {
+  StartQuietRound(6);
+  const Vec3 from = OwnCrowd()->Owner()->Position();
+  const SceneObject& camera = *Instance<IMainCamera>()->GetCamera()->Owner();
+  const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+  const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+  // Alone, the plates of each three would wait at one spot: at the right edge, and in the top left corner.
+  const std::array<Vec3, 6> places{from + right * 40.f + ahead * 20.f, from + right * 43.f + ahead * 21.f,
+                                   from + right * 46.f + ahead * 22.f, from - right * 60.f + ahead * 60.f,
+                                   from - right * 63.f + ahead * 62.f, from - right * 66.f + ahead * 64.f};
+  int bot = 0;
+  for (PlayerCrowd* crowd : Manager().GetPlayers()) {
+    if (crowd->isMine) continue;
+    for (SceneObject* leader : {crowd->Owner(), crowd->root->Parent()}) {
+      leader->SetPosition({places.at(bot).x, leader->Position().y, places.at(bot).z});
+    }
+    ++bot;
+  }
+  game.Frames(3);
+  std::vector<Area> plates;
+  for (const ItemContextPlayer* plate : Scene::FindComponents<ItemContextPlayer>()) {
+    if (plate->Owner()->name != OwnCrowd()->Owner()->name) plates.push_back(plate->GetRect()->ScreenArea());
+  }
+  ASSERT_EQ(plates.size(), 6u);
+  const Area screen = Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner())->ScreenArea();
+  for (size_t i = 0; i < plates.size(); ++i) {
+    EXPECT_EQ(plates[i].Intersection(screen), plates[i]) << i;
+    for (size_t j = i + 1; j < plates.size(); ++j)
+      EXPECT_TRUE(plates[i].Intersection(plates[j]).Empty()) << i << " " << j;
+  }
 }
 
 TEST_F(Round, BotsAreNamedInThePlayersLanguage) {

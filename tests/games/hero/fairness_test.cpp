@@ -50,6 +50,28 @@ TEST(HeroLand, IsFairToAPlayerWhoOnlyTaps) {
   EXPECT_GE(reached, 12) << story;
 }
 
+// A newcomer taps at an even pace, once at the top of every hop. The run opens with gaps that such a player
+// crosses, so that his first runs do not end seconds after the start; the land that follows is drawn as ever.
+TEST(HeroLand, OpensWithGapsThatAnEvenTapperCrosses) {
+  for (int seed = 1; seed <= 12; ++seed) {
+    HeroGame game(seed);
+    game.StartRun();
+    std::vector<Area> land = Surfaces();
+    ASSERT_GE(land.size(), 3u);
+    const float across = land.at(2).x + 1;  // past the run's first two gaps
+    float rising = 0;
+    for (int frame = 0; frame < 60 * 30 && !game.Hero()->IsDead(); ++frame) {
+      const float speed = game.Hero()->body->velocity.y;
+      if (rising > 0 && speed <= 0) game.Tap(kThumb);
+      rising = speed;
+      game.Frames();
+      if (game.Hero()->body->Position().x > across) break;
+    }
+    EXPECT_GT(game.Hero()->body->Position().x, across) << "seed " << seed;
+    EXPECT_FALSE(game.Hero()->IsDead()) << "seed " << seed;
+  }
+}
+
 struct Piece {
   std::string name;
   bool isBridge = false, isPattern = false;

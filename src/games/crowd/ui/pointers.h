@@ -8,7 +8,8 @@ namespace Qavo::Crowd {
 class PlayerCrowd;
 
 // An item that follows a point of the world. While that is out of view it waits at the edge, with its rotator
-// turned so that what pointed down points there.
+// turned so that what pointed down points there. Items waiting at the same stretch of an edge stand side by
+// side along it, so that none covers another.
 class ScreenPointer : public UIItem {
  public:
   static void Describe(Fields<ScreenPointer>& fields);
@@ -21,8 +22,19 @@ class ScreenPointer : public UIItem {
  protected:
   // Whether the point is in view.
   bool Follow(Vec3 point, float lift);
+  // Leaves the edge to the others.
+  void Unpin() { pinned = false; }
 
   Handle<PlayerCrowd> player;
+
+ private:
+  friend struct EdgeRow;
+  // Moves the pinned items among the parent's children apart along their edges.
+  void SpreadSiblings() const;
+
+  bool pinned = false;
+  Vec2 edge{0};    // where it waits when alone
+  Vec2 target{0};  // where the point is, off the parent's rectangle
 };
 
 // A crowd's name plate.

@@ -145,6 +145,24 @@ TEST_F(PaintTest, ArrowKeysRollAndKeysPressedDuringARollWaitForIt) {
   EXPECT_EQ(MoveCounter()->value, 4);
 }
 
+// The hint and its hand stay through the first level until its first roll, and then never come back.
+TEST_F(PaintTest, TheFirstLevelShowsHowToPlayUntilItsFirstRoll) {
+  Play();
+  game.Run("wait 2\nexpect visible Hud/Hint\nexpect visible Hud/Hand");
+  game.Run("key Escape\nuntil page Base within 1");
+  Play();
+  game.Run("wait 0.5\nexpect visible Hud/Hint");
+  Swipe(RollsFrom(*Controller().currentLevel, Controller().currentUnit->currentCell).at(0).swipes.at(0));
+  game.Run("wait 1\nexpect hidden Hud/Hint\nexpect hidden Hud/Hand");
+  game.Run("key Escape\nuntil page Base within 1");
+  Play();
+  game.Run("wait 0.5\nexpect hidden Hud/Hint");
+  PaintEverything();
+  game.Run("until page Result\nwait 0.5\ntap Next\nuntil page Base");
+  Play();
+  game.Run("wait 0.5\nexpect hidden Hud/Hint\nexpect hidden Hud/Hand");
+}
+
 // Enter goes on from the result, and Space plays from the main page, but not from under a dialog.
 TEST_F(PaintTest, EnterAndSpaceGoOnFromTheKeyboard) {
   game.Run("tap Home/Settings\nuntil page Settings\nwait 0.5\nkey Space\nwait 0.5\nexpect page Settings");

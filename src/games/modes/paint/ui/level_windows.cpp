@@ -15,6 +15,13 @@ constexpr int kLevelsWithoutAds = 5;
 
 std::string LevelCaption(const std::string& number) { return Translate("main_level") + " " + number; }
 
+// Until the player has rolled once in the first level.
+bool NewToRolling() {
+  const DataLevelsDaubry* levels = LevelProgress();
+  const DataLong* moves = MoveCounter();
+  return levels && levels->current == 0 && (!moves || moves->value == 0);
+}
+
 }  // namespace
 
 void WindowMain::Describe(Fields<WindowMain>& fields) {
@@ -66,7 +73,9 @@ void WindowGameModeDaubry::Describe(Fields<WindowGameModeDaubry>& fields) {
       .Required("startPosition", &WindowGameModeDaubry::startPosition)
       .Required("targetPosition", &WindowGameModeDaubry::targetPosition)
       .Optional("timeToSkip", &WindowGameModeDaubry::timeToSkip)
-      .Required("priceSkipAds", &WindowGameModeDaubry::priceSkipAds);
+      .Required("priceSkipAds", &WindowGameModeDaubry::priceSkipAds)
+      .Optional("help", &WindowGameModeDaubry::help)
+      .Optional("helpFade", &WindowGameModeDaubry::helpFade);
 }
 
 void WindowGameModeDaubry::Init() {
@@ -81,6 +90,17 @@ void WindowGameModeDaubry::AfterShow(const Parameters& parameters) {
   buttonSkip->interactable = false;
   buttonSkip->Owner()->SetLocalPosition(startPosition->LocalPosition());
   if (LevelProgress()->CurrentLevel()) After(timeToSkip, [this] { SlideIn(); });
+  if (help) {
+    help->alpha = 1;
+    help->Owner()->SetActive(NewToRolling());
+  }
+}
+
+void WindowGameModeDaubry::OnFrame() {
+  Window::OnFrame();
+  if (!help || !help->Owner()->ActiveSelf() || NewToRolling()) return;
+  help->alpha -= helpFade > 0 ? Time::Delta() / helpFade : 1;
+  if (help->alpha <= 0) help->Owner()->SetActive(false);
 }
 
 void WindowGameModeDaubry::SlideIn() {

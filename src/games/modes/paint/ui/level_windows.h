@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/references/price_kinds.h"
+#include "engine/widgets/canvas.h"
 #include "ui/page_watch.h"
 #include "ui/window.h"
 
@@ -28,7 +29,8 @@ class WindowMain : public Window {
   Hub::PageWatch basePage{Page::Base};
 };
 
-// Over a level in play. After a while it offers to skip the level for an ad.
+// Over a level in play. After a while it offers to skip the level for an ad. In the first level it shows how
+// to play until the first roll, and then fades that away.
 class WindowGameModeDaubry : public Window {
  public:
   static void Describe(Fields<WindowGameModeDaubry>& fields);
@@ -40,9 +42,12 @@ class WindowGameModeDaubry : public Window {
   Handle<SceneObject> startPosition, targetPosition;  // the button's hidden and shown places, beside it
   float timeToSkip = 15;                              // seconds
   Shared<ReferencePriceAds> priceSkipAds;
+  Handle<CanvasGroup> help;
+  float helpFade = 0.5f;  // seconds
 
  private:
   void AfterShow(const Parameters& parameters) override;
+  void OnFrame() override;
   void SlideIn();
   void Skip();
 };
