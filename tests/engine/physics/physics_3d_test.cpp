@@ -151,6 +151,51 @@ TEST(Physics3D, OverlapsAndTriggersAgreeWithBruteForce) {
   }
 }
 
+TEST(Physics3D, CollidersAndBodiesThatComeAndGoAreFoundAsTheyStand) {
+  // As in a crowd: every step some leave or join from anywhere in the lists, change team, lose their body or
+  // get it back, or are destroyed, and new ones arrive.
+  std::mt19937 random(9);
+  auto range = [&](float most) { return std::uniform_real_distribution<float>(-most, most)(random); };
+  std::vector<Handle<SphereCollider>> spheres;
+  auto add = [&] {
+    spheres.push_back(Trigger(std::to_string(spheres.size()), {range(12), 0, range(12)}, 0.5f + range(0.4f)));
+    BodyOn(spheres.back(), false);
+  };
+  for (int i = 0; i < 300; ++i) add();
+  for (int step = 0; step < 40; ++step) {
+    for (size_t i = 0; i < spheres.size(); ++i) {
+      SphereCollider* sphere = spheres[i];
+      if (!sphere) continue;
+      SceneObject& object = *sphere->Owner();
+      auto* body = object.GetComponent<Rigidbody>();
+      switch ((i * 7 + step * 3) % 29) {
+        case 0: sphere->SetEnabled(!sphere->Enabled()); break;
+        case 1: object.SetLayer((object.Layer() + 1) % 3); break;
+        case 2: body->SetEnabled(!body->Enabled()); break;
+        case 3:
+          if (step % 3 == 0) DestroyNow(&object);
+          break;
+        default: break;
+      }
+    }
+    if (step % 4 == 0) {
+      for (int i = 0; i < 5; ++i) add();
+    }
+    Frames();
+    for (SphereCollider* sphere : spheres) {
+      if (!sphere || !sphere->Enabled()) continue;
+      const Vec3 at = sphere->Owner()->Position();
+      size_t touched = 0;
+      for (SphereCollider* other : spheres) {
+        if (other && other->Enabled() &&
+            glm::distance(at, other->Owner()->Position()) <= sphere->radius + other->radius)
+          ++touched;
+      }
+      ASSERT_EQ(Physics::OverlapSphere(at, sphere->radius).size(), touched) << "step " << step;
+    }
+  }
+}
+
 TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
   // What a query finds, and in what order: the order decides how a crowd's pushes add up.
   using Sim3D::Grid, Sim3D::Proxy;

@@ -27,8 +27,9 @@ bool Shoves(const Proxy& walker, const Proxy& other) {
 
 bool OnOneBody(const Proxy& a, const Proxy& b) { return a.body && a.body == b.body; }
 
-// The pass that moves the bodies asks for the records of each a few turns ahead, in three stages, as each
-// stage reads the addresses of the next from what the one before it fetched.
+// Passes over the bodies and the colliders ask for the records of those a few turns ahead. The pass that
+// moves the bodies does so in three stages, as each reads the addresses of the next from what the one before
+// fetched.
 constexpr size_t kAhead = 4;
 constexpr size_t kPairedBytes = 128;  // of a collider's records: its bounds, solid, body, serial and handle
 
