@@ -6,6 +6,7 @@
 
 #include "drive/records.h"
 #include "drive/targets.h"
+#include "engine/base/background.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -54,6 +55,8 @@ Driver::Driver(const Game& game, Options chosen)
   Device::OverrideLanguage(options.language);
   Application::SetAddressOpener([](const std::string& address) { Log::Info("Would open {}", address); });
   LocalAdMediation::outcome = AdOutcome::Reward;
+  // Time is virtual: what is drawn must not depend on how soon the background has finished.
+  Background::SetWaitedFor(true);
 }
 
 Driver::~Driver() {
@@ -84,6 +87,8 @@ Json Driver::Launch() {
   int frames = 0, drawn = 0;
   bool parsingAhead = true;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // The player's program leaves slow work to the background and draws on without it.
+  Background::SetWaitedFor(false);
   FrameLoop::Run([&](bool shown) {
     ++frames;
     drawn += shown;
@@ -96,6 +101,7 @@ Json Driver::Launch() {
     return false;
   });
   if (parsingAhead) ModelFile::FinishParsingAhead();
+  Background::SetWaitedFor(true);
   return Json::Object({{"frames", frames}, {"drawn", drawn}, {"page", NameOf(CurrentPage())}});
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/animation/clip_player.h"
+#include "engine/base/background.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -134,9 +135,13 @@ TEST(Meshes, PrimitivesFaceOutwards) {
   }
 }
 
+// The coarse forms are folded in the background: the mesh is drawn whole until they are ready.
 TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
-  const Mesh& sphere = *Resources::Load<Mesh>("Primitives/Sphere");
+  const Shared<Mesh> copy = Resources::Load<Mesh>("Primitives/Sphere")->Copy();
+  const Mesh& sphere = *copy;
   EXPECT_EQ(&sphere.Coarse(0.001f), &sphere);  // finer than any cube
+  EXPECT_EQ(&sphere.Coarse(0.3f), &sphere) << "whole while it is folded";
+  Background::Wait();
   const Mesh& coarse = sphere.Coarse(0.3f);
   EXPECT_EQ(&sphere.Coarse(0.26f), &coarse);  // the same cubes of 1/4
   ASSERT_NE(&coarse, &sphere);
@@ -155,7 +160,30 @@ TEST(Meshes, ACoarseMeshKeepsItsShapeWithFewerTriangles) {
   const Shared<Mesh> edited = sphere.Copy();
   for (int edit = 0; edit < 8; ++edit) {
     edited->Changed();
+    EXPECT_EQ(&edited->Coarse(0.3f), edited.get()) << edit;
+    Background::Wait();
     EXPECT_EQ(&edited->Coarse(0.3f) == edited.get(), edit > 5) << edit;
+  }
+}
+
+// A mesh changed or dropped while it is being folded never shows what it was: the folds follow its new shape.
+TEST(Meshes, FoldingFollowsAMeshChangedMeanwhile) {
+  const Shared<Mesh> mesh = Resources::Load<Mesh>("Primitives/Sphere")->Copy();
+  EXPECT_EQ(&mesh->Coarse(0.3f), mesh.get());
+  std::vector<Vec3> positions = mesh->Positions();
+  for (Vec3& position : positions) position = position * 2.f + Vec3(5, 0, 0);
+  mesh->SetPositions(positions);
+  EXPECT_EQ(&mesh->Coarse(0.3f), mesh.get());
+  Shared<Mesh> dropped = mesh->Copy();
+  dropped->Coarse(0.5f);
+  dropped.reset();
+  Background::Wait();
+
+  const Mesh& coarse = mesh->Coarse(0.3f);
+  ASSERT_NE(&coarse, mesh.get());
+  EXPECT_LT(coarse.indices.size(), mesh->indices.size());
+  for (const MeshVertex& vertex : coarse.vertices) {
+    EXPECT_NEAR(glm::length(vertex.position - mesh->Sphere().center), mesh->Sphere().radius, 0.25f);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
+#include "engine/base/background.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh/mesh_folds.h"
 #include "engine/render/mesh/model_file.h"
@@ -118,29 +121,90 @@ constexpr int kMostCoarsenedChanges = 4;
 
 }  // namespace
 
+// One revision of a mesh as the background folds it. The mesh and the worker share it; its fields are the
+// worker's while `working` is set, apart from `asked` and `made`, which the lock guards.
+struct Mesh::Folding {
+  Folding(const Mesh* owner, uint32_t revision) : owner(owner), revision(revision) {}
+
+  // In the background: the folds, then each level asked for. The shape is let go once nothing is left to do.
+  static void Work(const Shared<Folding>& self) {
+    std::unique_lock lock(self->mutex);
+    // Left off as soon as the mesh has changed or gone.
+    while (!self->asked.empty() && self.use_count() > 1) {
+      const int level = self->asked.front();
+      self->asked.erase(self->asked.begin());
+      lock.unlock();
+      std::optional<MeshShape> folded;
+      try {
+        if (!self->folds) self->folds = std::make_unique<MeshFolds>(*self->shape);
+        const size_t count = self->folds->Within(std::ldexp(1.f, level));
+        if (count > 0) folded = self->folds->Fold(*self->shape, count);
+        // Too little saved to be worth a mesh of its own.
+        if (folded && folded->indices.size() * 10 > self->shape->indices.size() * 9) folded.reset();
+      } catch (const std::exception&) {
+        folded.reset();
+      }
+      lock.lock();
+      self->made.emplace_back(level, std::move(folded));
+    }
+    self->asked.clear();
+    self->shape.reset();
+    self->working = false;
+  }
+
+  const Mesh* const owner;  // a copy of the mesh folds afresh
+  const uint32_t revision;
+  std::unique_ptr<const MeshShape> shape;
+  std::unique_ptr<const MeshFolds> folds;
+  std::mutex mutex;
+  std::vector<int> asked;
+  std::vector<std::pair<int, std::optional<MeshShape>>> made;
+  bool working = false;
+};
+
 const Mesh& Mesh::Coarse(float cell) const {
   if (!(cell > 0) || indices.empty()) return *this;
-  // A mesh that the game keeps changing would be folded afresh for every change: it is drawn as it is.
-  if (coarsenedChanges > kMostCoarsenedChanges) return *this;
-  // Worked out when it is first seen, whatever its size, which is mostly as its scene begins.
-  if (foldsRevision != revision) {
-    coarsenedChanges += foldsRevision != ~0u;
-    foldsRevision = revision;
-    folds = std::make_shared<MeshFolds>(*this);
+  if (!folding || folding->owner != this || folding->revision != revision) {
+    // A mesh that the game keeps changing would be folded afresh for every change: it is drawn as it is.
+    if (coarsenedChanges > kMostCoarsenedChanges) return *this;
+    coarsenedChanges += folding != nullptr;
+    folding = std::make_shared<Folding>(this, revision);
+    coarser.clear();
   }
   const int level =
       std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
   if (level < kFinestLevel) return *this;
+
   auto found = std::ranges::find(coarser, level, &Coarser::level);
-  if (found == coarser.end()) found = coarser.insert(coarser.end(), {level, ~0u, nullptr});
-  if (found->revision != revision) {
-    found->revision = revision;
-    const size_t count = folds->Within(std::ldexp(1.f, level));
-    found->mesh = count > 0 ? folds->Fold(*this, count) : nullptr;
-    // Too little saved to be worth a mesh of its own.
-    if (found->mesh && found->mesh->indices.size() * 10 > indices.size() * 9) found->mesh = nullptr;
+  if (found == coarser.end()) {
+    found = coarser.insert(coarser.end(), {level, false, nullptr});
+    bool post = false;
+    {
+      const std::scoped_lock lock(folding->mutex);
+      folding->asked.push_back(level);
+      if (!folding->working) {
+        folding->working = post = true;
+        if (!folding->shape) folding->shape = std::make_unique<MeshShape>(MeshShape::Of(*this));
+      }
+    }
+    if (post) Background::Post([work = folding] { Folding::Work(work); });
+    if (!Background::WaitedFor()) return *this;
   }
-  return found->mesh ? *found->mesh : *this;
+  if (!found->ready) {
+    if (Background::WaitedFor()) Background::Wait();
+    std::vector<std::pair<int, std::optional<MeshShape>>> made;
+    {
+      const std::scoped_lock lock(folding->mutex);
+      made.swap(folding->made);
+    }
+    for (auto& [madeLevel, shape] : made) {
+      const auto entry = std::ranges::find(coarser, madeLevel, &Coarser::level);
+      if (entry == coarser.end() || entry->ready) continue;
+      entry->ready = true;
+      if (shape) entry->mesh = std::move(*shape).Into(*this);
+    }
+  }
+  return found->ready && found->mesh ? *found->mesh : *this;
 }
 
 }  // namespace Engine

@@ -86,8 +86,10 @@ class Mesh : public SharedObject {
   MeshVertex Skinned(size_t index, std::span<const Mat4> palette) const;
 
   // The same with fewer triangles, for drawing it small: its surface folded (see MeshFolds) as far as that
-  // moves it less than `cell`. Cells double in size from 1/64: `cell` is rounded down to one of those. Made
-  // on first use and kept until the mesh changes; a mesh that keeps changing is given as it is.
+  // moves it less than `cell`. Cells double in size from 1/64: `cell` is rounded down to one of those.
+  // Folding takes milliseconds, so it goes on in the background (see Background) from the first call for a
+  // cell; until it is done, and for a mesh that keeps changing, the mesh is given as it is. Kept until the
+  // mesh changes.
   const Mesh& Coarse(float cell) const;
 
   // Never the same for two meshes, and for two states of one.
@@ -108,14 +110,14 @@ class Mesh : public SharedObject {
   BoundingSphere sphere;
   uint32_t serial;
   uint32_t revision = 0;
+  struct Folding;
   struct Coarser {
     int level;
-    uint32_t revision;
-    Shared<Mesh> mesh;
+    bool ready;
+    Shared<Mesh> mesh;  // none where folding saves too little
   };
-  mutable std::vector<Coarser> coarser;
-  mutable Shared<const MeshFolds> folds;
-  mutable uint32_t foldsRevision = ~0u;
+  mutable std::vector<Coarser> coarser;  // for `folding`'s revision
+  mutable Shared<Folding> folding;
   mutable int coarsenedChanges = 0;
 };
 

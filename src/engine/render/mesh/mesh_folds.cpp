@@ -56,7 +56,7 @@ class Quadric {
 // What makes corners one point: where they are and what moves them.
 using PointKey = std::array<uint32_t, 11>;
 
-PointKey KeyOf(const Mesh& mesh, size_t vertex) {
+PointKey KeyOf(const MeshShape& mesh, size_t vertex) {
   PointKey key{};
   // Adding zero makes -0 and 0 alike.
   const Vec3 position = mesh.vertices[vertex].position + Vec3(0.f);
@@ -286,7 +286,31 @@ class Folder {
 
 }  // namespace
 
-MeshFolds::MeshFolds(const Mesh& mesh) {
+MeshShape MeshShape::Of(const Mesh& mesh) {
+  MeshShape shape{mesh.vertices, mesh.indices, mesh.influences, {}, mesh.Bounds().Size()};
+  shape.parts.reserve(mesh.parts.size());
+  for (const Mesh::Part& part : mesh.parts) shape.parts.emplace_back(part.firstIndex, part.indexCount);
+  return shape;
+}
+
+Shared<Mesh> MeshShape::Into(const Mesh& mesh) && {
+  auto result = std::make_shared<Mesh>();
+  result->name = mesh.name;
+  result->skeleton = mesh.skeleton;
+  result->bones = mesh.bones;
+  result->vertices = std::move(vertices);
+  result->indices = std::move(indices);
+  result->influences = std::move(influences);
+  for (size_t i = 0; i < parts.size() && i < mesh.parts.size(); ++i) {
+    Mesh::Part& part = result->parts.emplace_back(mesh.parts[i]);
+    part.firstIndex = parts[i].first;
+    part.indexCount = parts[i].second;
+  }
+  result->Changed();
+  return result;
+}
+
+MeshFolds::MeshFolds(const MeshShape& mesh) {
   // Points are numbered in the order of their keys, so that the folds never depend on hashing.
   std::vector<PointKey> keys;
   keys.reserve(mesh.vertices.size());
@@ -321,7 +345,7 @@ MeshFolds::MeshFolds(const Mesh& mesh) {
     if (valid && at[0] != at[1] && at[1] != at[2] && at[0] != at[2]) triangles.push_back(triangle);
   }
   // Beyond its own size a mesh has nothing left worth drawing.
-  const double mostError = glm::length(mesh.Bounds().Size());
+  const double mostError = glm::length(mesh.size);
   for (const auto& [from, to, error] : Folder(points, std::move(kinds), std::move(triangles)).Run(mostError))
     steps.push_back({from, to, error});
 }
@@ -332,16 +356,13 @@ size_t MeshFolds::Within(float error) const {
       steps.begin());
 }
 
-Shared<Mesh> MeshFolds::Fold(const Mesh& mesh, size_t count) const {
+MeshShape MeshFolds::Fold(const MeshShape& mesh, size_t count) const {
   // Where each point ends up: a fold's target may itself be folded later on.
   std::vector<uint32_t> last(points.size());
   std::iota(last.begin(), last.end(), 0u);
   for (size_t i = std::min(count, steps.size()); i-- > 0;) last[steps[i].from] = last[steps[i].to];
 
-  auto result = std::make_shared<Mesh>();
-  result->name = mesh.name;
-  result->skeleton = mesh.skeleton;
-  result->bones = mesh.bones;
+  MeshShape result;
   const bool skinned = !mesh.influences.empty();
   std::vector<uint32_t> remap(mesh.vertices.size(), ~0u);
   // Corners that end up alike in every way become one vertex.
@@ -359,28 +380,26 @@ Shared<Mesh> MeshFolds::Fold(const Mesh& mesh, size_t count) const {
       Append(bytes, mesh.influences[index].bones);
       Append(bytes, mesh.influences[index].weights);
     }
-    const auto [found, isNew] = byValue.try_emplace(bytes, static_cast<uint32_t>(result->vertices.size()));
+    const auto [found, isNew] = byValue.try_emplace(bytes, static_cast<uint32_t>(result.vertices.size()));
     if (isNew) {
-      result->vertices.push_back(vertex);
-      if (skinned) result->influences.push_back(mesh.influences[index]);
+      result.vertices.push_back(vertex);
+      if (skinned) result.influences.push_back(mesh.influences[index]);
     }
     return remap[index] = found->second;
   };
-  for (const Mesh::Part& part : mesh.parts) {
-    Mesh::Part& folded = result->parts.emplace_back(part);
-    folded.firstIndex = static_cast<uint32_t>(result->indices.size());
-    const size_t end = std::min<size_t>(size_t{part.firstIndex} + part.indexCount, mesh.indices.size());
-    for (size_t i = part.firstIndex; i + 2 < end; i += 3) {
+  for (const auto& [first, indexCount] : mesh.parts) {
+    const auto start = static_cast<uint32_t>(result.indices.size());
+    const size_t end = std::min<size_t>(size_t{first} + indexCount, mesh.indices.size());
+    for (size_t i = first; i + 2 < end; i += 3) {
       const std::array<uint32_t, 3> corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
       if (std::ranges::any_of(corners, [&](uint32_t index) { return index >= pointOf.size(); })) continue;
       const std::array<uint32_t, 3> at{last[pointOf[corners[0]]], last[pointOf[corners[1]]],
                                        last[pointOf[corners[2]]]};
       if (at[0] == at[1] || at[1] == at[2] || at[0] == at[2]) continue;
-      for (const uint32_t index : corners) result->indices.push_back(vertexOf(index));
+      for (const uint32_t index : corners) result.indices.push_back(vertexOf(index));
     }
-    folded.indexCount = static_cast<uint32_t>(result->indices.size()) - folded.firstIndex;
+    result.parts.emplace_back(start, static_cast<uint32_t>(result.indices.size()) - start);
   }
-  result->Changed();
   return result;
 }
 
