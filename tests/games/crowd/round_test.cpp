@@ -115,6 +115,22 @@ TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
             0.9f);
 }
 
+// Caught while running among seasoned bots: the crowd that took the leader would lead it, and the camera that
+// follows it, out of the town while "You are out!" is up.
+TEST(KnockOut, ThePlayerWatchesTheTownWhereHeFell) {
+  Drive::Driver game({"crowd", &Register}, {.seed = 7});
+  game.Run(
+      "until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation\nwait 0.4\n"
+      "tap WindowSkinUnlocked/Ok\nuntil page DailyBonus\nwait 0.4\ntap WindowDaily/Get\nuntil page Base\n"
+      "wait 0.3\nset resources.experience 14500\nuntil page LevelUp\nwait 0.4\ntap WindowRankUp/Ok\n"
+      "until page Base\nset longs.peoples 0\nrestart\nuntil page Base\nwait 0.3\ntap Play\nkeydown D\n"
+      "wait 15\nkeyup D\nkeydown S\nuntil page Respawn within 119\nkeyup S");
+  const SceneObject& camera = *Instance<IMainCamera>()->Transform();
+  const Vec3 fell = camera.Position();
+  game.Wait(60);
+  EXPECT_LT(glm::distance(camera.Position(), fell), 5.f);
+}
+
 TEST_F(Round, TheClockCountsEverySecondAndGivesItsNotices) {
   std::vector<int> seconds, notices;
   Testing::Listener hub;

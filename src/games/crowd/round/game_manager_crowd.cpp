@@ -1,5 +1,7 @@
 #include "games/crowd/round/game_manager_crowd.h"
 
+#include "battle/animation/animator_system_base.h"
+#include "battle/bots/ai.h"
 #include "battle/bots/ai_dispatcher.h"
 #include "battle/control/net_player.h"
 #include "battle/control/top_down_controller.h"
@@ -329,6 +331,16 @@ void GameManagerCrowd::EndGame() {
   Counters::Set(kPeoplesBonus, 0);
   worn = nullptr;
   StopRound();
+  // The camera follows the player's leader, which the crowd that took it would otherwise lead out of the town
+  // while the round's last window is up; it stands where the round ended for it, as the bots do.
+  ColliderInfo* leader = currentUnitObjects.empty() ? nullptr : currentUnitObjects.front().Get();
+  if (!leader) return;
+  if (AI* brain = leader->GetAI()) brain->enabled = false;
+  if (PController* controller = leader->pController) {
+    controller->Enable(false);
+    if (Rigidbody* body = controller->GetRigidbody()) body->velocity = Vec3(0);
+    if (AnimatorSystemBase* animation = controller->GetAnimatorSystem()) animation->Move(Vec3(0), 0);
+  }
 }
 
 Routine GameManagerCrowd::Timer(int time) {
