@@ -276,6 +276,24 @@ TEST_F(Round, NamePlatesAtAnEdgeKeepClearOfOneStandingNearIt) {
   EXPECT_TRUE(first.Intersection(second).Empty());
 }
 
+TEST_F(Round, NamePlatesInACornerPointPastEachOther) {
+  StartQuietRound(3);
+  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
+  const Area screen = panel.ScreenArea();
+  const float unit = screen.w / panel.Size().x;
+  const std::vector<PlayerCrowd*> bots = Bots();
+  // Far below the lower left corner, so that all three wait there with their arrows pointing down.
+  for (int i = 0; i < 3; ++i) ShowAt(*bots[i], {screen.x - 60 * unit, screen.y - (900 + 40 * i) * unit});
+  game.Wait(2);
+  for (const PlayerCrowd* bot : bots) {
+    const ItemContextPlayer& plate = PlateOf(*bot);
+    const Vec2 arrow = plate.directionalArrow->GetRect().ScreenArea().Center();
+    for (const PlayerCrowd* other : bots) {
+      if (other != bot) EXPECT_FALSE(PlateOf(*other).GetRect()->ScreenArea().Contains(arrow)) << bot->nick;
+    }
+  }
+}
+
 // A window far wider than the round's column.
 class WideRound : public Round {
  protected:

@@ -120,6 +120,7 @@ void ScreenPointer::Describe(Fields<ScreenPointer>& fields) {
   fields.Base<UIItem>()
       .Optional("offsetUp", &ScreenPointer::offsetUp)
       .Optional("offsetDown", &ScreenPointer::offsetDown)
+      .Optional("arrowReach", &ScreenPointer::arrowReach)
       .Required("rotator", &ScreenPointer::rotator);
 }
 
@@ -179,8 +180,20 @@ void ScreenPointer::SpreadSiblings() const {
     const int axis = rows[edge].axis;
     const float length = item->rectTransform->Size()[axis];
     const float below = item->rectTransform->Pivot()[axis] * length;
-    const float start = item->edge[axis] - below;
-    rows[edge].slots.push_back({item, start, length, low[axis] - below, high[axis] - below, start});
+    float start = item->edge[axis] - below, reach = length;
+    // The arrow, turned to the point, may stick out of the item along the edge.
+    if (const Rect* turning = Rect::Of(item->rotator.Get()); turning && item->arrowReach > 0) {
+      const Vec2 base = item->edge + item->ReachOf(*turning).Center(), way = item->target - base;
+      if (glm::length(way) > 0) {
+        const float tip = base[axis] + way[axis] / glm::length(way) * item->arrowReach;
+        const float under = std::max(0.f, start - tip);
+        reach = std::max(length, tip - start) + under;
+        start -= under;
+      }
+    }
+    const float shift = item->edge[axis] - below - start;
+    rows[edge].slots.push_back(
+        {item, start, reach, low[axis] - below - shift, high[axis] - below - shift, start});
   }
   for (EdgeRow& row : rows) {
     for (const Area& area : standing) row.Block(area);

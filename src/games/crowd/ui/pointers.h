@@ -17,6 +17,7 @@ class ScreenPointer : public UIItem {
   // How far it keeps from the parent's edges, in UI units.
   Vec2 offsetUp{128};    // left and bottom
   Vec2 offsetDown{128};  // right and top
+  float arrowReach = 0;  // how far what the rotator turns reaches from its centre, in UI units
   Handle<SceneObject> rotator;
 
  protected:
