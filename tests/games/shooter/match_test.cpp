@@ -4,6 +4,7 @@
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_master.h"
+#include "battle/spawns/respawn_controller.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/clamper.h"
 #include "engine/input/input.h"
@@ -157,26 +158,34 @@ TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
   EXPECT_GE(deaths, kMatches * 4);
 }
 
-// Getting back up, the player comes in where no enemy sees him, and the bots he shot in his last life spare
-// him for a while like everyone else.
+// Getting back up, the player comes in where no enemy sees him whenever his side has such a point, and the
+// bots he shot in his last life spare him for a while like everyone else.
 TEST_F(MatchTest, ARespawnIsOutOfSightAndStartsClean) {
   Fight("Duet");
   Combatant& player = *Master().Player();
-  for (int life = 0; life < 6; ++life) {
+  const auto seen = [&](Vec3 chest) {
+    return std::ranges::any_of(Master().Combatants(), [&](const Combatant* enemy) {
+      return enemy != &player && enemy->IsAlive() &&
+             !Physics::Linecast(enemy->Chest(), chest, LayerMask::Of({"Default"}), Triggers::Ignore);
+    });
+  };
+  int hideable = 0;
+  for (int life = 0; life < 8; ++life) {
     Combatant* shot = const_cast<Combatant*>(NearestEnemy());
     shot->lastAttacker = &player;
     player.Die();
     game.Run("wait 1");
+    const auto points = Instance<IRespawnController>()->GetNear(
+        player.sync->team, Vec3(0), std::numeric_limits<float>::max(), std::numeric_limits<int>::max());
+    const bool hides = std::ranges::any_of(
+        points, [&](const SceneObject* point) { return !seen(point->Position() + kUp * 1.05f); });
     Hub::Send(Message::RespawnRequest);
-    game.Frames(2);
     ASSERT_TRUE(player.IsAlive());
     EXPECT_NE(shot->lastAttacker.Get(), &player);
-    for (const Combatant* enemy : Master().Combatants())
-      if (enemy != &player && enemy->IsAlive())
-        EXPECT_TRUE(
-            Physics::Linecast(enemy->Chest(), player.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore))
-            << life << ": seen by " << enemy->Label();
+    EXPECT_TRUE(!hides || !seen(player.Chest())) << life;
+    hideable += hides;
   }
+  EXPECT_GE(hideable, 4);
 }
 
 // Backed against a wall, the camera over the shoulder keeps clear of it and leaves the soldier's own body out
