@@ -1,3 +1,4 @@
+#include "core/data/data_top.h"
 #include "core/interfaces/localization.h"
 #include "engine/platform/display.h"
 #include "engine/render/sprite.h"
@@ -6,6 +7,7 @@
 #include "games/crowd/ui/pointers.h"
 #include "games/crowd/ui/round_panels.h"
 #include "games/crowd/ui/shop_items.h"
+#include "games/crowd/ui/top_items.h"
 #include "games/crowd/ui/transform_mapper.h"
 #include "games/crowd/ui/window_tournament.h"
 #include "ui/items/item_reference_drawer.h"
@@ -124,6 +126,29 @@ TEST_F(Windows, TheDailyBonusFliesIntoTheGoldPillAfterPaying) {
   EXPECT_TRUE(popped);
   EXPECT_EQ(Gold(), 250);
   EXPECT_EQ(flight.Owner()->GetComponent<ItemReferenceUniversalDrawer>()->text->text, "250");
+}
+
+TEST_F(Windows, TheCupsRivalsAreNamedInTheLanguageThePlayerPicks) {
+  game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.5\nexpect hidden Waiting");
+  // Russian names begin with a two-byte letter, English ones with a plain one.
+  const auto rivalsIn = [](SystemLanguage language) {
+    int rivals = 0;
+    for (const DataMember* member :
+         GetData<DataTop>(ReferenceType::Tops, "tops.earnings")->members->Records()) {
+      if (member->isMe) continue;
+      ++rivals;
+      EXPECT_EQ(static_cast<unsigned char>(member->nick.at(0)) >= 0xD0, language == SystemLanguage::Russian)
+          << member->nick;
+    }
+    return rivals;
+  };
+  EXPECT_GT(rivalsIn(SystemLanguage::English), 5);
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::Russian);
+  game.Wait(0.1);
+  EXPECT_GT(rivalsIn(SystemLanguage::Russian), 5);
+  for (const ItemTop* row : Scene::FindComponents<ItemTop>()) {
+    if (!row->dataMember->isMe) EXPECT_EQ(row->nick->text, row->dataMember->nick);
+  }
 }
 
 TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
