@@ -110,11 +110,13 @@ struct QuadBatch::Device {
 QuadBatch::QuadBatch() = default;
 QuadBatch::~QuadBatch() = default;
 
-void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest) {
+void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest,
+                      bool newLifted) {
   Flush();
   viewProjection = newViewProjection;
   viewport = newViewport;
   depthTest = newDepthTest;
+  lifted = newLifted;
   clips.clear();
 }
 
@@ -189,6 +191,9 @@ void QuadBatch::Flush() {
   Gl::Reset(viewport);
   Gl::Switch(GL_DEPTH_TEST, depthTest);
   glDepthMask(GL_FALSE);
+  // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles alike.
+  Gl::Switch(GL_POLYGON_OFFSET_FILL, lifted || !depthTest);
+  glPolygonOffset(-1, -2);
 
   for (const Run& run : runs) {
     if (run.texture) run.texture->Bind();
@@ -208,6 +213,7 @@ void QuadBatch::Flush() {
     FrameRenderer::CountDrawCall();
   }
   glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   Gl::Reset(viewport);
   vertices.clear();
   runs.clear();
