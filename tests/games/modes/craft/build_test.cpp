@@ -134,6 +134,20 @@ TEST_F(CraftTest, TheHintsGoOnceBuiltAndLooked) {
   game.Run("tap 0.5,0.55\nwait 0.2\nexpect visible Start/Hand\nexpect hidden Hints/Build");
 }
 
+// Once a few blocks stand on the ground, the way up is pointed out until the player has taken it. The arrow
+// keys that point up and down, and Page Up and Page Down, step the floor as right and left do.
+TEST_F(CraftTest, TheWayUpIsPointedOutUntilTakenAndTheKeysThatPointSoTakeIt) {
+  for (int i = 0; i < 5; ++i) TapAt({i + 0.5f, 0, 0.5f});
+  game.Run("wait 0.3\nexpect hidden Start/Climb");
+  TapAt({0.5f, 0, 2.5f});
+  game.Run("wait 0.3\nexpect visible Start/Climb");
+  for (const auto& [key, stage] : {std::pair{"Up", 1}, {"PageUp", 2}, {"Down", 1}, {"PageDown", 0}}) {
+    game.Run(fmt::format("key {}\nwait 0.8", key));
+    EXPECT_EQ(Field().stage, stage) << key;
+    game.Run("expect hidden Start/Climb");
+  }
+}
+
 TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
   const float yaw = Rig().Owner()->LocalEuler().y, zoom = Zoom();
   game.Run("drag 0.45,0.5 0.55,0.5");
