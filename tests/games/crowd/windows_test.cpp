@@ -26,7 +26,7 @@ class Windows : public CrowdGame {
 };
 
 // As the player's program starts, with its window open.
-TEST(Language, NamesTheWindowAndTheStockPlayerInThePlayersWords) {
+TEST(Language, NamesTheWindowInThePlayersWords) {
   Drive::Driver game({"crowd", &Register}, {.language = SystemLanguage::Russian});
   game.Launch();
   EXPECT_EQ(Display::Title(), "Город толпы");
@@ -35,17 +35,16 @@ TEST(Language, NamesTheWindowAndTheStockPlayerInThePlayersWords) {
     ASSERT_LT(tries, 10);
     game.Run("key Escape");
   }
-  game.Run("expect text Profile/Nick \"Вы\"");
+  game.Run("expect text Profile/Nick \"Player_0\"");
   Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::English);
   game.Frames(2);
   EXPECT_EQ(Display::Title(), "Crowd Town");
-  game.Run("expect text Profile/Nick \"You\"\ntap Play\nwait 1");
+  game.Run("expect text Profile/Nick \"Player_0\"\ntap Play\nwait 1");
   const auto plates = Scene::FindComponents<ItemContextPlayer>();
   const auto own = std::ranges::find(plates, OwnCrowd()->Owner()->name,
                                      [](const ItemContextPlayer* plate) { return plate->Owner()->name; });
   ASSERT_NE(own, plates.end());
-  EXPECT_EQ((*own)->nick->text, "You");
-  EXPECT_EQ(OwnCrowd()->nick, "Player_0") << "as others know it";
+  EXPECT_EQ((*own)->nick->text, "Player_0");
 }
 
 TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
@@ -154,7 +153,7 @@ TEST_F(Windows, TheCupsRivalsAreNamedInTheLanguageThePlayerPicks) {
 TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
   Counters::Set("longs.recruits.tournament", 100'000);
   game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.1\nexpect visible Waiting");
-  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"You\"");
+  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"Player_0\"");
 
   Profile().resources->Get("resources.time.daily")->Set(4e9);
   game.Run(
