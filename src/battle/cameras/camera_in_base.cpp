@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/pointer.h"
 
 namespace Qavo {
 
@@ -41,10 +42,15 @@ void CameraInBase::Activate(bool on) {
 
 void CameraInBase::OnFrame() {
   if (!chase) {
-    const float drag = Input::KeyHeld(Input::kMouseLeft) ? Input::Axis("Mouse_X") * 100 : 0;
+    // A press on a widget, or a drag over a dialog's slider, is the widget's: it does not turn the scene.
+    const Vec2 mouse = Input::MousePosition();
+    if (Input::KeyDown(Input::kMouseLeft)) turning = !Pointer::IsOverUI(mouse);
+    if (!Input::KeyHeld(Input::kMouseLeft)) turning = false;
+    const float drag = turning ? Input::Axis("Mouse_X") * 100 : 0;
+    turnedByHand += std::abs(drag * Time::Delta());
     Owner()->RotateAround(Owner()->Position(), kUp, (drag + rotationSpeed) * Time::Delta());
     // The wheel turned up, away from the player, narrows the view: the scene comes closer.
-    zoom -= Input::Axis("Mouse_Scroll") * Time::Delta() * zoomSpeed;
+    if (!Pointer::IsOverUI(mouse)) zoom -= Input::Axis("Mouse_Scroll") * Time::Delta() * zoomSpeed;
   }
   if (GetCamera()) camera->fieldOfView = zoom.current;
 }

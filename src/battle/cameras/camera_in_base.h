@@ -23,7 +23,8 @@ class CameraInBase : public MainCameraBase, public ICamera {
   float zoomSpeed = 3;       // degrees a second for a unit of the wheel
   Clamper zoom{30, 45, 60};  // the field of view
   bool mainCamera = true;
-  bool chase = false;  // ignores input and does not turn
+  bool chase = false;      // ignores input and does not turn
+  float turnedByHand = 0;  // degrees the player has dragged it round, in all
 
  private:
   void OnCreated() override;
@@ -33,6 +34,7 @@ class CameraInBase : public MainCameraBase, public ICamera {
 
   Handle<Camera> camera;
   float rotationSpeedSave = 6;
+  bool turning = false;  // the button went down over the scene, not over a widget
 };
 
 }  // namespace Qavo

@@ -5,12 +5,15 @@
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer.h"
+#include "services/effects/ieffects.h"
 #include "services/sounds/isounds.h"
 
 namespace Qavo::Tanks {
 
 void TankOnShow::Describe(Fields<TankOnShow>& fields) {
-  fields.Optional("sound", &TankOnShow::sound)
+  fields.Optional("jumpSound", &TankOnShow::jumpSound)
+      .Optional("sound", &TankOnShow::sound)
+      .Optional("dust", &TankOnShow::dust)
       .Optional("height", &TankOnShow::height)
       .Optional("tilt", &TankOnShow::tilt)
       .Optional("time", &TankOnShow::time)
@@ -46,6 +49,8 @@ void TankOnShow::OnFrame() {
   if (Tapped() && elapsed < 0) {
     elapsed = 0;
     landed = false;
+    ++hops;
+    if (auto* sounds = Instance<ISounds>()) sounds->Play(jumpSound, {Owner()->Position()});
   }
   if (elapsed < 0) return;
   elapsed += Time::Delta();
@@ -57,6 +62,7 @@ void TankOnShow::OnFrame() {
   Owner()->SetLocalRotation(restRotation * Euler(Vec3(rock * tilt, 0, 0)));
   if (t >= 1.f / 3 && !std::exchange(landed, true)) {
     if (auto* sounds = Instance<ISounds>()) sounds->Play(sound, {Owner()->Position()});
+    if (auto* effects = Instance<IEffects>()) effects->Play(dust, Owner()->Position());
   }
   if (t >= 1) elapsed = -1;
 }

@@ -10,11 +10,14 @@ class TankOnShow : public Component {
  public:
   static void Describe(Fields<TankOnShow>& fields);
 
+  int jumpSound = 23;    // played as it springs up
   int sound = 24;        // played as it lands
+  int dust = -1;         // effect where it lands
   float height = 0.35f;  // of the hop
   float tilt = 4;        // degrees it rocks back and forth
   float time = 0.6f;     // seconds the answer takes
   float slop = 12;       // screen pixels a tap may move
+  int hops = 0;          // since the scene began
 
  private:
   void Start() override;

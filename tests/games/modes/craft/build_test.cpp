@@ -97,9 +97,13 @@ TEST_F(CraftTest, OnlyTheCurrentStageIsBuiltOnAndTheOthersFade) {
   EXPECT_EQ(Opacity({0, 1, 0}), 1);
 
   game.Run("key Tab\nwait 0.1");
-  TapAt({0.5f, 0.2f, 0});
+  EXPECT_FALSE(Field().plane->ActiveSelf());
   TapAt({4.5f, 1, 0.5f});
-  EXPECT_EQ(Field().field.size(), 2u) << "the lower cube is out of reach, and the plane is off";
+  EXPECT_TRUE(Field().CubeAt({4, 1, 0})) << "without the grid's lines the plot is built on all the same";
+  Field().PutIntoPull(Field().CubeAt({0, 0, 0}));
+  EXPECT_EQ(Field().field.size(), 3u) << "the lower cube is out of reach";
+  game.Run("key Tab\nwait 0.1");
+  EXPECT_TRUE(Field().plane->ActiveSelf());
   game.Run("key E\nwait 0.1");
   EXPECT_EQ(Opacity({0, 0, 0}), 1);
   game.Run("tap Tools/Fade\ntap Tools/Down\nwait 0.8");
@@ -132,6 +136,20 @@ TEST_F(CraftTest, TheHintsGoOnceBuiltAndLooked) {
   game.Run(
       "expect hidden Start/Hand\nexpect visible Hints/Build\nwheel 2\nwait 0.2\nexpect hidden Hints/Build");
   game.Run("tap 0.5,0.55\nwait 0.2\nexpect visible Start/Hand\nexpect hidden Hints/Build");
+}
+
+// Once a few blocks stand on the ground, the way up is pointed out until the player has taken it. The arrow
+// keys that point up and down, and Page Up and Page Down, step the floor as right and left do.
+TEST_F(CraftTest, TheWayUpIsPointedOutUntilTakenAndTheKeysThatPointSoTakeIt) {
+  for (int i = 0; i < 5; ++i) TapAt({i + 0.5f, 0, 0.5f});
+  game.Run("wait 0.3\nexpect hidden Start/Climb");
+  TapAt({0.5f, 0, 2.5f});
+  game.Run("wait 0.3\nexpect visible Start/Climb");
+  for (const auto& [key, stage] : {std::pair{"Up", 1}, {"PageUp", 2}, {"Down", 1}, {"PageDown", 0}}) {
+    game.Run(fmt::format("key {}\nwait 0.8", key));
+    EXPECT_EQ(Field().stage, stage) << key;
+    game.Run("expect hidden Start/Climb");
+  }
 }
 
 TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {

@@ -8,6 +8,11 @@ void BuildHint::OnFrame() {
   if (!stage) stage = Scene::FindComponent<FieldController>();
   const bool empty = !stage || stage->field.empty();
   if (hand->ActiveSelf() != empty) hand->SetActive(empty);
+  if (climb) {
+    climbed = climbed || (stage && stage->stage != 0);
+    const bool show = !climbed && stage && std::ssize(stage->field) >= climbAfter;
+    if (climb->ActiveSelf() != show) climb->SetActive(show);
+  }
   if (!hints || !hints->ActiveSelf()) return;
   built = built || !empty;
   looked = looked || CameraMoved();

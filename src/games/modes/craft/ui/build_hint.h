@@ -7,15 +7,21 @@
 namespace Qavo::Craft {
 
 // Shows its hand, pointing at the grid, while no block stands on it. The bar of hints stays until the
-// player has built and has turned, tilted, zoomed or moved the camera, and then goes for good.
+// player has built and has turned, tilted, zoomed or moved the camera, and then goes for good. Once a few
+// blocks stand on the ground and the player has not yet left it, it points out the way up a floor.
 class BuildHint : public Component {
  public:
   static void Describe(Fields<BuildHint>& fields) {
-    fields.Required("hand", &BuildHint::hand).Optional("hints", &BuildHint::hints);
+    fields.Required("hand", &BuildHint::hand)
+        .Optional("hints", &BuildHint::hints)
+        .Optional("climb", &BuildHint::climb)
+        .Optional("climbAfter", &BuildHint::climbAfter);
   }
 
   Handle<SceneObject> hand;
   Handle<SceneObject> hints;
+  Handle<SceneObject> climb;
+  int climbAfter = 6;  // blocks
 
  private:
   void OnFrame() override;
@@ -24,7 +30,7 @@ class BuildHint : public Component {
   Handle<FieldController> stage;
   Handle<FixedCamera> rig;
   std::optional<std::array<float, 6>> startPose;
-  bool built = false, looked = false;
+  bool built = false, looked = false, climbed = false;
 };
 
 }  // namespace Qavo::Craft
