@@ -97,9 +97,13 @@ TEST_F(CraftTest, OnlyTheCurrentStageIsBuiltOnAndTheOthersFade) {
   EXPECT_EQ(Opacity({0, 1, 0}), 1);
 
   game.Run("key Tab\nwait 0.1");
-  TapAt({0.5f, 0.2f, 0});
+  EXPECT_FALSE(Field().plane->ActiveSelf());
   TapAt({4.5f, 1, 0.5f});
-  EXPECT_EQ(Field().field.size(), 2u) << "the lower cube is out of reach, and the plane is off";
+  EXPECT_TRUE(Field().CubeAt({4, 1, 0})) << "without the grid's lines the plot is built on all the same";
+  Field().PutIntoPull(Field().CubeAt({0, 0, 0}));
+  EXPECT_EQ(Field().field.size(), 3u) << "the lower cube is out of reach";
+  game.Run("key Tab\nwait 0.1");
+  EXPECT_TRUE(Field().plane->ActiveSelf());
   game.Run("key E\nwait 0.1");
   EXPECT_EQ(Opacity({0, 0, 0}), 1);
   game.Run("tap Tools/Fade\ntap Tools/Down\nwait 0.8");
