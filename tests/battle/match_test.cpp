@@ -1,6 +1,7 @@
 #include "battle/combat/damageable_object.h"
 #include "battle/combat/hp_processors.h"
 #include "battle/weapons/weapon_behavior.h"
+#include "engine/physics3d/physics.h"
 #include "match_fixture.h"
 
 namespace Qavo {
@@ -97,6 +98,91 @@ TEST_F(MatchTest, ABotWalksRoundTheScreenAndKillsAPlayerWhoComesBack) {
   Instance<GameRules>()->Processor()->OnEndGame();
   game.Wait(8);
   EXPECT_FALSE(Player().IsAlive());
+}
+
+// Bots that hold their fire, so that only their feet are watched.
+class BotMoves : public MatchTest {
+ protected:
+  static bool Seen(const Combatant& from, const Combatant& unit) {
+    return !Physics::Linecast(from.Chest(), unit.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore);
+  }
+  // The game begins with the player and the bot where they are put.
+  Combatant& Begin(Rules rules, int players) {
+    Connector().bot.reaction = {99, 99};
+    Join(rules, players, 90);
+    EXPECT_TRUE(UntilPhase(GamePhase::Game, 3.1));
+    return *Master().Combatants().at(1);
+  }
+};
+
+// Seen from afar, a bot weaves on its way in. Hit, it steps out of sight behind the screen's end, and a
+// moment later comes out again.
+TEST_F(BotMoves, ABotWeavesOnItsWayInAndTakesCoverWhenHit) {
+  Combatant& bot = Begin(Rules::Deathmatch, 2);
+  Player().Owner()->SetPosition({0, 0, -9});
+  bot.Owner()->SetPosition({17, 0, -24});
+  game.Frames(2);
+  const Vec3 start = bot.Owner()->Position(), line = Normalized(Flat(Player().Chest() - bot.Chest()));
+  float aside = 0;
+  while (glm::distance(bot.Chest(), Player().Chest()) > 17 && Time::Now() < 30) {
+    game.Frames();
+    const Vec3 gone = Flat(bot.Owner()->Position() - start);
+    aside = std::max(aside, glm::length(gone - line * glm::dot(gone, line)));
+  }
+  EXPECT_GT(aside, 0.8f);
+
+  bot.Owner()->SetPosition({17, 0, 1});
+  game.Frames(2);
+  ASSERT_TRUE(Seen(Player(), bot));
+  bot.hitPoints->Damage(Player().ID(), ColliderType::Body, 10);
+  EXPECT_TRUE(Until([&] { return !Seen(Player(), bot); }, 2));
+  EXPECT_LT(glm::distance(bot.Owner()->Position(), Vec3(17, 0, 1)), 6);
+  EXPECT_TRUE(Until([&] { return Seen(Player(), bot); }, 6)) << "it comes back to fight";
+}
+
+// Within range it strafes to and fro rather than stand still.
+TEST_F(BotMoves, ABotStrafesWithinRange) {
+  Combatant& bot = Begin(Rules::Deathmatch, 2);
+  Player().Owner()->SetPosition({0, 0, -9});
+  bot.Owner()->SetPosition({0, 0, -19});
+  int moving = 0, frames = 0, turns = 0;
+  Vec3 last = bot.Owner()->Position(), step{0};
+  for (const double end = Time::Now() + 8; Time::Now() < end; ++frames) {
+    game.Frames();
+    const Vec3 now = bot.Owner()->Position(), gone = Flat(now - last);
+    if (glm::length(gone) > 0.02f) {
+      ++moving;
+      turns += glm::dot(gone, step) < 0;
+      step = gone;
+    }
+    last = now;
+  }
+  EXPECT_GT(moving, frames * 3 / 4);
+  EXPECT_GE(turns, 4) << "to and fro";
+}
+
+// Three bots who see the player and one of his side a little farther off do not all go for the player.
+TEST_F(BotMoves, BotsShareTheirEnemiesOut) {
+  Begin(Rules::TeamDeathmatch, 6);
+  std::vector<Combatant*> friends, enemies;
+  for (Combatant* unit : Master().Combatants())
+    if (unit != &Player()) (Master().AreEnemies(Player(), *unit) ? enemies : friends).push_back(unit);
+  ASSERT_EQ(enemies.size(), 3u);
+  ASSERT_EQ(friends.size(), 2u);
+  Player().Owner()->SetPosition({0, 0, -10});
+  for (int i = 0; i < 2; ++i) {
+    friends[i]->Owner()->SetPosition({i ? 8.f : -8.f, 0, -14});
+    friends[i]->GetComponent<BotDriver>()->skill.moves = false;
+  }
+  for (int i = 0; i < 3; ++i) enemies[i]->Owner()->SetPosition({2.f * static_cast<float>(i - 1), 0, -3});
+  game.Wait(3);
+  int ganged = 0;
+  for (const double end = Time::Now() + 6; Time::Now() < end;) {
+    game.Frames();
+    ganged += std::ranges::all_of(
+        enemies, [](const Combatant* unit) { return unit->GetComponent<BotDriver>()->Enemy() == &Player(); });
+  }
+  EXPECT_EQ(ganged, 0);
 }
 
 TEST_F(MatchTest, AnEnemyUnderTheCrosshairIsHighlightedAndShotAtAfterASecondOfZoom) {

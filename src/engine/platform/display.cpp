@@ -183,6 +183,12 @@ std::string Display::GraphicsDeviceName() {
 
 SDL_Window* Display::NativeWindow() { return window; }
 
+void Display::SetTitle(const std::string& title) {
+  if (window) SDL_SetWindowTitle(window, title.c_str());
+}
+
+std::string Display::Title() { return window ? SDL_GetWindowTitle(window) : ""; }
+
 unsigned Display::ContextNumber() { return contextNumber; }
 
 Vec2 Screen::WindowSize() { return Vec2(screenSize.width, screenSize.height); }

@@ -45,6 +45,10 @@ void SetVsync(bool on);
 // frame's corner).
 Vec2 WindowToScreen(Vec2 point);
 
+// What the window's title bar shows; empty while closed, and setting it then does nothing.
+void SetTitle(const std::string& title);
+std::string Title();
+
 std::string GraphicsDeviceName();  // empty while closed
 SDL_Window* NativeWindow();        // null while closed
 

@@ -135,4 +135,18 @@ void SafeArea::OnFrame() {
   GetRect().SetAnchors(safe.Min() / Screen::Size(), safe.Max() / Screen::Size());
 }
 
+void WindowArea::Describe(Fields<WindowArea>& fields) {
+  fields.Optional("left", &WindowArea::left)
+      .Optional("right", &WindowArea::right)
+      .Optional("bottom", &WindowArea::bottom)
+      .Optional("top", &WindowArea::top);
+}
+
+void WindowArea::OnFrame() {
+  const Area frame = Screen::Frame();
+  const Vec2 size = Screen::Size(), low = -frame.Min() / size,
+             high = (Screen::WindowSize() - frame.Min()) / size;
+  GetRect().SetAnchors({left ? low.x : 0, bottom ? low.y : 0}, {right ? high.x : 1, top ? high.y : 1});
+}
+
 }  // namespace Engine

@@ -94,6 +94,20 @@ class ReachWindow : public Widget {
   void Influence(WidgetState& state) const override { state.reachesWindow = true; }
 };
 
+// Stretches its rectangle, whose parent covers the screen, past a framed screen to the window's edges on the
+// sides it names, and lets what is on and below it draw there: pointers at what the camera shows beyond the
+// frame. On a screen that fills the window it is the parent's rectangle.
+class WindowArea : public ReachWindow {
+ public:
+  static void Describe(Fields<WindowArea>& fields);
+
+  bool left = true, right = true, bottom = true, top = true;
+
+ private:
+  void OnEnabled() override { OnFrame(); }
+  void OnFrame() override;
+};
+
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
 class SafeArea : public Widget {
  private:

@@ -47,8 +47,8 @@ std::vector<VisibleWidget> VisibleWidgets() {
 
 void RegisterWidgets() {
   constexpr int kAfterInput = 10;
-  Types::Register<Rect, Canvas, CanvasScaler, WorldCanvas, CanvasGroup, Clip, ReachWindow, SafeArea, Image,
-                  Text, Motion>();
+  Types::Register<Rect, Canvas, CanvasScaler, WorldCanvas, CanvasGroup, Clip, ReachWindow, WindowArea,
+                  SafeArea, Image, Text, Motion>();
   Types::Register<Row, Column, Grid, LayoutElement, ContentFitter>();
   Types::Register<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView, PointerEvents>();
   Scene::AddSystem(Phase::Input, Pointer::Dispatch, kAfterInput);

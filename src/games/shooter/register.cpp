@@ -18,6 +18,7 @@
 #include "games/shooter/ui/hangar/window_login.h"
 #include "games/shooter/ui/hangar/window_shop.h"
 #include "games/shooter/ui/item_shop.h"
+#include "games/shooter/ui/match/feedback.h"
 #include "games/shooter/ui/match/hud_panels.h"
 #include "games/shooter/ui/match/indicators.h"
 #include "games/shooter/ui/match/item_context.h"
@@ -42,14 +43,14 @@ void Register() {
                   ItemCustomizationSlot, SkinSelector, WindowCloakroom, ButtonToBattle, WindowMode, ItemMap,
                   WindowGlobalMap, WindowLoading>();
   // The match.
-  Types::Register<Crosshair, PanelCrosshair, PanelDamage, PlayerParameter, Ammunition, BattleInfo,
-                  PanelControls, PanelWaiting, TeamMatchOnly, FreeForAllOnly, MatchKeys, MatchPause,
-                  TouchStick, WindowBattleStack, ItemStackElement, WindowSlots, PanelWeapons,
-                  ItemWeaponBattle, PanelBattleChat, ItemBattleChat, WindowIndicators, Damage, LoginContext,
-                  HitPointsContext, InteractiveButtonContext, InteractiveTimer, InteractiveItemController,
-                  ButtonContext, ItemContextEnabler, WindowResult, ItemTeamPlayer, ItemResult,
-                  WindowBattleMenu, WindowAnnoncement, WindowBattleAchievements, WindowBattleRankSystem,
-                  ItemFrag, WindowBattleInformation, WindowCamera, PanelPlayers>();
+  Types::Register<
+      Crosshair, PanelCrosshair, PanelDamage, PlayerParameter, Ammunition, BattleInfo, PanelControls,
+      PanelWaiting, TeamMatchOnly, FreeForAllOnly, MatchKeys, MatchPause, TouchStick, WindowBattleStack,
+      ItemStackElement, WindowSlots, PanelWeapons, ItemWeaponBattle, PanelBattleChat, ItemBattleChat,
+      WindowIndicators, Damage, LoginContext, HitPointsContext, InteractiveButtonContext, InteractiveTimer,
+      InteractiveItemController, ButtonContext, ItemContextEnabler, WindowResult, ItemTeamPlayer, ItemResult,
+      WindowBattleMenu, WindowAnnoncement, WindowBattleAchievements, WindowBattleRankSystem, ItemFrag,
+      WindowBattleInformation, WindowCamera, PanelPlayers, HitMarker, DamageDirection>();
 }
 
 }  // namespace Qavo::Shooter

@@ -7,6 +7,7 @@
 #include "engine/content/content_roots.h"
 #include "engine/content/templates.h"
 #include "engine/platform/device.h"
+#include "engine/platform/display.h"
 #include "engine/platform/settings_store.h"
 #include "engine/widgets/text.h"
 
@@ -49,7 +50,15 @@ void Localization::OnCreated() {
   });
 }
 
-void Localization::Start() { Registry::AddSubscriber(StaticType::UI, this); }
+void Localization::Start() {
+  Registry::AddSubscriber(StaticType::UI, this);
+  NameWindow();
+}
+
+void Localization::NameWindow() const {
+  if (const auto title = localizedKeys.find(kTitleKey); title != localizedKeys.end())
+    Display::SetTitle(title->second);
+}
 
 void Localization::ReadTexts(const std::string& file, const Json& texts) {
   Reader reader(file);
@@ -111,6 +120,7 @@ SystemLanguage Localization::StartLanguage() const {
 void Localization::SetSystemLanguage(SystemLanguage newLanguage) {
   SettingsStore::SetString(kChosenLanguage, NameOf(newLanguage));
   Init(newLanguage);
+  NameWindow();
   Text::RefreshTranslations();
   Event(Message::TranslateAll);
 }

@@ -13,7 +13,7 @@ namespace Qavo {
 //   {"label_free": ["Free", "Бесплатно"], "label_logo": "Qavo"}
 // with one text for each of `availableLanguages`, or one for all. A game's text replaces a common one of its
 // key. The language starts as the one the player last picked, or else the device's; one that is not available
-// shows English.
+// shows English. The game's title, the text "game_title" where it has one, names the window in that language.
 class Localization : public StaticBehaviour, public ILocalization {
  public:
   // Labels are created and destroyed by the handlers of a language change.
@@ -48,6 +48,9 @@ class Localization : public StaticBehaviour, public ILocalization {
   void Start() override;
   void ReadTexts(const std::string& file, const Json& texts);
   void Init(SystemLanguage newLanguage);
+  void NameWindow() const;
+
+  static constexpr std::string_view kTitleKey = "game_title";
   SystemLanguage StartLanguage() const;
 
   SystemLanguage language = SystemLanguage::Russian;

@@ -16,7 +16,7 @@ namespace Qavo::Crowd {
 // The real game, on its menu after a first launch.
 class CrowdGame : public testing::Test {
  protected:
-  CrowdGame() {
+  explicit CrowdGame(Drive::Options options = {}) : game({"crowd", &Register}, std::move(options)) {
     game.Run("until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation");
     BackToMenu();
   }
@@ -59,7 +59,7 @@ class CrowdGame : public testing::Test {
     while (crowd.Count() < size) ASSERT_TRUE(crowd.recruiter->SetMine(NewNeutral(), false));
   }
 
-  Drive::Driver game{{"crowd", &Register}};
+  Drive::Driver game;
 };
 
 }  // namespace Qavo::Crowd

@@ -5,6 +5,7 @@
 #include "core/interfaces/localization.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics3d/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "games/crowd/crowd_fixture.h"
@@ -23,6 +24,29 @@ namespace {
 
 class Round : public CrowdGame {
  protected:
+  using CrowdGame::CrowdGame;
+
+  // Moves a crowd's leader so that the point its name plate follows will be seen at that screen point, once
+  // its model has caught up with it.
+  static void ShowAt(PlayerCrowd& crowd, Vec2 screen) {
+    const Ray ray = Instance<IMainCamera>()->GetCamera()->ScreenPointToRay(screen);
+    const Vec3 seen = ray.At((crowd.root->Position().y - ray.origin.y) / ray.direction.y);
+    const Vec3 shift = seen - crowd.root->Position();
+    crowd.Owner()->SetPosition(crowd.Owner()->Position() + Vec3(shift.x, 0, shift.z));
+  }
+
+  static const ItemContextPlayer& PlateOf(const PlayerCrowd& crowd) {
+    const auto plates = Scene::FindComponents<ItemContextPlayer>();
+    return **std::ranges::find(plates, crowd.Owner()->name,
+                               [](const ItemContextPlayer* plate) { return plate->Owner()->name; });
+  }
+
+  static std::vector<PlayerCrowd*> Bots() {
+    std::vector<PlayerCrowd*> bots;
+    for (PlayerCrowd* crowd : Manager().GetPlayers())
+      if (!crowd->isMine) bots.push_back(crowd);
+    return bots;
+  }
   // Lays a bonus under the player's leader, and gives it time to be taken.
   void Take(const std::string& bonus) {
     Instantiate(Resources::LoadTemplate("Prefabs/Bonuses/" + bonus), OwnCrowd()->Owner()->Position(), Quat());
@@ -217,6 +241,86 @@ TEST_F(Round, NamePlatesWaitingAtAnEdgeStandApart) {
     for (size_t j = i + 1; j < plates.size(); ++j)
       EXPECT_TRUE(plates[i].Intersection(plates[j]).Empty()) << i << " " << j;
   }
+}
+
+TEST_F(Round, NamePlatesAtAnEdgeKeepClearOfOneStandingNearIt) {
+  StartQuietRound(3);
+  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
+  const Area screen = panel.ScreenArea();
+  const float unit = screen.w / panel.Size().x;
+  const std::vector<PlayerCrowd*> bots = Bots();
+  ASSERT_EQ(bots.size(), 3u);
+  // One crowd is seen just inside the left edge; two wait beyond it, one at its height and one a little
+  // above.
+  const float height = screen.y + screen.h * 0.45f;
+  ShowAt(*bots[0], {screen.x + 110 * unit, height});
+  ShowAt(*bots[1], {screen.x - 300 * unit, height});
+  ShowAt(*bots[2], {screen.x - 300 * unit, height + 40 * unit});
+  game.Wait(2);
+  const ItemContextPlayer& standing = PlateOf(*bots[0]);
+  ASSERT_TRUE(standing.nick->Owner()->Active());
+  const Area plate = standing.GetRect()->ScreenArea();
+  // The name as drawn, centred in its rectangle.
+  Area nick = standing.nick->GetRect().ScreenArea();
+  const float words = *standing.nick->ContentSize(0) * nick.w / standing.nick->GetRect().Width();
+  nick = {nick.Center().x - words / 2, nick.y, words, nick.h};
+  const Area covered = Area::Between(glm::min(plate.Min(), nick.Min()), glm::max(plate.Max(), nick.Max()));
+  const Area first = PlateOf(*bots[1]).GetRect()->ScreenArea(),
+             second = PlateOf(*bots[2]).GetRect()->ScreenArea();
+  EXPECT_FALSE(PlateOf(*bots[1]).nick->Owner()->Active());
+  for (const Area& waiting : {first, second}) {
+    EXPECT_LT(waiting.x, plate.x) << "at the edge";
+    EXPECT_TRUE(waiting.Intersection(covered).Empty());
+    EXPECT_EQ(waiting.Intersection(screen), waiting);
+  }
+  EXPECT_TRUE(first.Intersection(second).Empty());
+}
+
+TEST_F(Round, NamePlatesInACornerPointPastEachOther) {
+  StartQuietRound(3);
+  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
+  const Area screen = panel.ScreenArea();
+  const float unit = screen.w / panel.Size().x;
+  const std::vector<PlayerCrowd*> bots = Bots();
+  // Far below the lower left corner, so that all three wait there with their arrows pointing down.
+  for (int i = 0; i < 3; ++i) ShowAt(*bots[i], {screen.x - 60 * unit, screen.y - (900 + 40 * i) * unit});
+  game.Wait(2);
+  for (const PlayerCrowd* bot : bots) {
+    const ItemContextPlayer& plate = PlateOf(*bot);
+    const Vec2 arrow = plate.directionalArrow->GetRect().ScreenArea().Center();
+    for (const PlayerCrowd* other : bots) {
+      if (other != bot) EXPECT_FALSE(PlateOf(*other).GetRect()->ScreenArea().Contains(arrow)) << bot->nick;
+    }
+  }
+}
+
+// A window far wider than the round's column.
+class WideRound : public Round {
+ protected:
+  WideRound() : Round(Drive::Options{.size = Resolution{2400, 800}}) {}
+};
+
+TEST_F(WideRound, NamePlatesFollowCrowdsOutToTheWindowsEdges) {
+  StartQuietRound(3);
+  game.Wait(3);
+  const Area frame = Screen::Frame();
+  ASSERT_LT(frame.w * 3, Screen::WindowSize().x);
+  // In screen pixels, from the column's lower left corner.
+  const float left = -frame.x, right = Screen::WindowSize().x - frame.x, height = frame.h * 0.45f;
+  const std::vector<PlayerCrowd*> bots = Bots();
+  ShowAt(*bots[0], {right - 300, height});  // in view, well right of the column
+  ShowAt(*bots[1], {right + 300, height});  // beyond the window's right edge
+  ShowAt(*bots[2], {left - 300, height});   // and beyond its left
+  game.Wait(2);
+  const ItemContextPlayer& seen = PlateOf(*bots[0]);
+  EXPECT_TRUE(seen.nick->Owner()->Active());
+  EXPECT_NEAR(seen.GetRect()->ScreenArea().Center().x, right - 300, 2);
+  const Area atRight = PlateOf(*bots[1]).GetRect()->ScreenArea();
+  const Area atLeft = PlateOf(*bots[2]).GetRect()->ScreenArea();
+  EXPECT_GT(atRight.x, right - 150);
+  EXPECT_LE(atRight.Max().x, right);
+  EXPECT_LT(atLeft.Max().x, left + 150);
+  EXPECT_GE(atLeft.x, left);
 }
 
 TEST_F(Round, BotsAreNamedInThePlayersLanguage) {

@@ -1,6 +1,9 @@
+#include "core/interfaces/localization.h"
+#include "engine/platform/display.h"
 #include "engine/render/sprite.h"
 #include "games/crowd/crowd_fixture.h"
 #include "games/crowd/ui/coin_flight.h"
+#include "games/crowd/ui/pointers.h"
 #include "games/crowd/ui/round_panels.h"
 #include "games/crowd/ui/shop_items.h"
 #include "games/crowd/ui/transform_mapper.h"
@@ -19,6 +22,29 @@ class Windows : public CrowdGame {
     game.Run("until page Result\nwait 0.4");
   }
 };
+
+// As the player's program starts, with its window open.
+TEST(Language, NamesTheWindowAndTheStockPlayerInThePlayersWords) {
+  Drive::Driver game({"crowd", &Register}, {.language = SystemLanguage::Russian});
+  game.Launch();
+  EXPECT_EQ(Display::Title(), "Город толпы");
+  game.Run("until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation");
+  for (int tries = 0; game.Wait(0.3), game.CurrentPage() != Page::Base; ++tries) {
+    ASSERT_LT(tries, 10);
+    game.Run("key Escape");
+  }
+  game.Run("expect text Profile/Nick \"Вы\"");
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::English);
+  game.Frames(2);
+  EXPECT_EQ(Display::Title(), "Crowd Town");
+  game.Run("expect text Profile/Nick \"You\"\ntap Play\nwait 1");
+  const auto plates = Scene::FindComponents<ItemContextPlayer>();
+  const auto own = std::ranges::find(plates, OwnCrowd()->Owner()->name,
+                                     [](const ItemContextPlayer* plate) { return plate->Owner()->name; });
+  ASSERT_NE(own, plates.end());
+  EXPECT_EQ((*own)->nick->text, "You");
+  EXPECT_EQ(OwnCrowd()->nick, "Player_0") << "as others know it";
+}
 
 TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
   WinARound();
@@ -103,7 +129,7 @@ TEST_F(Windows, TheDailyBonusFliesIntoTheGoldPillAfterPaying) {
 TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
   Counters::Set("longs.recruits.tournament", 100'000);
   game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.1\nexpect visible Waiting");
-  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"Player_0\"");
+  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"You\"");
 
   Profile().resources->Get("resources.time.daily")->Set(4e9);
   game.Run(

@@ -15,6 +15,8 @@ class GreedyPlayer {
   void PlayUntilMarket() {
     const ReferenceFarm& design = *Player::Farm()->Reference();
     while (Player::Slots()->FilledCount() < design.marketOpensAt && seconds < 7200) Second();
+    marketBeds = seconds;
+    longestWaitForBeds = longestWait;
     for (int64_t wait = 0; wait < design.timeMarketOpens->seconds; ++wait) Second();
   }
 
@@ -24,7 +26,9 @@ class GreedyPlayer {
   int seconds = 0;
   int firstCollection = 0, firstAutomation = 0;
   int longestWait = 0;  // for a new bed or bonus, from the first collection to the market
-  int longestDull = 0;  // without a new bed, bonus or faster or richer crop
+  int marketBeds = 0, longestWaitForBeds = 0;  // when the beds that the market asks for are planted, and
+                                               // the longest wait until then
+  int longestDull = 0;                         // without a new bed, bonus or faster or richer crop
 
   void Second() {
     ++seconds;
@@ -111,17 +115,29 @@ TEST_F(FarmTest, AGreedyPlayerIsKeptBusyInEverySeasonAndEachIsNoSlower) {
         season, player.firstCollection, player.firstAutomation, player.longestWait, player.seconds,
         Player::Seeds()->value + Player::Farm()->SeasonSeeds());
     EXPECT_LE(player.firstCollection, 30) << season;
-    EXPECT_LE(player.firstAutomation, 3 * 60) << season;
+    // Collecting by hand is the lesson of the first minute, not of the first five.
+    EXPECT_LE(player.firstAutomation, 30) << season;
     EXPECT_LE(player.longestWait, 4 * 60) << season;
     if (season > 2) EXPECT_LE(player.seconds, seasons[season - 2].seconds) << season;
   }
   EXPECT_LE(seasons[0].seconds, 45 * 60);
-  EXPECT_GE(seasons[0].seconds, 15 * 60);
+  EXPECT_GE(seasons[0].seconds, 12 * 60);
   EXPECT_LT(seasons[1].seconds, seasons[0].seconds / 2);
 }
 
+// A steady player's first season meets no lull on the way to the market's beds: each bed, farmhand and
+// bonus costs a little more of the garden's income than the one before.
+TEST_F(FarmTest, ASteadyPlayerMeetsNoLullOnTheWayToTheMarketsBeds) {
+  GreedyPlayer player(Payer(), 5);
+  player.PlayUntilMarket();
+  fmt::print("first season: farmhand at {} s, the market's beds at {} s after waits of {} s at most\n",
+             player.firstAutomation, player.marketBeds, player.longestWaitForBeds);
+  EXPECT_LE(player.marketBeds, 15 * 60);
+  EXPECT_LE(player.longestWaitForBeds, 150);
+}
+
 // A steady player, a move every five seconds, through the first hour and the seasons it holds.
-TEST_F(FarmTest, ASteadyPlayerMeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
+TEST_F(FarmTest, ASteadyPlayerMeetsSomethingNewEveryThreeMinutesOfTheFirstHour) {
   GreedyPlayer player(Payer(), 5);
   int seasons = 1;
   const ReferenceFarm& design = *Player::Farm()->Reference();
@@ -139,7 +155,7 @@ TEST_F(FarmTest, ASteadyPlayerMeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
              player.longestWait, player.longestDull);
   EXPECT_GE(seasons, 2);
   EXPECT_LE(player.longestWait, 10 * 60);
-  EXPECT_LE(player.longestDull, 5 * 60);
+  EXPECT_LE(player.longestDull, 3 * 60);
 }
 
 TEST_F(FarmTest, HugeAmountsShowAndSurviveARestart) {

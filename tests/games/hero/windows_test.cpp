@@ -1,11 +1,14 @@
 #include <set>
 
 #include "core/data/profile_base.h"
+#include "drive/targets.h"
 #include "games/hero/data/reference_weapons.h"
 #include "games/hero/ui/gift_windows.h"
 #include "games/hero/ui/skins.h"
 #include "games/hero/ui/window_fortune_hero.h"
 #include "hero_fixture.h"
+#include "services/sounds/sounds.h"
+#include "support/world.h"
 
 namespace Qavo::Hero {
 namespace {
@@ -77,6 +80,42 @@ TEST_F(HeroWindows, AGiftSavedWhileItsCoinsFlyIsKeptWhole) {
   game.Run("tap Gift/Open\nuntil page ChestOpen\nwait 0.4\ntap Lid\nwait 0.6");
   Instance<ProfileBase>()->SaveImmediate();  // an autosave, with most coins still in the air
   game.Run(fmt::format("kill\nwait 1\nexpect record resources.gold == {}", before + 75));
+}
+
+TEST_F(HeroWindows, ARunThatSetsTheBestIsCheeredOnceAndOnlyThen) {
+  const auto lose = [this](int64_t best, int score) {
+    game.Run(fmt::format("set longs.score.best {}", best));
+    game.StartRun();
+    GameController::Instance()->AddPoints(score);
+    game.Hero()->OnHitByMill();
+    game.Run("until page Result\nwait 0.6");
+  };
+  Testing::LogCapture log;
+  Instance<Sounds>()->debug = true;
+  const auto cheers = [&] { return log.Count("Play Sound: Win"); };
+  const auto flourish = [] { return !Drive::Matches("WindowResult/Confetti").empty(); };
+
+  lose(4, 9);
+  game.Run("expect visible NewTop\nexpect text Top/Value 9");
+  EXPECT_TRUE(flourish());
+  EXPECT_EQ(cheers(), 1);
+  // Back from the gift the record still stands, but it is not cheered again.
+  game.Run("tap Gift/Open\nuntil page ChestOpen\nwait 0.4\ntap Lid\nuntil page Result within 6\nwait 0.5");
+  game.Run("expect visible NewTop");
+  EXPECT_FALSE(flourish());
+  EXPECT_EQ(cheers(), 1);
+  game.Run("tap Again\nuntil page Base\nwait 0.6");
+
+  for (const int64_t best : {9, 20}) {  // equalled, or not reached
+    lose(best, 9);
+    game.Run("expect hidden NewTop");
+    EXPECT_FALSE(flourish()) << best;
+    game.Run("tap Again\nuntil page Base\nwait 0.6");
+  }
+  lose(0, 1);
+  game.Run("expect visible NewTop");
+  EXPECT_TRUE(flourish());
+  EXPECT_EQ(cheers(), 2);
 }
 
 TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {

@@ -40,7 +40,7 @@ TEST_F(Dormant, WindowsShowWhatTheirRequestsName) {
   DataPermanentBonus* bonus = Profile().permanentBonuses->Get("permanentBonuses.engines");
   bonus->grade = 3;
   Open("WindowGrade", Page::CongratulationReward, bonus);
-  game.Run("expect text WindowGrade/About \"Ships sail 10% faster\"");
+  game.Run("expect text WindowGrade/About \"Ships sail 30% faster\"");
 }
 
 TEST_F(Dormant, SpareItemsCanBeMadeAndTheGradeCellBuysItsBonus) {

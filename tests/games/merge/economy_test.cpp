@@ -18,9 +18,10 @@ class GreedyPlayer : public NewHarbour {
   }
 
   int scrapped = 0;
-  bool buysUpgrades = false;  // the gold ones, as soon as they are paid for
-  double longestDull = 0;     // without a new ship, captain level or upgrade
-  double longestWait = 0;     // between two upgrades
+  bool buysUpgrades = false;   // the gold ones, as soon as they are paid for
+  double longestDull = 0;      // without a new ship, captain level or upgrade
+  double longestWait = 0;      // between two upgrades
+  double weakestUpgrade = 10;  // the least that one raised the income by, as a factor
 
   // Plays for that long, noting what is new.
   void PlayFor(double seconds) {
@@ -48,7 +49,12 @@ class GreedyPlayer : public NewHarbour {
       const ReferenceBonusGrade* next = bonus->NextGrade();
       if (!next || !next->price || next->price->resourceId != "resources.gold") continue;
       if (!next->price->Check(Instance<IPayer>(StaticType::ProfileCommon))) continue;
+      const double before = Board()->EarningInSecond();
       if (!bonus->Buy(Instance<IPayer>(StaticType::ProfileCommon))) continue;
+      // The lighthouse pays only while the player is away.
+      if (const double after = Board()->EarningInSecond(); before > 0 && after != before) {
+        weakestUpgrade = std::min(weakestUpgrade, after / before);
+      }
       longestWait = std::max(longestWait, Time::Now() - lastUpgrade);
       lastUpgrade = Time::Now();
       News();
@@ -114,21 +120,23 @@ TEST_F(GreedyPlayer, MeetsANewShipEveryFewMinutesAndIsNeverStuck) {
   EXPECT_EQ(scrapped, 0) << "the berths come too slowly";
 }
 
-// The same player, who now also buys the gold upgrades, through the first hour.
+// The same player, who now also buys the gold upgrades, through the first hour. Each of them must show in his
+// income: ships double it every few minutes, so a grade that adds a few percent goes unnoticed.
 TEST_F(GreedyPlayer, MeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
   buysUpgrades = true;
   PlayFor(3600);
   fmt::print(
-      "an hour: ship {}, {} s at most without news, {} s at most between upgrades\n",
+      "an hour: ship {}, {} s at most without news, {} s at most between upgrades, the weakest x{:.3f}\n",
       [&] {
         int64_t best = 0;
         for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l)
           if (Unit(l).ownNumber > 0) best = l;
         return best;
       }(),
-      longestDull, longestWait);
+      longestDull, longestWait, weakestUpgrade);
   EXPECT_LE(longestDull, 5 * 60);
   EXPECT_LE(longestWait, 10 * 60);
+  EXPECT_GE(weakestUpgrade, 1.05);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
+#include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
+#include "battle/spawns/respawn_controller.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/clamper.h"
 #include "engine/input/input.h"
@@ -18,6 +20,7 @@
 #include "games/shooter/diffuse_changer.h"
 #include "games/shooter/net_adapters.h"
 #include "games/shooter/shooter_fixture.h"
+#include "games/shooter/ui/match/feedback.h"
 #include "games/shooter/ui/match/hud_panels.h"
 #include "games/shooter/ui/match/indicators.h"
 #include "games/shooter/ui/match/item_context.h"
@@ -157,25 +160,76 @@ TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
   EXPECT_GE(deaths, kMatches * 4);
 }
 
-// Getting back up, the player comes in where no enemy sees him, and the bots he shot in his last life spare
-// him for a while like everyone else.
+// Getting back up, the player comes in where no enemy sees him whenever his side has such a point, and the
+// bots he shot in his last life spare him for a while like everyone else.
 TEST_F(MatchTest, ARespawnIsOutOfSightAndStartsClean) {
   Fight("Duet");
   Combatant& player = *Master().Player();
-  for (int life = 0; life < 6; ++life) {
+  const auto seen = [&](Vec3 chest) {
+    return std::ranges::any_of(Master().Combatants(), [&](const Combatant* enemy) {
+      return enemy != &player && enemy->IsAlive() &&
+             !Physics::Linecast(enemy->Chest(), chest, LayerMask::Of({"Default"}), Triggers::Ignore);
+    });
+  };
+  int hideable = 0;
+  for (int life = 0; life < 8; ++life) {
     Combatant* shot = const_cast<Combatant*>(NearestEnemy());
     shot->lastAttacker = &player;
     player.Die();
     game.Run("wait 1");
+    const auto points = Instance<IRespawnController>()->GetNear(
+        player.sync->team, Vec3(0), std::numeric_limits<float>::max(), std::numeric_limits<int>::max());
+    const bool hides = std::ranges::any_of(
+        points, [&](const SceneObject* point) { return !seen(point->Position() + kUp * 1.05f); });
     Hub::Send(Message::RespawnRequest);
-    game.Frames(2);
     ASSERT_TRUE(player.IsAlive());
     EXPECT_NE(shot->lastAttacker.Get(), &player);
-    for (const Combatant* enemy : Master().Combatants())
-      if (enemy != &player && enemy->IsAlive())
-        EXPECT_TRUE(
-            Physics::Linecast(enemy->Chest(), player.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore))
-            << life << ": seen by " << enemy->Label();
+    EXPECT_TRUE(!hides || !seen(player.Chest())) << life;
+    hideable += hides;
+  }
+  EXPECT_GE(hideable, 4);
+}
+
+// Each hit of the player flashes on the crosshair: in one colour on the body, in another on the head, larger
+// and in a third for a knock-out. A hit on him points the way it came from, for a moment.
+TEST_F(MatchTest, HitsKnockOutsAndWoundsAreEachMarked) {
+  Instance<LocalConnector>(StaticType::Connector)->bot.reaction = {99, 99};
+  Fight("Duet");
+  Combatant& player = *Master().Player();
+  Combatant& bot = *const_cast<Combatant*>(NearestEnemy());
+  const HitMarker& marker = *Find<HitMarker>();
+  EXPECT_EQ(marker.image->color.a, 0);
+  struct Case {
+    ColliderType zone;
+    float damage;
+    Color color;
+    float scale;
+  };
+  for (const auto& [zone, damage, color, scale] :
+       {Case{ColliderType::Body, 10, marker.body, 1},
+        {ColliderType::Head, 10, marker.head, 1},
+        {ColliderType::Body, 500, marker.kill, marker.killScale}}) {
+    bot.hitPoints->Damage(player.ID(), zone, damage);
+    EXPECT_EQ(marker.image->color, color) << damage;
+    EXPECT_FLOAT_EQ(marker.Owner()->LocalScale().x, scale);
+    game.Wait(0.5);
+    EXPECT_EQ(marker.image->color.a, 0);
+  }
+  EXPECT_FALSE(bot.IsAlive());
+
+  Combatant& shooter = *const_cast<Combatant*>(NearestEnemy());
+  const DamageDirection& pointer = *Find<DamageDirection>();
+  const SceneObject& eye = *Instance<IMainCamera>()->GetCamera()->Owner();
+  for (const float side : {1.f, -1.f, 0.f}) {
+    const Vec3 way = side != 0 ? eye.Right() * side : -eye.Forward();
+    shooter.Owner()->SetPosition(player.Owner()->Position() + Normalized(Vec3(way.x, 0, way.z)) * 8.f);
+    player.hitPoints->Damage(shooter.ID(), ColliderType::Body, 5);
+    game.Frames(2);
+    EXPECT_GT(pointer.image->color.a, 0.9f) << side;
+    EXPECT_NEAR(std::abs(DeltaAngle(pointer.Owner()->LocalEuler().z, side != 0 ? -90 * side : 180)), 0, 12)
+        << side << ": " << pointer.Owner()->LocalEuler().z;
+    game.Wait(2);
+    EXPECT_EQ(pointer.image->color.a, 0);
   }
 }
 

@@ -19,6 +19,14 @@ constexpr float kDetourReach = 4;
 constexpr float kTooNear = 4;
 constexpr float kFarthestStand = 16;
 constexpr float kAimedWithin = 10;  // degrees
+constexpr float kCrowding = 1;      // what each other bot after an enemy adds to the cost of choosing it
+constexpr int kCoverDirections = 10;
+constexpr std::array kCoverRadii{2.5f, 5.f};
+constexpr float kCoverWalk = 8;         // the longest way to a cover
+constexpr Vec2 kInCover{1.8f, 2.8f};    // seconds from being hit until it comes out again
+constexpr Vec2 kFlinchRest{2.5f, 4.f};  // seconds after that in which another hit does not make it flinch
+constexpr Vec2 kDodge{0.7f, 1.1f};
+constexpr size_t kPlacesAvoided = 2;
 
 float Draw(Vec2 range) { return Random::Range(range.x, range.y); }
 
@@ -92,6 +100,8 @@ void BotDriver::Rest() {
   heading = Vec3(0);
   corners.clear();
   detour.reset();
+  cover.reset();
+  dodgeUntil = 0;
   yaw = Owner()->WorldEuler().y;
   Steer();
 }
@@ -101,8 +111,10 @@ void BotDriver::Shift() {
   Rest();
   self->Cue(EffectTarget::Wield);
   Owner()->SetActive(false);
-  if (auto* connector = Instance<LocalConnector>(StaticType::Connector))
-    connector->Place(*self, Owner()->Position());
+  // Nor back where it has just been.
+  left.push_back(Owner()->Position());
+  if (left.size() > kPlacesAvoided) left.erase(left.begin());
+  if (auto* connector = Instance<LocalConnector>(StaticType::Connector)) connector->Place(*self, left);
   StartStaticCoroutine(this, Reappear(Draw(skill.shift)));
 }
 
@@ -130,7 +142,11 @@ bool BotDriver::ChooseEnemy() {
     if (!self->master->AreEnemies(*self, *other) || !other->IsAlive() || !other->Owner()->Active()) continue;
     float cost = glm::distance(self->Chest(), other->Chest());
     if (Sees(*other)) cost *= 0.3f;
-    if (other == self->lastAttacker) cost *= 0.5f;
+    // Not all bots go for one man, unless he shoots at them.
+    if (other == self->lastAttacker)
+      cost *= 0.5f;
+    else
+      cost *= 1 + kCrowding * static_cast<float>(Hunters(*other));
     if (other == enemy) cost *= 0.7f;
     if (cost >= least) continue;
     least = cost;
@@ -165,42 +181,120 @@ bool BotDriver::Pursue() {
   }
   seesEnemy = sees;
   if (skill.moves) {
-    heading = sees && glm::length(toEnemy) < std::min(Range() * 0.6f, kFarthestStand) ? Circle(toEnemy)
-                                                                                      : Approach();
-    WatchForJam();
+    if (std::exchange(woundSeen, self->woundedAt) < self->woundedAt && Time::Now() >= nextFlinch) Flinch();
+    if (cover && Time::Now() >= coverUntil) {
+      cover.reset();
+      pathUntil = 0;
+    }
+    const bool near = glm::length(toEnemy) < std::min(Range() * 0.6f, kFarthestStand);
+    if (cover)
+      heading = WalkTo(*cover);
+    else if (Time::Now() < dodgeUntil)
+      heading = dodge;
+    else if (sees && near)
+      heading = Circle(toEnemy);
+    else if (sees)  // it weaves on its way in
+      heading = Normalized(Approach() + glm::cross(kUp, Normalized(toEnemy)) * Strafe() * 0.6f);
+    else
+      heading = Approach();
+    // To and fro it may well end where it was.
+    if (!sees || !near || cover) WatchForJam();
   }
   // One who shoots at it matters more than one it cannot see.
   const Combatant* attacker = self->lastAttacker;
   return sees || !attacker || attacker == enemy || !attacker->IsAlive() || !Sees(*attacker);
 }
 
-Vec3 BotDriver::Circle(Vec3 toEnemy) {
-  if (Time::Now() >= sidestepUntil) {
-    sidestep = static_cast<float>(Random::Range(-1, 2));
-    sidestepUntil = Time::Now() + Draw({0.6f, 1.4f});
+int BotDriver::Hunters(const Combatant& other) const {
+  return static_cast<int>(std::ranges::count_if(self->master->Combatants(), [&](const Combatant* unit) {
+    const auto* driver = unit != self ? unit->GetComponent<BotDriver>() : nullptr;
+    return driver && driver->enemy == &other;
+  }));
+}
+
+// A hit makes it step out of the line of fire: into cover when there is some near by, else aside.
+void BotDriver::Flinch() {
+  const Combatant* attacker = self->lastAttacker;
+  if (!attacker || !attacker->IsAlive()) attacker = enemy;
+  if (!attacker) return;
+  cover = FindCover(*attacker);
+  pathUntil = 0;
+  if (cover) {
+    coverUntil = Time::Now() + Draw(kInCover);
+    nextFlinch = coverUntil + Draw(kFlinchRest);
+    return;
   }
+  const Vec3 aside = glm::cross(kUp, Normalized(Flat(attacker->Chest() - self->Chest())));
+  dodge = aside * (Random::Range(0, 2) ? 1.f : -1.f);
+  dodgeUntil = Time::Now() + Draw(kDodge);
+  nextFlinch = dodgeUntil + Draw(kFlinchRest);
+}
+
+// The nearest place within a few steps from which that one's chest cannot be seen.
+std::optional<Vec3> BotDriver::FindCover(const Combatant& from) const {
+  auto* navigation = Instance<INavigation>();
+  if (!navigation) return {};
+  const Vec3 position = Owner()->Position();
+  const Vec3 chest = self->Chest() - position;
+  const float turn = Random::Range(0.f, 360.f);
+  std::optional<Vec3> best;
+  float shortest = kCoverWalk;
+  for (int direction = 0; direction < kCoverDirections; ++direction)
+    for (const float radius : kCoverRadii) {
+      const float yaw = turn + 360.f * static_cast<float>(direction) / kCoverDirections;
+      const Vec3 spot = navigation->GetPoint(position + Euler(0, yaw, 0) * kForward * radius);
+      if (!Physics::Linecast(spot + chest, from.Chest(), LayerMask::Of({"Default"}), Triggers::Ignore))
+        continue;
+      const std::vector<Vec3> way = navigation->GetWay(position, spot, brain.get());
+      if (way.empty() || glm::length(Flat(way.back() - spot)) > kCornerReach) continue;
+      float length = 0;
+      for (size_t corner = 1; corner < way.size(); ++corner)
+        length += glm::distance(way[corner - 1], way[corner]);
+      if (length >= shortest) continue;
+      shortest = length;
+      best = spot;
+    }
+  return best;
+}
+
+// The way it strafes, -1, 0 or 1: mostly to and fro, now and then standing to aim.
+float BotDriver::Strafe() {
+  if (Time::Now() >= sidestepUntil) {
+    const bool stands = Random::Range(0, 6) == 0;
+    sidestep = stands ? 0.f : sidestep != 0 ? -sidestep : Random::Range(0, 2) ? 1.f : -1.f;
+    sidestepUntil = Time::Now() + Draw(stands ? Vec2{0.3f, 0.6f} : Vec2{0.5f, 1.2f});
+  }
+  return sidestep;
+}
+
+Vec3 BotDriver::Circle(Vec3 toEnemy) {
   pathUntil = 0;
   const Vec3 ahead = Normalized(toEnemy);
-  return glm::cross(kUp, ahead) * sidestep - (glm::length(toEnemy) < kTooNear ? ahead : Vec3(0));
+  return glm::cross(kUp, ahead) * Strafe() - (glm::length(toEnemy) < kTooNear ? ahead : Vec3(0));
 }
 
 Vec3 BotDriver::Approach() {
-  const Vec3 position = Owner()->Position();
-  if (detour && glm::length(Flat(*detour - position)) < kDetourReach) {
+  if (detour && glm::length(Flat(*detour - Owner()->Position())) < kDetourReach) {
     detour.reset();
     pathUntil = 0;
   }
+  const Vec3 way = WalkTo(detour.value_or(enemy->Owner()->Position()));
+  if (corners.empty()) detour.reset();
+  return way;
+}
+
+// Along the navigation mesh; nothing once there.
+Vec3 BotDriver::WalkTo(Vec3 goal) {
+  const Vec3 position = Owner()->Position();
   if (Time::Now() >= pathUntil) {
     auto* navigation = Instance<INavigation>();
-    corners = navigation
-                  ? navigation->GetWay(position, detour.value_or(enemy->Owner()->Position()), brain.get())
-                  : std::vector<Vec3>();
+    corners = navigation ? navigation->GetWay(position, goal, brain.get()) : std::vector<Vec3>();
     std::ranges::reverse(corners);
     pathUntil = Time::Now() + kPathSeconds;
   }
   while (!corners.empty() && glm::length(Flat(corners.back() - position)) < kCornerReach) corners.pop_back();
-  if (corners.empty()) detour.reset();
-  return Normalized(Flat((corners.empty() ? enemy->Owner()->Position() : corners.back()) - position));
+  const Vec3 way = Flat((corners.empty() ? goal : corners.back()) - position);
+  return glm::length(way) < kCornerReach ? Vec3(0) : Normalized(way);
 }
 
 // Other units and props are not on the navigation mesh: a bot that gets nowhere steps aside for a moment.

@@ -37,6 +37,8 @@ class BotDriver : public Component {
   // The brain's two steps. Each answers whether there is somebody to fight.
   bool ChooseEnemy();
   bool Pursue();
+  // The one it is after, if any.
+  const Combatant* Enemy() const { return enemy.Get(); }
 
   BotSkill skill;
 
@@ -50,8 +52,13 @@ class BotDriver : public Component {
   Routine Reappear(float seconds);
   bool Sees(const Combatant& other) const;
   float Range() const;
+  int Hunters(const Combatant& other) const;
+  void Flinch();
+  std::optional<Vec3> FindCover(const Combatant& from) const;
+  float Strafe();
   Vec3 Circle(Vec3 toEnemy);
   Vec3 Approach();
+  Vec3 WalkTo(Vec3 goal);
   void WatchForJam();
   void Steer();
   void Shoot();
@@ -72,7 +79,13 @@ class BotDriver : public Component {
   double pathUntil = 0;
   float sidestep = 0;  // -1, 0 or 1
   double sidestepUntil = 0;
-  bool down = false;  // in the last frame
+  // Hit, it walks to a place out of its attacker's sight and stays there a moment, or else dodges aside.
+  std::optional<Vec3> cover;
+  double coverUntil = 0, nextFlinch = 0, woundSeen = -1;
+  Vec3 dodge{0};
+  double dodgeUntil = 0;
+  std::vector<Vec3> left;  // the last places it left, when it shifts
+  bool down = false;       // in the last frame
   Vec3 jamPosition{0};
   double jamCheck = 0, unjamUntil = 0;
 };

@@ -116,6 +116,7 @@ void Combatant::OnDamaged(int performerId, float damage, ColliderType zone) {
   Combatant* performer = master ? master->Find(performerId) : nullptr;
   if (!performer || !master->AreEnemies(*this, *performer)) return;
   lastAttacker = performer;
+  woundedAt = Time::Now();
   // What goes beyond the last hit point is not counted.
   if (performer->IsMine())
     performer->OnHitDealt(*this, damage + std::min(0.f, hitPoints->HitPoints()->current), zone);
@@ -133,6 +134,7 @@ void Combatant::OnHitDealt(const Combatant& victim, float damage, ColliderType z
 // life no longer counts against the spare that bots give a newcomer.
 void Combatant::OnRespawn() {
   lastAttacker = nullptr;
+  woundedAt = -1;
   if (master)
     for (Combatant* other : master->Combatants())
       if (other->lastAttacker == this) other->lastAttacker = nullptr;

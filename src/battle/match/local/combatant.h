@@ -76,6 +76,7 @@ class Combatant : public Component,
 
   Handle<WeaponBehavior> weapon;  // in hand
   Handle<Combatant> lastAttacker;
+  double woundedAt = -1;   // when an enemy last hit it
   double inPlaySince = 0;  // since the game began or it respawned
   int frags = 0;
   int deaths = 0;

@@ -28,7 +28,6 @@ namespace {
 
 // The battle UI is made in the frame after its page, and starts in the one after that.
 constexpr int kFramesUntilBattleUI = 3;
-constexpr float kElbowRoom = 2;
 
 // The model of a weapon asset; empty for an empty slot.
 std::string ModelOfEntity(int id) {
@@ -229,19 +228,22 @@ void LocalConnector::ArmPlayer(Combatant& player) const {
   }
 }
 
-// At one of a few of its team's points, tried in a random order: the first that no enemy sees and no unit
-// crowds, or failing that the best of the rest, so that nobody is shot as he comes in and a match does not
-// always start alike. A unit that leaves a place goes to another one if its side has any.
-void LocalConnector::Place(Combatant& unit, std::optional<Vec3> leaving) const {
-  constexpr int kTries = 12;
+// At one of its team's points, looked at in a random order: the first that no enemy sees and no unit
+// crowds, or failing that the best of them, so that nobody is shot as he comes in and a match does not always
+// start alike. A unit that leaves a place goes to another one if its side has any.
+void LocalConnector::Place(Combatant& unit, std::span<const Vec3> left) const {
   constexpr float kClear = 10;
   constexpr float kSamePlace = 3;
+  if (!respawnController) return;
+  std::vector<Handle<SceneObject>> points = respawnController->GetNear(
+      unit.sync->team, Vec3(0), std::numeric_limits<float>::max(), std::numeric_limits<int>::max());
+  for (size_t i = points.size(); i > 1; --i)
+    std::swap(points[i - 1], points[Random::Range(0, static_cast<int>(i))]);
   const SceneObject* point = nullptr;
   float best = -1;
-  for (int tried = 0; respawnController && tried < kTries; ++tried) {
-    const SceneObject* candidate = respawnController->GetPoint(unit.sync->team, kElbowRoom);
-    if (!candidate) break;
-    if (leaving && glm::distance(candidate->Position(), *leaving) < kSamePlace) {
+  for (const SceneObject* candidate : points) {
+    if (std::ranges::any_of(
+            left, [&](Vec3 place) { return glm::distance(candidate->Position(), place) < kSamePlace; })) {
       if (!point) point = candidate;
       continue;
     }
@@ -258,6 +260,7 @@ void LocalConnector::Place(Combatant& unit, std::optional<Vec3> leaving) const {
     const float score = (seen ? 0 : 2 * kClear) + std::min(space, kClear);
     if (score > best) point = candidate;
     best = std::max(best, score);
+    if (best >= 3 * kClear) break;
   }
   if (!point) return;
   unit.Owner()->SetPosition(point->Position());

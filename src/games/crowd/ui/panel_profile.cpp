@@ -14,8 +14,14 @@ void PanelProfile::Describe(Fields<PanelProfile>& fields) {
       .Required("progress", &PanelProfile::progress);
 }
 
+void PanelProfile::Start() { Registry::AddSubscriber(StaticType::Localization, this); }
+
+void PanelProfile::Reaction(Message message, const Parameters&) {
+  if (message == Message::TranslateAll && Owner()->Active()) OnEnabled();
+}
+
 void PanelProfile::OnEnabled() {
-  nickText->text = RichText::Escape(PlayerNick());
+  nickText->text = RichText::Escape(ShownNick(PlayerNick()));
   const auto* ranks = Instance<IRankSystem>();
   const IRank* rank = ranks ? ranks->Current() : nullptr;
   if (!rank) return;

@@ -4,16 +4,19 @@
 
 namespace Qavo::Crowd {
 
-// The player's name and rank, and the way to the next rank.
-class PanelProfile : public UIBase {
+// The player's name and rank, and the way to the next rank, in the player's language.
+class PanelProfile : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelProfile>& fields);
+
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<Text> nickText, rankText;
   Handle<Image> rankIcon, progress;
 
  private:
-  // Both change only on other pages.
+  void Start() override;
+  // Name and rank change only on other pages.
   void OnEnabled() override;
 };
 

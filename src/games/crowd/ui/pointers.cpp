@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/number_format.h"
 #include "core/references/rank.h"
+#include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
+#include "games/crowd/data/player_nick.h"
 #include "games/crowd/round/field_bonuses.h"
 #include "games/crowd/round/player_crowd.h"
 #include "ui/main_camera.h"
@@ -25,27 +28,62 @@ float ArrowAngle(Vec2 pos, Vec2 target) { return SignedAngle(kUp, Vec3(pos - tar
 }  // namespace
 
 // The items waiting at one edge, as stretches along it: from `low` over `length`, with `low` kept in [min,
-// max].
+// max]. They keep clear of the `blocked` stretches, where items that follow their points stand.
 struct EdgeRow {
   struct Slot {
     ScreenPointer* item;
     float low, length, min, max;
     float start;  // `low` where the item would wait alone
   };
+  struct Stretch {
+    float low, high;
+  };
   int axis = 0;  // along the edge
   std::vector<Slot> slots;
+  std::vector<Stretch> blocked;
 
-  // In order along the edge, each pushed on past the one before it, then back from the far end where they ran
-  // over it. A row too long for its edge overlaps at the near end.
+  // The blocked stretch that one from `low` over `length` runs into, with the gap kept; null when clear.
+  const Stretch* Blocking(float low, float length) const {
+    for (const Stretch& stretch : blocked) {
+      if (low < stretch.high + kEdgeGap && low + length + kEdgeGap > stretch.low) return &stretch;
+    }
+    return nullptr;
+  }
+
+  // In order along the edge, each pushed on past the one before it, and to the nearer side of a blocked
+  // stretch that it runs into; then back from the far end where they ran over it. A row too long for its
+  // edge overlaps at the near end.
   void Place() {
     std::ranges::stable_sort(slots, {}, &Slot::low);
-    for (size_t i = 1; i < slots.size(); ++i) {
-      slots[i].low = std::max(slots[i].low, slots[i - 1].low + slots[i - 1].length + kEdgeGap);
+    std::ranges::sort(blocked, {}, &Stretch::low);
+    float floor = -std::numeric_limits<float>::infinity();
+    for (Slot& slot : slots) {
+      float low = std::max(slot.low, floor);
+      for (const Stretch* stretch = Blocking(low, slot.length); stretch;
+           stretch = Blocking(low, slot.length)) {
+        const float before = stretch->low - kEdgeGap - slot.length, after = stretch->high + kEdgeGap;
+        if (before >= floor && before >= slot.min && low - before < after - low &&
+            !Blocking(before, slot.length)) {
+          low = before;
+          break;
+        }
+        low = after;
+      }
+      slot.low = low;
+      floor = low + slot.length + kEdgeGap;
     }
+    float ceiling = std::numeric_limits<float>::infinity();
     for (size_t i = slots.size(); i-- > 0;) {
-      float last = slots[i].max;
-      if (i + 1 < slots.size()) last = std::min(last, slots[i + 1].low - kEdgeGap - slots[i].length);
-      slots[i].low = std::max(std::min(slots[i].low, last), slots[i].min);
+      Slot& slot = slots[i];
+      float low = std::min({slot.low, slot.max, ceiling - kEdgeGap - slot.length});
+      if (low < slot.low) {
+        for (const Stretch* stretch = Blocking(low, slot.length); stretch && low > slot.min;
+             stretch = Blocking(low, slot.length)) {
+          low = stretch->low - kEdgeGap - slot.length;
+        }
+      }
+      slot.low = std::max(low, slot.min);
+      ceiling = slot.low;
     }
     for (const Slot& slot : slots) {
       ScreenPointer& item = *slot.item;
@@ -62,27 +100,61 @@ struct EdgeRow {
     const float low = slot.item->edge[axis] - rect.Pivot()[axis] * rect.Size()[axis];
     return {low, low + rect.Size()[axis]};
   }
+
+  // Blocks what of `area`, in the parent's units, lies across from this row's items.
+  void Block(const Area& area) {
+    if (slots.empty()) return;
+    const int across = 1 - axis;
+    float low = std::numeric_limits<float>::infinity(), high = -low;
+    for (const Slot& slot : slots) {
+      const auto [from, to] = Across(slot, across);
+      low = std::min(low, from);
+      high = std::max(high, to);
+    }
+    if (area.Min()[across] < high && area.Max()[across] > low)
+      blocked.push_back({area.Min()[axis], area.Max()[axis]});
+  }
 };
 
 void ScreenPointer::Describe(Fields<ScreenPointer>& fields) {
   fields.Base<UIItem>()
       .Optional("offsetUp", &ScreenPointer::offsetUp)
       .Optional("offsetDown", &ScreenPointer::offsetDown)
+      .Optional("arrowReach", &ScreenPointer::arrowReach)
       .Required("rotator", &ScreenPointer::rotator);
 }
 
 bool ScreenPointer::Follow(Vec3 point, float lift) {
-  if (!mainCamera) return false;
-  const Vec2 size = rectTransform->ParentRect()->Size();
-  const Vec2 center = From3DToUI(point, *mainCamera.Get()) * size + Vec2(0, lift);
+  const Rect* parent = rectTransform->ParentRect();
+  const Camera* camera = mainCamera ? mainCamera->GetCamera() : nullptr;
+  if (!parent || !camera) return false;
+  // Through the screen, so that a parent reaching past a framed screen meets the camera that does too.
+  const Vec2 size = parent->Size();
+  const Vec2 center =
+      parent->ToLocal(Vec2(camera->WorldToScreenPoint(point))) + parent->Pivot() * size + Vec2(0, lift);
   const Vec2 pos = glm::max(offsetUp, glm::min(center, size - offsetDown));
   rotator->SetLocalEuler({0, 0, ArrowAngle(pos, center)});
   rectTransform->SetAnchoredPosition(pos);
+  following = true;
   pinned = pos != center;
   edge = pos;
   target = center;
   SpreadSiblings();
   return !pinned;
+}
+
+Area ScreenPointer::Reach() const {
+  const Vec2 size = rectTransform->Size();
+  return {-rectTransform->Pivot().x * size.x, -rectTransform->Pivot().y * size.y, size.x, size.y};
+}
+
+Area ScreenPointer::ReachOf(const Rect& part) const {
+  // Both as last drawn, which leaves where the one stands from the other right.
+  const Area whole = rectTransform->ScreenArea(), area = part.ScreenArea();
+  if (whole.Empty()) return {};
+  const Vec2 scale = rectTransform->Size() / whole.Size();
+  const Vec2 pivot = whole.Min() + rectTransform->Pivot() * whole.Size();
+  return Area::Between((area.Min() - pivot) * scale, (area.Max() - pivot) * scale);
 }
 
 void ScreenPointer::SpreadSiblings() const {
@@ -91,9 +163,15 @@ void ScreenPointer::SpreadSiblings() const {
   const Vec2 size = parent->Size();
   std::array<EdgeRow, 4> rows;
   rows[kLeft].axis = rows[kRight].axis = 1;
+  std::vector<Area> standing;  // of the items that follow their points, in the parent's units
   for (SceneObject* child : parent->Owner()->Children()) {
     auto* item = child->GetComponent<ScreenPointer>();
-    if (!item || !item->pinned || !child->Active()) continue;
+    if (!item || !item->following || !child->Active()) continue;
+    if (!item->pinned) {
+      const Area reach = item->Reach();
+      standing.push_back({item->edge.x + reach.x, item->edge.y + reach.y, reach.w, reach.h});
+      continue;
+    }
     const Vec2 low = item->offsetUp, high = size - item->offsetDown;
     const Edge edge = item->edge.x <= low.x    ? kLeft
                       : item->edge.x >= high.x ? kRight
@@ -102,8 +180,23 @@ void ScreenPointer::SpreadSiblings() const {
     const int axis = rows[edge].axis;
     const float length = item->rectTransform->Size()[axis];
     const float below = item->rectTransform->Pivot()[axis] * length;
-    const float start = item->edge[axis] - below;
-    rows[edge].slots.push_back({item, start, length, low[axis] - below, high[axis] - below, start});
+    float start = item->edge[axis] - below, reach = length;
+    // The arrow, turned to the point, may stick out of the item along the edge.
+    if (const Rect* turning = Rect::Of(item->rotator.Get()); turning && item->arrowReach > 0) {
+      const Vec2 base = item->edge + item->ReachOf(*turning).Center(), way = item->target - base;
+      if (glm::length(way) > 0) {
+        const float tip = base[axis] + way[axis] / glm::length(way) * item->arrowReach;
+        const float under = std::max(0.f, start - tip);
+        reach = std::max(length, tip - start) + under;
+        start -= under;
+      }
+    }
+    const float shift = item->edge[axis] - below - start;
+    rows[edge].slots.push_back(
+        {item, start, reach, low[axis] - below - shift, high[axis] - below - shift, start});
+  }
+  for (EdgeRow& row : rows) {
+    for (const Area& area : standing) row.Block(area);
   }
   rows[kLeft].Place();
   rows[kRight].Place();
@@ -137,11 +230,25 @@ void ItemContextPlayer::Describe(Fields<ItemContextPlayer>& fields) {
 void ItemContextPlayer::Initialize(const Parameters& parameters) {
   player = parameters.Get<PlayerCrowd>();
   Owner()->name = player->Owner()->name;
-  nick->text = RichText::Escape(player->nick);
+  nick->text = RichText::Escape(ShownNick(player->nick));
   pointsBG->color = directionalArrow->color = player->color;
   if (const IRank* rank = player->GetRank()) SetSprite(rankIcon, rank->Icon());
   player->OnChange.Add(this, &ItemContextPlayer::UpdateCount);
   UpdateCount();
+}
+
+Area ItemContextPlayer::Reach() const {
+  const Area own = ScreenPointer::Reach();
+  if (!nick) return own;
+  Area over = ReachOf(nick->GetRect());
+  if (over.Empty()) return own;
+  // The name is centred in a rectangle wide enough for the longest.
+  const float width = nick->GetRect().Width();
+  if (const std::optional<float> words = nick->ContentSize(0); words && width > 0 && *words < width) {
+    over.x += over.w * (1 - *words / width) / 2;
+    over.w *= *words / width;
+  }
+  return Area::Between(glm::min(own.Min(), over.Min()), glm::max(own.Max(), over.Max()));
 }
 
 void ItemContextPlayer::UpdateCount() { count->text = FormatCount(player->Count()); }

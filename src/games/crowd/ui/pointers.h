@@ -9,7 +9,7 @@ class PlayerCrowd;
 
 // An item that follows a point of the world. While that is out of view it waits at the edge, with its rotator
 // turned so that what pointed down points there. Items waiting at the same stretch of an edge stand side by
-// side along it, so that none covers another.
+// side along it, so that none covers another, nor an item that stands over its point near that edge.
 class ScreenPointer : public UIItem {
  public:
   static void Describe(Fields<ScreenPointer>& fields);
@@ -17,13 +17,18 @@ class ScreenPointer : public UIItem {
   // How far it keeps from the parent's edges, in UI units.
   Vec2 offsetUp{128};    // left and bottom
   Vec2 offsetDown{128};  // right and top
+  float arrowReach = 0;  // how far what the rotator turns reaches from its centre, in UI units
   Handle<SceneObject> rotator;
 
  protected:
   // Whether the point is in view.
   bool Follow(Vec3 point, float lift);
-  // Leaves the edge to the others.
-  void Unpin() { pinned = false; }
+  // Shows nothing, and leaves the edge to the others.
+  void Unpin() { following = pinned = false; }
+  // What it covers while it follows its point in view, around its pivot, in the parent's units.
+  virtual Area Reach() const;
+  // A part's rectangle in those terms.
+  Area ReachOf(const Rect& part) const;
 
   Handle<PlayerCrowd> player;
 
@@ -32,6 +37,7 @@ class ScreenPointer : public UIItem {
   // Moves the pinned items among the parent's children apart along their edges.
   void SpreadSiblings() const;
 
+  bool following = false;  // shown where Follow put it
   bool pinned = false;
   Vec2 edge{0};    // where it waits when alone
   Vec2 target{0};  // where the point is, off the parent's rectangle
@@ -47,6 +53,9 @@ class ItemContextPlayer : public ScreenPointer {
 
   Handle<Text> nick, count;
   Handle<Image> pointsBG, directionalArrow, rankIcon;
+
+  // With the nick over it.
+  Area Reach() const override;
 
  private:
   void OnLateFrame() override;

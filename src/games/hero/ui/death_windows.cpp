@@ -3,6 +3,8 @@
 #include "core/number_format.h"
 #include "core/time_format.h"
 #include "games/hero/scene/common.h"
+#include "games/hero/scene/game_controller.h"
+#include "ui/click_sound.h"
 
 namespace Qavo::Hero {
 
@@ -22,6 +24,9 @@ void WindowDeathHero::Describe(Fields<WindowDeathHero>& fields) {
       .Optional("timeAmountText", &W::timeAmountText)
       .Optional("prizeAmountText", &W::prizeAmountText)
       .Optional("requirementChest", &W::requirementChest)
+      .Optional("newTopPlace", &W::newTopPlace)
+      .Optional("newTopFlourish", &W::newTopFlourish)
+      .Optional("soundNewTop", &W::soundNewTop)
       .Optional("resourceGoldId", &W::dataGold)
       .Optional("dataRouleteId", &W::dataRoulete);
 }
@@ -54,8 +59,21 @@ void WindowDeathHero::Initialize() {
 void WindowDeathHero::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
   Hub::Broadcast(Message::HidePanels);
+  Celebrate();
   UpdateData();
   if (requirementChest) WhileShown(1, &WindowDeathHero::UpdateTimer);
+}
+
+// The best score follows the score once beaten, so a run that holds it at its end has set it. A revival
+// starts the score again from 0, and its run is cheered only if it climbs past the best once more.
+void WindowDeathHero::Celebrate() {
+  const Handle<GameController> game = GameController::Instance();
+  const bool newTop =
+      game && game->HasTop() && game->CurrentScore() > 0 && game->CurrentScore() >= game->TopScore();
+  const bool first = newTop && std::exchange(celebratedRun, game->TimesPlayed()) != game->TimesPlayed();
+  SetVisible(newTopPlace, newTop);
+  SetVisible(newTopFlourish, first);
+  if (first) PlaySound(soundNewTop);
 }
 
 const IPrice* WindowDeathHero::SpinPrice() const {

@@ -21,6 +21,9 @@ class WindowDeathHero : public Window {
   Handle<SceneObject> prizeInCaptionPlace, amountContainerPlace;  // it cannot
   Handle<Text> timeAmountText, prizeAmountText;
   Shared<RequirementTimeResource> requirementChest;  // the gift's cooldown
+  // Shown while the run just over holds the best score; the flourish and the sound come once a run.
+  Handle<SceneObject> newTopPlace, newTopFlourish;
+  int soundNewTop = -1;
 
  private:
   void Initialize() override;
@@ -30,7 +33,9 @@ class WindowDeathHero : public Window {
   void UpdateTimer();
   void OpenGift();
   void PlayAgain();
+  void Celebrate();
 
+  int64_t celebratedRun = -1;  // the plays count of the last run cheered
   ResourceRecord dataGold{kGoldId};
   Record<DataLootBox, ReferenceType::LootBox> dataRoulete{kRouletteId};
 };

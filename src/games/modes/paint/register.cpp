@@ -3,6 +3,7 @@
 #include "games/modes/paint/camera_system.h"
 #include "games/modes/paint/data/profile.h"
 #include "games/modes/paint/game_controller.h"
+#include "games/modes/paint/ui/level_road.h"
 #include "games/modes/paint/ui/level_windows.h"
 #include "games/modes/paint/ui/menu_windows.h"
 
@@ -14,7 +15,7 @@ void Register() {
   Types::Register<CellDaubry, FieldDaubry, UnitDaubry, CameraSystemDaubry, GameControllerDaubry>();
   Types::Register<WindowMain, WindowGameModeDaubry, WindowResultDaubry, WindowSettingsDaubry,
                   WindowSkinSelection, WindowSkinUnlockedDaubry, ItemSkinDaubry, ItemDailyDaubry,
-                  WindowDailyDaubry>();
+                  WindowDailyDaubry, LevelRoad>();
 }
 
 }  // namespace Qavo::Paint

@@ -229,6 +229,37 @@ TEST_F(PaintTest, AnAdFollowsEveryNthResultFromTheSixthLevelOn) {
   }
 }
 
+// The road under the maze paints the levels finished, rings the next one and shows those after it; the result
+// paints the one just finished, and cheers it in its turn.
+TEST_F(PaintTest, TheRoadShowsTheLevelsDoneAndTheOneThatIsNext) {
+  game.Run(
+      "expect text Home/Road/Stop0/Now/Number \"1\"\nexpect hidden Home/Road/Stop0/Painted\n"
+      "expect text Home/Road/Stop4/Later/Number \"5\"\nexpect hidden Home/Road/Stop0/Link");
+  Play();
+  PaintEverything();
+  game.Run(
+      "until page Result\nwait 0.8\nexpect text WindowResult/Road/Stop0/Painted/Number \"1\"\n"
+      "expect visible WindowResult/Road/Stop1/Now\nexpect text Cheer/Title \"Complete!\"\n"
+      "tap WindowResult/Next\nuntil page Base\nwait 0.3\nexpect text Home/Road/Stop1/Now/Number \"2\"");
+  Play();
+  PaintEverything();
+  game.Run("until page Result\nwait 0.5\nexpect text Cheer/Title \"Spotless!\"");
+
+  GoToLevel(10);
+  game.Run(
+      "expect text Home/Road/Stop2/Now/Number \"11\"\nexpect text Home/Road/Stop0/Painted/Number \"9\"\n"
+      "expect text Home/Road/Stop4/Later/Number \"13\"\nexpect visible Home/Road/Stop1/Link");
+  const int64_t count = std::ssize(LevelProgress()->Items());
+  GoToLevel(count - 1);
+  game.Run(fmt::format("expect text Home/Road/Stop4/Now/Number \"{}\"", count));
+  Play();
+  PaintEverything();
+  game.Run(
+      fmt::format("until page Result\nwait 0.5\nexpect text WindowResult/Road/Stop4/Painted/Number \"{}\"\n"
+                  "expect hidden WindowResult/Road/Stop4/Now",
+                  count));
+}
+
 TEST_F(PaintTest, TheWornSkinIsShownAndKept) {
   game.Frames(4);
   const Handle<SceneObject> bison = Controller().currentUnit->model;

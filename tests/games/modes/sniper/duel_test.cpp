@@ -3,6 +3,7 @@
 #include "battle/cameras/third_person_camera.h"
 #include "battle/combat/hit_points_system.h"
 #include "battle/match/local/combatant.h"
+#include "battle/spawns/respawn_controller.h"
 #include "battle/weapons/weapon_behavior.h"
 #include "drive/driver.h"
 #include "engine/animation/animator.h"
@@ -72,6 +73,31 @@ TEST_F(DuelTest, ThreeKnockOutsWinAndArePaidOnce) {
                          victories, victories * 270));
     EXPECT_FALSE(Rival());
     game.Run("tap Weapons/Gun[1]");
+  }
+}
+
+// Without the scope the whole set is in view, every place of the rival's within it, and he stands tall
+// enough to be made out, in a landscape window and a portrait one.
+TEST_F(DuelTest, TheRivalIsInViewAndLargeEnoughWithoutTheScope) {
+  for (const char* size : {"1280x720", "600x1000"}) {
+    game.Run(fmt::format("size {}", size));
+    Begin();
+    const Camera& camera = *Scene::FindComponent<ThirdPersonCamera>()->camera;
+    int places = 0;
+    for (const Spawn* place : Scene::FindComponents<Spawn>())
+      if (place->team == Rival()->sync->team) {
+        ++places;
+        for (const float height : {0.f, 1.8f}) {
+          const Vec3 seen = camera.WorldToViewportPoint(place->Owner()->Position() + kUp * height);
+          EXPECT_TRUE(seen.x > 0.03f && seen.x < 0.97f && seen.y > 0.03f && seen.y < 0.97f)
+              << size << " " << place->Owner()->Position().x << ": " << seen.x << " " << seen.y;
+        }
+      }
+    EXPECT_GE(places, 5);
+    const float tall = camera.WorldToViewportPoint(Rival()->Pivot()->Position()).y -
+                       camera.WorldToViewportPoint(Rival()->Owner()->Position()).y;
+    EXPECT_GT(tall, 0.055f) << size;
+    game.Run("key Escape\nuntil page ExitMenu\ntap WindowPause/Leave\nuntil page Base\nwait 0.5");
   }
 }
 

@@ -31,7 +31,8 @@ void WindowMain::Describe(Fields<WindowMain>& fields) {
       .Optional("btnChest", &WindowMain::btnChest)
       .Optional("whilePlayable", &WindowMain::whilePlayable)
       .Optional("whenFinished", &WindowMain::whenFinished)
-      .Optional("chestMark", &WindowMain::chestMark);
+      .Optional("chestMark", &WindowMain::chestMark)
+      .Optional("road", &WindowMain::road);
 }
 
 void WindowMain::Init() {
@@ -62,6 +63,7 @@ void WindowMain::Refresh() {
   SetText(textLevel, LevelCaption(levels->CurrentLevelName()));
   SetVisible(whilePlayable, levels->CurrentLevel());
   SetVisible(whenFinished, !levels->CurrentLevel());
+  if (road) road->Show(levels->current, std::ssize(levels->Items()));
   const auto* daily = GetData<DataRewardCounter>(ReferenceType::RewardsCounter, "rewards.counter.daily");
   SetVisible(chestMark, daily && IsDue(*daily));
 }
@@ -126,6 +128,9 @@ void WindowResultDaubry::Describe(Fields<WindowResultDaubry>& fields) {
       .Required("valueTime", &WindowResultDaubry::valueTime)
       .Required("buttonNext", &WindowResultDaubry::buttonNext)
       .Required("priceNext", &WindowResultDaubry::priceNext)
+      .Optional("road", &WindowResultDaubry::road)
+      .Optional("cheer", &WindowResultDaubry::cheer)
+      .Optional("cheers", &WindowResultDaubry::cheers)
       .Optional("closeCountId", &WindowResultDaubry::closeCountId)
       .Optional("adPeriodId", &WindowResultDaubry::adPeriodId);
 }
@@ -139,6 +144,9 @@ void WindowResultDaubry::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
   const DataLevelsDaubry* levels = LevelProgress();
   SetText(title1, LevelCaption(std::to_string(levels->current)));
+  if (road) road->Show(levels->current, std::ssize(levels->Items()), levels->current - 1);
+  if (cheer && !cheers.empty() && levels->current > 0)
+    cheer->SetKey(cheers[static_cast<size_t>(levels->current - 1) % cheers.size()]);
   if (const DataLevelDaubry* finished = levels->LastFinished()) {
     SetText(valueMoves, std::to_string(finished->steps));
     SetText(valueTime, ToTime(finished->Duration()));

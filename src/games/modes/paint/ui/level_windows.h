@@ -2,6 +2,7 @@
 
 #include "core/references/price_kinds.h"
 #include "engine/widgets/canvas.h"
+#include "games/modes/paint/ui/level_road.h"
 #include "ui/page_watch.h"
 #include "ui/window.h"
 
@@ -19,6 +20,7 @@ class WindowMain : public Window {
   Handle<Button> btnSelect, btnChest;
   Handle<SceneObject> whilePlayable, whenFinished;  // shown while a level is left, and once none is
   Handle<SceneObject> chestMark;                    // on the chest while the day's reward waits
+  Handle<LevelRoad> road;
 
  private:
   // Escape opens the settings only from the main page itself, shown since an earlier frame: not from a dialog
@@ -60,6 +62,9 @@ class WindowResultDaubry : public Window {
 
   Handle<Text> title1, valueMoves, valueTime;
   Handle<Button> buttonNext;
+  Handle<LevelRoad> road;  // paints the level just finished
+  Handle<Text> cheer;
+  std::vector<std::string> cheers;  // keys, one a level in turn
   Shared<ReferencePriceAds> priceNext;
   std::string closeCountId = "resources.resultCloseCount";
   std::string adPeriodId = "longs.counter.adsOnEndSession";  // an ad at every N-th close; none with 0
