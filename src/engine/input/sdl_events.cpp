@@ -97,9 +97,18 @@ void Poll(std::vector<InputEvent>& events) {
 void ApplyCursor(CursorLock lock, bool visible) {
   SDL_Window* window = Display::NativeWindow();
   if (!window) return;
+  const bool wasLocked = SDL_GetRelativeMouseMode() == SDL_TRUE;
   SDL_SetRelativeMouseMode(lock == CursorLock::Locked ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowMouseGrab(window, SDL_FALSE);
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  // A pointer set free comes back a little above the middle, where menus keep their first choice and tables
+  // their headings, and not on whatever button lay where it was when the aim took it, where the next press
+  // of a player who was firing would land.
+  if (wasLocked && lock != CursorLock::Locked) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_WarpMouseInWindow(window, width / 2, height * 3 / 10);
+  }
 }
 
 int KeyCode(std::string_view name) {

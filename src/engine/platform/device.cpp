@@ -78,7 +78,15 @@ int64_t HeapBytes() {
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
-void ReturnLargeBlocks() { mallopt(M_MMAP_THRESHOLD, 128 << 10); }
+void ReturnLargeBlocks() {
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  // Fixing that size also fixes, at 128 KiB, how much free memory at the end of the heap each free gives
+  // back. The driver's frame frees and takes back a few hundred KiB there, so every frame the system took
+  // those pages away and then had to fill them with zeros again (about 240 page faults a frame in `qavo-bench
+  // sprites`). The walk of ReturnFreePages gives the end of the heap back as well, within 30 frames of its
+  // growing by 2 MiB.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
 
 namespace {
 

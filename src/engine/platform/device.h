@@ -24,7 +24,8 @@ int64_t ResidentBytes();  // of this process in physical memory
 
 // Blocks of 128 KiB and more get pages of their own, which go back to the system when the block is freed.
 // The C library would otherwise raise that size to the largest block freed so far, and the pictures and
-// files read whole at a start would leave their holes in the heap for the rest of the run.
+// files read whole at a start would leave their holes in the heap for the rest of the run. The free end of
+// the heap is kept for ReturnFreePages to give back, not given back by every free that grows it.
 void ReturnLargeBlocks();
 // Gives back the pages that freed blocks leave whole inside the heap: when enough has been freed since the
 // last time to repay the walk through it (a millisecond or two), and at every tenth call. The walk happens on

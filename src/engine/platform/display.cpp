@@ -7,6 +7,9 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <tuple>
 
 namespace Engine {
@@ -109,11 +112,37 @@ void KeepDriverLoaded() {
       nullptr);
 }
 
+// Mesa's software renderer reads LP_NUM_THREADS when it starts on a display, and no other driver reads it. It
+// is set only while the context is made, so that no program started later inherits it; the player's own wins.
+class SoftwareThreads {
+ public:
+  SoftwareThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (std::getenv(kName) || cores < 1) return;
+    chosen = setenv(kName, std::to_string(Display::SoftwareRendererThreads(cores)).c_str(), 0) == 0;
+  }
+  ~SoftwareThreads() {
+    if (chosen) unsetenv(kName);
+  }
+  SoftwareThreads(const SoftwareThreads&) = delete;
+  SoftwareThreads& operator=(const SoftwareThreads&) = delete;
+
+ private:
+  static constexpr char kName[] = "LP_NUM_THREADS";
+  bool chosen = false;
+};
+
 }  // namespace
+
+int Display::SoftwareRendererThreads(int cores) {
+  constexpr int kMost = 8;
+  return cores <= 1 ? 0 : std::min(cores, kMost);
+}
 
 void Display::Open(const DisplayOptions& options) {
   Close();
   offscreen = options.mode == DisplayMode::Offscreen;
+  const SoftwareThreads threads;
   StartVideo();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -49,6 +49,11 @@ Vec2 WindowToScreen(Vec2 point);
 void SetTitle(const std::string& title);
 std::string Title();
 
+// The threads that Mesa's software renderer rasterises on, unless the player set LP_NUM_THREADS; with none it
+// draws on the caller's. Left to itself it starts one for each core, and every frame waits for the slowest of
+// them: on a large machine busy with other work, that one is often waiting for a core.
+int SoftwareRendererThreads(int cores);
+
 std::string GraphicsDeviceName();  // empty while closed
 SDL_Window* NativeWindow();        // null while closed
 

@@ -21,8 +21,9 @@ class QuadBatch {
   ~QuadBatch();
 
   // Flushes, then maps later positions by `viewProjection` into `viewport` (screen pixels). With `depthTest`
-  // quads hide behind what is in the depth buffer; they never write to it.
-  void Begin(const Mat4& viewProjection, const Area& viewport, bool depthTest = false);
+  // quads hide behind what is in the depth buffer; they never write to it. Lifted ones are tested as if a
+  // little nearer, so that they can lie on a surface without fighting it.
+  void Begin(const Mat4& viewProjection, const Area& viewport, bool depthTest = false, bool lifted = false);
 
   // Begins with positions in screen pixels from the bottom left, z ignored.
   void BeginScreen();
@@ -65,6 +66,7 @@ class QuadBatch {
   Mat4 viewProjection{1};
   Area viewport;
   bool depthTest = false;
+  bool lifted = false;
   std::unique_ptr<Device> device;
 };
 

@@ -50,6 +50,10 @@ class Texture : public SharedObject {
   // Binds to the active texture unit. Needs an open display.
   void Bind() const;
 
+  // Textures of one kind are sampled by the same code in a software driver, which compiles a shader again for
+  // each kind that it samples: the sampling, and whether each side is a power of two. Below 8.
+  unsigned Kind() const;
+
   // Bytes of pixels that main memory holds for this texture: none once the driver has them, if it has a
   // source.
   size_t HeldBytes() const;

@@ -243,6 +243,45 @@ TEST_F(Drawing, ClipsNestAndEnd) {
   EXPECT_EQ(At(95, 45), kBlue);
 }
 
+// Each kind of texture, blending and view is drawn by a program of its own: each takes the view of its batch
+// and the coordinates of its texture, whichever drew last.
+TEST_F(Drawing, QuadsOfEveryKindOfTextureTakeTheirBatchsViewAndTheirTexturesCoordinates) {
+  const auto halves = [](int width, int height, Pixel left, Pixel right) {
+    Bitmap bitmap(width, height, left);
+    bitmap.Paste(width / 2, 0, Bitmap(width - width / 2, height, right));
+    return std::make_shared<Texture>(bitmap);
+  };
+  const Shared<Texture> square = halves(4, 4, kRed, kGreen);  // sides of a power of two
+  const Shared<Texture> odd = halves(6, 3, kBlue, kWhite);    // sides of none
+  // A page that has grown from 4 x 4: its pictures' coordinates count from the page as it was.
+  const Shared<Texture> grown = halves(8, 8, kBlue, kRed);
+  grown->uvUnits = Vec2(4);
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    for (const float shift : {0.0f, 50.0f}) {
+      const View screen = View::OfScreen();
+      Mat4 moved(1);
+      moved[3].x = shift;
+      batch.Begin(screen.viewProjection * moved, screen.viewport);
+      for (const Texture* texture : {square.get(), grown.get(), square.get(), odd.get()}) {
+        const float y = texture == odd.get() ? 60 : texture == grown.get() ? 30 : 0;
+        batch.Add(TextureRegion{.texture = texture}, {0, y, 40, 20}, kWhite);
+      }
+      // Opaque and large: drawn unblended.
+      batch.Add(TextureRegion{.texture = square.get(), .opaque = true}, {0, 85, 40, 15}, kWhite);
+    }
+  };
+  for (const int shift : {0, 50}) {
+    EXPECT_EQ(At(shift + 5, 10), kRed) << shift;
+    EXPECT_EQ(At(shift + 35, 10), kGreen) << shift;
+    EXPECT_EQ(At(shift + 5, 40), kBlue) << "the grown page's first 4 x 4, at " << shift;
+    EXPECT_EQ(At(shift + 25, 40), kBlue) << shift;
+    EXPECT_EQ(At(shift + 5, 70), kBlue) << shift;
+    EXPECT_EQ(At(shift + 35, 70), kWhite) << shift;
+    EXPECT_EQ(At(shift + 35, 90), kGreen) << shift;
+    EXPECT_EQ(At(shift + 45, 10), kBlack) << shift;
+  }
+}
+
 TEST_F(Drawing, EffectsInTheUiTakeItsScaleAndOrder) {
   Sketch& canvas = *SceneObject::Create("Canvas")->AddComponent<Sketch>();
   ParticleSystem& spark = *SceneObject::Create("Spark")->AddComponent<ParticleSystem>();

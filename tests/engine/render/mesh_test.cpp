@@ -389,7 +389,8 @@ TEST_F(MeshDrawing, CopiesShareACallWhateverTheirColour) {
 TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   MountFiles(
       {{"Half.svg",
-        R"(<svg width="16" height="16"><rect width="16" height="16" fill="#00f"/><rect width="8" height="8" fill="#ff0"/></svg>)"}});
+        R"(<svg width="16" height="16"><rect width="16" height="16" fill="#00f"/><rect width="8" height="8" fill="#ff0"/></svg>)"},
+       {"Odd.svg", R"(<svg width="12" height="12"><rect width="12" height="12" fill="#f0f"/></svg>)"}});
   Shape("Quad", {-6, 0, 0}, R"("color": "#ff0000aa", "unlit": true)");
   Shape("Quad", {-6, 0, 1}, R"("color": "#0000ff", "unlit": true, "blending": "Alpha")");
   Shape("Quad", {-3, 0, 0}, R"("unlit": true)")->SetLocalScale({-2, 2, 2});
@@ -398,7 +399,14 @@ TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   const Shared<Mesh> bent = Shape("Quad", {6, 0, 0}, R"("color": "#000000", "glow": "#00ff00")")
                                 ->GetComponent<MeshRenderer>()
                                 ->OwnMesh();
+  // Another blending and another kind of texture: programs of their own, which take the same view.
+  Shape("Quad", {-6, 5, 0}, R"("color": "#00ff00", "unlit": true)");
+  Shape("Quad", {-6, 5, -1}, R"("color": "#ff0000", "unlit": true, "blending": "Additive")");
+  Shape("Quad", {3, 5, 0}, R"("unlit": true, "texture": "Odd")");
   const Bitmap shot = FrameRenderer::Capture();
+  EXPECT_EQ(At(shot, -6, 5), "ff0") << "added";
+  EXPECT_EQ(At(shot, 3, 5), "f0f");
+  EXPECT_EQ(At(shot, 3, 7.5f), "000");
   EXPECT_EQ(At(shot, -6, 0), "a05");
   EXPECT_EQ(At(shot, -3, 0), "fff") << "mirrored";
   EXPECT_EQ(At(shot, 0, 0), "000") << "from behind";

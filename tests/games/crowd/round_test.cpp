@@ -301,17 +301,29 @@ class WideRound : public Round {
 };
 
 TEST_F(WideRound, NamePlatesFollowCrowdsOutToTheWindowsEdges) {
-  StartQuietRound(3);
-  game.Wait(3);
+  StartQuietRound(5);
+  game.Wait(3);  // for the camera to settle
   const Area frame = Screen::Frame();
   ASSERT_LT(frame.w * 3, Screen::WindowSize().x);
+  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
+  const float unit = panel.ScreenArea().h / panel.Size().y;
   // In screen pixels, from the column's lower left corner.
   const float left = -frame.x, right = Screen::WindowSize().x - frame.x, height = frame.h * 0.45f;
   const std::vector<PlayerCrowd*> bots = Bots();
   ShowAt(*bots[0], {right - 300, height});  // in view, well right of the column
   ShowAt(*bots[1], {right + 300, height});  // beyond the window's right edge
   ShowAt(*bots[2], {left - 300, height});   // and beyond its left
+  // Near the top, where the gauges are over the column but not beside it.
+  ShowAt(*bots[3], {left + 300, frame.h - 120});
+  ShowAt(*bots[4], {frame.w / 2 + 100, frame.h - 120});
   game.Wait(2);
+  const ItemContextPlayer& besideGauges = PlateOf(*bots[3]);
+  EXPECT_TRUE(besideGauges.nick->Owner()->Active());
+  EXPECT_NEAR(besideGauges.GetRect()->ScreenArea().Center().x, left + 300, 2);
+  EXPECT_LE(besideGauges.nick->GetRect().ScreenArea().Max().y, frame.h);
+  const ItemContextPlayer& belowGauges = PlateOf(*bots[4]);
+  EXPECT_FALSE(belowGauges.nick->Owner()->Active());
+  EXPECT_LE(belowGauges.GetRect()->ScreenArea().Max().y, frame.h - 330 * unit);
   const ItemContextPlayer& seen = PlateOf(*bots[0]);
   EXPECT_TRUE(seen.nick->Owner()->Active());
   EXPECT_NEAR(seen.GetRect()->ScreenArea().Center().x, right - 300, 2);

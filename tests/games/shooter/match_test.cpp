@@ -8,6 +8,7 @@
 #include "battle/spawns/respawn_controller.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/clamper.h"
+#include "core/interfaces/localization.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics3d/physics.h"
@@ -25,6 +26,7 @@
 #include "games/shooter/ui/match/indicators.h"
 #include "games/shooter/ui/match/item_context.h"
 #include "games/shooter/ui/match/kill_feed.h"
+#include "games/shooter/ui/match/match_windows.h"
 #include "games/shooter/ui/match/weapon_panels.h"
 #include "support/core_fixture.h"
 #include "ui/game_state_handler.h"
@@ -313,6 +315,13 @@ TEST_F(MatchTest, TheHudShowsWhatItIsTold) {
   Hub::Send(Message::FragUp, {0});
   Hub::Send(Message::Hit, {Vec3(0), 12.9f, Master().Player()->Owner()});
   game.Run("expect text Numbers 12\nuntil hidden ItemDamageContext within 1");
+
+  // The rank line is written again in a language chosen during the match.
+  const Text& level = *Find<WindowBattleRankSystem>()->level;
+  EXPECT_EQ(level.text, "Level 0");
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::Russian);
+  EXPECT_EQ(level.text, "Уровень 0");
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::English);
 
   // Tab's release leaves a death's table up.
   Hub::Send(Message::Result, {ResultContext::PlayerDead, true});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 #include "engine/platform/display.h"
 #include "engine/render/atlas.h"
@@ -50,6 +52,8 @@ struct Shader {
   GLuint program;
   GLint viewProjection = glGetUniformLocation(program, "viewProjection");
   GLint uvScale = glGetUniformLocation(program, "uvScale");
+  bool knowsView = false;
+  Vec2 scale{0};
 };
 
 bool IsFlat(const Texture& texture, const QuadVertex (&corners)[4]) {
@@ -86,9 +90,19 @@ struct QuadBatch::Device {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
   }
 
+  // A software driver compiles a program again for each pairing of blending, depth test and kind of texture
+  // that it is drawn with, and each compile after a program's first misses the driver's cache on disk at the
+  // next launch as well. So each pairing gets a program of its own, which the cache keeps.
+  Shader& For(const Texture* texture, bool blended, bool depthTest) {
+    const unsigned key = (texture ? 1 + texture->Kind() : 0) << 2 | blended << 1 | depthTest;
+    auto found = shaders.find(key);
+    if (found == shaders.end())
+      found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader).first;
+    return found->second;
+  }
+
   unsigned context = Display::ContextNumber();
-  Shader textured{kFragmentShader};
-  Shader flat{kFlatFragmentShader};
+  std::map<unsigned, Shader> shaders;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
 };
@@ -96,11 +110,13 @@ struct QuadBatch::Device {
 QuadBatch::QuadBatch() = default;
 QuadBatch::~QuadBatch() = default;
 
-void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest) {
+void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest,
+                      bool newLifted) {
   Flush();
   viewProjection = newViewProjection;
   viewport = newViewport;
   depthTest = newDepthTest;
+  lifted = newLifted;
   clips.clear();
 }
 
@@ -168,27 +184,27 @@ void QuadBatch::Flush() {
   if (runs.empty()) return;
   if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
 
-  for (const Shader* shader : {&device->flat, &device->textured}) {
-    glUseProgram(shader->program);
-    glUniformMatrix4fv(shader->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-  }
+  for (auto& [key, shader] : device->shaders) shader.knowsView = false;
   glBindVertexArray(device->vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
   Gl::Reset(viewport);
   Gl::Switch(GL_DEPTH_TEST, depthTest);
   glDepthMask(GL_FALSE);
+  // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles alike.
+  Gl::Switch(GL_POLYGON_OFFSET_FILL, lifted || !depthTest);
+  glPolygonOffset(-1, -2);
 
-  Vec2 uvScale(0);
   for (const Run& run : runs) {
-    glUseProgram(run.texture ? device->textured.program : device->flat.program);
-    if (run.texture) {
-      run.texture->Bind();
-      // An atlas page that has grown keeps its pictures' coordinates.
-      if (const Vec2 scale = run.texture->UvScale(); scale != uvScale) {
-        uvScale = scale;
-        glUniform2f(device->textured.uvScale, scale.x, scale.y);
-      }
+    if (run.texture) run.texture->Bind();
+    Shader& shader = device->For(run.texture, run.blended, depthTest);
+    glUseProgram(shader.program);
+    if (!std::exchange(shader.knowsView, true))
+      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    // An atlas page that has grown keeps its pictures' coordinates.
+    if (run.texture && run.texture->UvScale() != shader.scale) {
+      shader.scale = run.texture->UvScale();
+      glUniform2f(shader.uvScale, shader.scale.x, shader.scale.y);
     }
     Gl::Switch(GL_BLEND, run.blended);
     Gl::Clip(run.clip);
@@ -197,6 +213,7 @@ void QuadBatch::Flush() {
     FrameRenderer::CountDrawCall();
   }
   glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   Gl::Reset(viewport);
   vertices.clear();
   runs.clear();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -117,6 +118,11 @@ void Texture::Regrow() const {
   Gl::CopyTexels(smaller, kept.x, kept.y);
   glDeleteTextures(1, &smaller);
   if (sampling == Sampling::Tiled && patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+unsigned Texture::Kind() const {
+  return std::has_single_bit(static_cast<unsigned>(width)) |
+         std::has_single_bit(static_cast<unsigned>(height)) << 1 | (sampling == Sampling::Tiled) << 2;
 }
 
 size_t Texture::HeldBytes() const {

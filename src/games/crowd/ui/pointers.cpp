@@ -7,6 +7,7 @@
 
 #include "core/number_format.h"
 #include "core/references/rank.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/data/player_nick.h"
@@ -24,6 +25,12 @@ constexpr float kEdgeGap = 8;  // UI units between items waiting side by side
 enum Edge { kLeft, kRight, kBottom, kTop };
 
 float ArrowAngle(Vec2 pos, Vec2 target) { return SignedAngle(kUp, Vec3(pos - target, 0), kForward); }
+
+// Where the framed screen's left and right edges lie in a rectangle's units, from its left.
+std::pair<float, float> FrameAcross(const Rect& rect) {
+  const float pivot = rect.Pivot().x * rect.Size().x;
+  return {rect.ToLocal(Vec2(0)).x + pivot, rect.ToLocal(Screen::Size()).x + pivot};
+}
 
 }  // namespace
 
@@ -120,6 +127,7 @@ void ScreenPointer::Describe(Fields<ScreenPointer>& fields) {
   fields.Base<UIItem>()
       .Optional("offsetUp", &ScreenPointer::offsetUp)
       .Optional("offsetDown", &ScreenPointer::offsetDown)
+      .Optional("offsetBeside", &ScreenPointer::offsetBeside)
       .Optional("arrowReach", &ScreenPointer::arrowReach)
       .Required("rotator", &ScreenPointer::rotator);
 }
@@ -132,7 +140,13 @@ bool ScreenPointer::Follow(Vec3 point, float lift) {
   const Vec2 size = parent->Size();
   const Vec2 center =
       parent->ToLocal(Vec2(camera->WorldToScreenPoint(point))) + parent->Pivot() * size + Vec2(0, lift);
-  const Vec2 pos = glm::max(offsetUp, glm::min(center, size - offsetDown));
+  Vec2 pos = glm::max(offsetUp, glm::min(center, size - offsetDown));
+  // The gauges along the top keep to the framed screen: beside it an item may rise nearer the window's top.
+  const auto [left, right] = FrameAcross(*parent);
+  const float from = pos.x - rectTransform->Pivot().x * rectTransform->Size().x;
+  const bool beside = from + rectTransform->Size().x + kEdgeGap <= left || from - kEdgeGap >= right;
+  ceiling = size.y - (beside ? offsetBeside.value_or(offsetDown.y) : offsetDown.y);
+  pos.y = std::max(offsetUp.y, std::min(center.y, ceiling));
   rotator->SetLocalEuler({0, 0, ArrowAngle(pos, center)});
   rectTransform->SetAnchoredPosition(pos);
   following = true;
@@ -172,7 +186,7 @@ void ScreenPointer::SpreadSiblings() const {
       standing.push_back({item->edge.x + reach.x, item->edge.y + reach.y, reach.w, reach.h});
       continue;
     }
-    const Vec2 low = item->offsetUp, high = size - item->offsetDown;
+    const Vec2 low = item->offsetUp, high(size.x - item->offsetDown.x, item->ceiling);
     const Edge edge = item->edge.x <= low.x    ? kLeft
                       : item->edge.x >= high.x ? kRight
                       : item->edge.y <= low.y  ? kBottom
@@ -200,6 +214,13 @@ void ScreenPointer::SpreadSiblings() const {
   }
   rows[kLeft].Place();
   rows[kRight].Place();
+  // Those risen beside the framed screen stay beside it.
+  const auto [left, right] = FrameAcross(*parent);
+  for (EdgeRow::Slot& slot : rows[kTop].slots) {
+    if (slot.item->ceiling <= size.y - slot.item->offsetDown.y) continue;
+    if (slot.item->edge.x < left) slot.max = std::min(slot.max, left - kEdgeGap - slot.length);
+    if (slot.item->edge.x > right) slot.min = std::max(slot.min, right + kEdgeGap);
+  }
   // In a corner the items of the side rows stand fast, and those of the top and bottom keep clear of them.
   for (EdgeRow* row : {&rows[kBottom], &rows[kTop]}) {
     for (EdgeRow::Slot& slot : row->slots) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/bus.h"
 #include "ui/items/ui_item.h"
 
@@ -17,6 +19,8 @@ class ScreenPointer : public UIItem {
   // How far it keeps from the parent's edges, in UI units.
   Vec2 offsetUp{128};    // left and bottom
   Vec2 offsetDown{128};  // right and top
+  // From the top beside a framed screen, where the gauges along its top are not; none keeps offsetDown.
+  std::optional<float> offsetBeside;
   float arrowReach = 0;  // how far what the rotator turns reaches from its centre, in UI units
   Handle<SceneObject> rotator;
 
@@ -39,8 +43,9 @@ class ScreenPointer : public UIItem {
 
   bool following = false;  // shown where Follow put it
   bool pinned = false;
-  Vec2 edge{0};    // where it waits when alone
-  Vec2 target{0};  // where the point is, off the parent's rectangle
+  float ceiling = 0;  // the highest it may stand where it is
+  Vec2 edge{0};       // where it waits when alone
+  Vec2 target{0};     // where the point is, off the parent's rectangle
 };
 
 // A crowd's name plate.

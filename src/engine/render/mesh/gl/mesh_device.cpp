@@ -166,7 +166,7 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
   view = newView;
   light = newLight;
   keepsAlpha = alpha;
-  for (Program& program : programs) program.knowsView = false;
+  for (auto& [key, program] : programs) program.knowsView = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
@@ -174,7 +174,10 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
 const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
-  Program& program = programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha];
+  const bool added = surface.blending == Blending::Additive;
+  const unsigned kind = textured ? surface.texture->Kind() : 0;
+  Program& program =
+      programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha + 32 * added + 64 * kind];
   const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
   if (program.name == 0) {
     const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <span>
 
 #include "engine/render/mesh/lighting.h"
@@ -68,7 +69,11 @@ class MeshDevice {
 
   const Program& Use(const MeshSurface& surface, bool faceted);
 
-  std::array<Program, 32> programs;  // by the bits: textured, blended, foggy, faceted, alpha kept
+  // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
+  // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
+  // compile after a program's first misses the driver's cache on disk at the next launch as well: so each
+  // pairing has a program of its own, which the cache keeps.
+  std::map<unsigned, Program> programs;
   unsigned vertexArray = 0;
   unsigned instanceBuffer = 0;
   View view;

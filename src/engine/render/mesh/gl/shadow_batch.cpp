@@ -33,7 +33,7 @@ ShadowBatch::ShadowBatch() : blobs(PaintBlobs()) {}
 
 void ShadowBatch::Draw(const View& view) {
   glDisable(GL_CULL_FACE);
-  batch.Begin(view.viewProjection, view.viewport, true);
+  batch.Begin(view.viewProjection, view.viewport, true, true);
   for (const BlobShadow* shadow : BlobShadow::All()) {
     if (!view.SeesLayer(shadow->Owner()->Layer())) continue;
     const Mat4& matrix = shadow->Owner()->WorldMatrix();
@@ -50,10 +50,7 @@ void ShadowBatch::Draw(const View& view) {
                       {center + right + ahead, {u + 0.5f, 1}, color},
                       {center + right - ahead, {u + 0.5f, 0}, color}});
   }
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1, -2);
   batch.Flush();
-  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace Engine::Gl

@@ -38,8 +38,7 @@ void WindowAccountInfo::UpdateInfo() {
 
 void WindowMainMenu::Reaction(Message message, const Parameters& parameters) {
   Window::Reaction(message, parameters);
-  if (message == Message::MainMenuToExit)
-    Event(Message::ApplyExitWindow, {Translate("iExitCaption"), Page::None});
+  if (message == Message::MainMenuToExit) AskToExit();
 }
 
 void WindowServerData::Describe(Fields<WindowServerData>& fields) {

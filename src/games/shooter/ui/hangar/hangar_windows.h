@@ -27,6 +27,11 @@ class WindowAccountInfo : public Window {
 class WindowMainMenu : public Window {
  public:
   void Reaction(Message message, const Parameters& parameters = {}) override;
+  // Escape asks, as the exit button does.
+  void Close(float) override { AskToExit(); }
+
+ private:
+  void AskToExit() { Event(Message::ApplyExitWindow, {Translate("iExitCaption"), Page::None}); }
 };
 
 // A choice between two sets of player data, which come with the page as two Json objects.

@@ -101,6 +101,7 @@ void WindowBattleRankSystem::Initialize() {
   Window::Initialize();
   const auto* ranks = Instance<IBattleRankSystem>();
   SetFrags(0, ranks ? ranks->GetData() : 0);
+  Registry::AddSubscriber(StaticType::Localization, this);
 }
 
 void WindowBattleRankSystem::Reaction(Message message, const Parameters& parameters) {
@@ -111,10 +112,13 @@ void WindowBattleRankSystem::Reaction(Message message, const Parameters& paramet
   } else if (message == Message::RankUp && parameters.Has<int>()) {
     SetFrags(parameters.Get<int>(0), parameters.Get<int>(1));
     PlaySound(kRankUpSound);
+  } else if (message == Message::TranslateAll) {
+    SetText(level, Format("{0} {1}", Translate("iLevel"), shownLevel));
   }
 }
 
 void WindowBattleRankSystem::SetFrags(int newLevel, int frags) {
+  shownLevel = newLevel;
   SetText(level, Format("{0} {1}", Translate("iLevel"), newLevel));
   items.Clear();
   for (int mark = 0; mark < frags; ++mark) items.Add(UIItemType::ItemFrag, grid);

@@ -66,6 +66,7 @@ class WindowBattleRankSystem : public Window {
   void Initialize() override;
 
   ItemList<ItemFrag> items;
+  int shownLevel = 0;  // written again in another language
 };
 
 // A one-line banner; BattleInformation without a text takes it away.

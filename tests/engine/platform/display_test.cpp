@@ -1,0 +1,64 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/platform/display.h"
+
+namespace Engine {
+namespace {
+
+// The software renderer names its rasterising threads "llvmpipe-0", "llvmpipe-1" and so on.
+int RasterisingThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    count += name.starts_with("llvmpipe-") && name.find_first_not_of("0123456789", 9) == std::string::npos;
+  }
+  return count;
+}
+
+// Opens an offscreen display and draws once, which every rasterising thread takes part in.
+int ThreadsOfAnOpenedDisplay() {
+  Display::Open({.size = {64, 64}, .mode = DisplayMode::Offscreen});
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  const int threads = RasterisingThreads();
+  Display::Close();
+  return threads;
+}
+
+TEST(Display, TheSoftwareRendererRasterisesOnTheThreadsChosenUnlessThePlayerChoseFirst) {
+  const char* set = std::getenv("LP_NUM_THREADS");
+  const std::optional<std::string> players = set ? std::optional<std::string>(set) : std::nullopt;
+  unsetenv("LP_NUM_THREADS");
+
+  Display::Open({.size = {64, 64}, .mode = DisplayMode::Offscreen});
+  const bool software = Display::GraphicsDeviceName().find("llvmpipe") != std::string::npos;
+  Display::Close();
+  if (software) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(ThreadsOfAnOpenedDisplay(), Display::SoftwareRendererThreads(cores));
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr) << "a program started later would inherit it";
+
+    setenv("LP_NUM_THREADS", "2", 1);
+    EXPECT_EQ(ThreadsOfAnOpenedDisplay(), 2);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "2");
+  }
+
+  if (players) {
+    setenv("LP_NUM_THREADS", players->c_str(), 1);
+  } else {
+    unsetenv("LP_NUM_THREADS");
+  }
+  if (!software) GTEST_SKIP() << "the driver is not the software renderer";
+}
+
+}  // namespace
+}  // namespace Engine
