@@ -199,11 +199,12 @@ void MeshPass::QueueMerged() {
 }
 
 void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color) {
-  auto& entry = *solidByCall.try_emplace(call).first;
-  SolidBatch& batch = entry.second;
+  // Copies of one thing mostly come one after another.
+  if (!lastSolid || !(lastSolid->first == call)) lastSolid = &*solidByCall.try_emplace(call).first;
+  SolidBatch& batch = lastSolid->second;
   if (batch.instances.empty()) {
     batch.radius = radius;
-    solid.push_back(&entry);
+    solid.push_back(lastSolid);
   }
   batch.instances.emplace_back(matrix, color);
 }
@@ -216,6 +217,7 @@ void MeshPass::DrawSolid() {
     devices->meshes.Draw(*call.geometry, *call.part, call.surface, entry->second.instances);
   }
   // A batch keeps its memory for the next frame, and goes once a frame has passed without it.
+  lastSolid = nullptr;
   std::erase_if(solidByCall, [](const auto& entry) { return entry.second.instances.empty(); });
   for (auto* entry : solid) entry->second.instances.clear();
   solid.clear();

@@ -88,6 +88,7 @@ class MeshPass : public ScenePass {
   std::vector<Seen> rigid, boned, boneless;
   std::vector<SolidBatches::value_type*> solid;  // this frame's batches, in the order of their first copies
   SolidBatches solidByCall;
+  SolidBatches::value_type* lastSolid = nullptr;  // the batch last added to
   std::vector<BlendedCopy> blended;
   std::vector<Merged> merged;
   size_t mergedUsed = 0;
