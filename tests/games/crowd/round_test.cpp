@@ -41,6 +41,12 @@ class Round : public CrowdGame {
                                [](const ItemContextPlayer* plate) { return plate->Owner()->name; });
   }
 
+  // The name plates' rectangle on the screen, and the pixels of one of its units.
+  static std::pair<Area, float> PlatesArea() {
+    const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
+    return {panel.ScreenArea(), panel.ScreenArea().h / panel.Size().y};
+  }
+
   static std::vector<PlayerCrowd*> Bots() {
     std::vector<PlayerCrowd*> bots;
     for (PlayerCrowd* crowd : Manager().GetPlayers())
@@ -245,9 +251,7 @@ TEST_F(Round, NamePlatesWaitingAtAnEdgeStandApart) {
 
 TEST_F(Round, NamePlatesAtAnEdgeKeepClearOfOneStandingNearIt) {
   StartQuietRound(3);
-  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
-  const Area screen = panel.ScreenArea();
-  const float unit = screen.w / panel.Size().x;
+  const auto [screen, unit] = PlatesArea();
   const std::vector<PlayerCrowd*> bots = Bots();
   ASSERT_EQ(bots.size(), 3u);
   // One crowd is seen just inside the left edge; two wait beyond it, one at its height and one a little
@@ -278,9 +282,7 @@ TEST_F(Round, NamePlatesAtAnEdgeKeepClearOfOneStandingNearIt) {
 
 TEST_F(Round, NamePlatesInACornerPointPastEachOther) {
   StartQuietRound(3);
-  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
-  const Area screen = panel.ScreenArea();
-  const float unit = screen.w / panel.Size().x;
+  const auto [screen, unit] = PlatesArea();
   const std::vector<PlayerCrowd*> bots = Bots();
   // Far below the lower left corner, so that all three wait there with their arrows pointing down.
   for (int i = 0; i < 3; ++i) ShowAt(*bots[i], {screen.x - 60 * unit, screen.y - (900 + 40 * i) * unit});
@@ -305,8 +307,7 @@ TEST_F(WideRound, NamePlatesFollowCrowdsOutToTheWindowsEdges) {
   game.Wait(3);  // for the camera to settle
   const Area frame = Screen::Frame();
   ASSERT_LT(frame.w * 3, Screen::WindowSize().x);
-  const Rect& panel = *Rect::Of(Scene::FindComponent<PanelContextPlayers>()->Owner());
-  const float unit = panel.ScreenArea().h / panel.Size().y;
+  const float unit = PlatesArea().second;
   // In screen pixels, from the column's lower left corner.
   const float left = -frame.x, right = Screen::WindowSize().x - frame.x, height = frame.h * 0.45f;
   const std::vector<PlayerCrowd*> bots = Bots();

@@ -1,3 +1,4 @@
+#include "core/data/data_top.h"
 #include "core/interfaces/localization.h"
 #include "engine/platform/display.h"
 #include "engine/render/sprite.h"
@@ -6,6 +7,7 @@
 #include "games/crowd/ui/pointers.h"
 #include "games/crowd/ui/round_panels.h"
 #include "games/crowd/ui/shop_items.h"
+#include "games/crowd/ui/top_items.h"
 #include "games/crowd/ui/transform_mapper.h"
 #include "games/crowd/ui/window_tournament.h"
 #include "ui/items/item_reference_drawer.h"
@@ -24,7 +26,7 @@ class Windows : public CrowdGame {
 };
 
 // As the player's program starts, with its window open.
-TEST(Language, NamesTheWindowAndTheStockPlayerInThePlayersWords) {
+TEST(Language, NamesTheWindowInThePlayersWords) {
   Drive::Driver game({"crowd", &Register}, {.language = SystemLanguage::Russian});
   game.Launch();
   EXPECT_EQ(Display::Title(), "Город толпы");
@@ -33,17 +35,16 @@ TEST(Language, NamesTheWindowAndTheStockPlayerInThePlayersWords) {
     ASSERT_LT(tries, 10);
     game.Run("key Escape");
   }
-  game.Run("expect text Profile/Nick \"Вы\"");
+  game.Run("expect text Profile/Nick \"Player_0\"");
   Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::English);
   game.Frames(2);
   EXPECT_EQ(Display::Title(), "Crowd Town");
-  game.Run("expect text Profile/Nick \"You\"\ntap Play\nwait 1");
+  game.Run("expect text Profile/Nick \"Player_0\"\ntap Play\nwait 1");
   const auto plates = Scene::FindComponents<ItemContextPlayer>();
   const auto own = std::ranges::find(plates, OwnCrowd()->Owner()->name,
                                      [](const ItemContextPlayer* plate) { return plate->Owner()->name; });
   ASSERT_NE(own, plates.end());
-  EXPECT_EQ((*own)->nick->text, "You");
-  EXPECT_EQ(OwnCrowd()->nick, "Player_0") << "as others know it";
+  EXPECT_EQ((*own)->nick->text, "Player_0");
 }
 
 TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
@@ -126,10 +127,33 @@ TEST_F(Windows, TheDailyBonusFliesIntoTheGoldPillAfterPaying) {
   EXPECT_EQ(flight.Owner()->GetComponent<ItemReferenceUniversalDrawer>()->text->text, "250");
 }
 
+TEST_F(Windows, TheCupsRivalsAreNamedInTheLanguageThePlayerPicks) {
+  game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.5\nexpect hidden Waiting");
+  // Russian names begin with a two-byte letter, English ones with a plain one.
+  const auto rivalsIn = [](SystemLanguage language) {
+    int rivals = 0;
+    for (const DataMember* member :
+         GetData<DataTop>(ReferenceType::Tops, "tops.earnings")->members->Records()) {
+      if (member->isMe) continue;
+      ++rivals;
+      EXPECT_EQ(static_cast<unsigned char>(member->nick.at(0)) >= 0xD0, language == SystemLanguage::Russian)
+          << member->nick;
+    }
+    return rivals;
+  };
+  EXPECT_GT(rivalsIn(SystemLanguage::English), 5);
+  Instance<ILocalization>()->SetSystemLanguage(SystemLanguage::Russian);
+  game.Wait(0.1);
+  EXPECT_GT(rivalsIn(SystemLanguage::Russian), 5);
+  for (const ItemTop* row : Scene::FindComponents<ItemTop>()) {
+    if (!row->dataMember->isMe) EXPECT_EQ(row->nick->text, row->dataMember->nick);
+  }
+}
+
 TEST_F(Windows, TheCupFillsWhileItIsOpenAndPaysItsPrizeOnce) {
   Counters::Set("longs.recruits.tournament", 100'000);
   game.Run("tap Cup\nuntil page Career\nwait 0.4\ntap WindowCup/Enter\nwait 0.1\nexpect visible Waiting");
-  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"You\"");
+  game.Run("wait 0.5\nexpect hidden Waiting\nexpect text WindowCup/ItemTop/Nick \"Player_0\"");
 
   Profile().resources->Get("resources.time.daily")->Set(4e9);
   game.Run(

@@ -7,6 +7,8 @@
 #include "battle/weapons/weapon_behavior.h"
 #include "core/coroutines.h"
 #include "engine/physics3d/physics.h"
+#include "engine/render/camera.h"
+#include "ui/main_camera.h"
 
 namespace Qavo {
 
@@ -108,13 +110,21 @@ void BotDriver::Rest() {
 
 // It goes to its next place at once, so that whatever follows it on the scene shows where it will be.
 void BotDriver::Shift() {
+  // It comes back neither where it has just been nor where the player has his sights.
+  std::vector<Ray> watched;
+  const SceneObject* eye = Instance<IMainCamera>() && Instance<IMainCamera>()->GetCamera()
+                               ? Instance<IMainCamera>()->GetCamera()->Owner()
+                               : nullptr;
+  const Combatant* player = self->master->Player();
+  if (eye && player && player->IsAlive() && self->master->AreEnemies(*self, *player))
+    watched.push_back({eye->Position(), eye->Forward()});
   Rest();
   self->Cue(EffectTarget::Wield);
   Owner()->SetActive(false);
-  // Nor back where it has just been.
   left.push_back(Owner()->Position());
   if (left.size() > kPlacesAvoided) left.erase(left.begin());
-  if (auto* connector = Instance<LocalConnector>(StaticType::Connector)) connector->Place(*self, left);
+  if (auto* connector = Instance<LocalConnector>(StaticType::Connector))
+    connector->Place(*self, left, watched);
   StartStaticCoroutine(this, Reappear(Draw(skill.shift)));
 }
 

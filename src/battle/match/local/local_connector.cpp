@@ -230,10 +230,12 @@ void LocalConnector::ArmPlayer(Combatant& player) const {
 
 // At one of its team's points, looked at in a random order: the first that no enemy sees and no unit
 // crowds, or failing that the best of them, so that nobody is shot as he comes in and a match does not always
-// start alike. A unit that leaves a place goes to another one if its side has any.
-void LocalConnector::Place(Combatant& unit, std::span<const Vec3> left) const {
+// start alike. A unit that leaves a place goes to another one if its side has any, and to one that no enemy
+// has in his sights.
+void LocalConnector::Place(Combatant& unit, std::span<const Vec3> left, std::span<const Ray> watched) const {
   constexpr float kClear = 10;
   constexpr float kSamePlace = 3;
+  constexpr float kInSights = 2;
   if (!respawnController) return;
   std::vector<Handle<SceneObject>> points = respawnController->GetNear(
       unit.sync->team, Vec3(0), std::numeric_limits<float>::max(), std::numeric_limits<int>::max());
@@ -242,12 +244,18 @@ void LocalConnector::Place(Combatant& unit, std::span<const Vec3> left) const {
   const SceneObject* point = nullptr;
   float best = -1;
   for (const SceneObject* candidate : points) {
+    const Vec3 chest = candidate->Position() + (unit.Chest() - unit.Owner()->Position());
+    const auto inSights = [&](const Ray& line) {
+      const Vec3 offset = chest - line.origin;
+      const float along = glm::dot(offset, line.direction);
+      return along > 0 && glm::length(offset - line.direction * along) < kInSights;
+    };
     if (std::ranges::any_of(
-            left, [&](Vec3 place) { return glm::distance(candidate->Position(), place) < kSamePlace; })) {
+            left, [&](Vec3 place) { return glm::distance(candidate->Position(), place) < kSamePlace; }) ||
+        std::ranges::any_of(watched, inSights)) {
       if (!point) point = candidate;
       continue;
     }
-    const Vec3 chest = candidate->Position() + (unit.Chest() - unit.Owner()->Position());
     float space = std::numeric_limits<float>::max();
     bool seen = false;
     for (const Combatant* other : master->Combatants()) {

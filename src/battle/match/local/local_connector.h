@@ -37,8 +37,9 @@ class LocalConnector : public StaticBehaviour, public IConnector {
   // Nothing waits for a full room: the rules start the count-down.
   void CheckOnStart() override {}
   SceneObject* SpawnWithTeam(bool ai, const std::string& weaponId) override;
-  // Puts a unit at one of its side's points, away from those it `left` if it can; see the definition.
-  void Place(Combatant& unit, std::span<const Vec3> left = {}) const;
+  // Puts a unit at one of its side's points, away from those it `left` and from the lines along which
+  // enemies aim if it can; see the definition.
+  void Place(Combatant& unit, std::span<const Vec3> left = {}, std::span<const Ray> watched = {}) const;
 
   std::map<GameMode, RoomSettings> rooms;
   bool createsRoom = false;  // on opening it sends CreateRoom, for a dispatcher that spawns its bots then

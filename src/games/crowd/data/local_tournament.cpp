@@ -26,10 +26,13 @@ void LocalTournament::Describe(Fields<LocalTournament>& fields) {
 void LocalTournament::Start() {
   Owner()->KeepAcrossScenes();
   Hub::Subscribe(this);
+  Registry::AddSubscriber(StaticType::Localization, this);
 }
 
 void LocalTournament::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::ProfileLoaded) SignIn();
+  // The rivals are named in the player's language, once the bots' names have followed it.
+  if (message == Message::TranslateAll) After(0, [this] { Refresh(); });
   if (message == Message::SetPage && parameters.Get<Page>() == Page::Base) Refresh();
 }
 

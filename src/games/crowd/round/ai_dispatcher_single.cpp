@@ -55,6 +55,7 @@ void AIDispatcherSingle::Describe(Fields<AIDispatcherSingle>& fields) {
 
 void AIDispatcherSingle::Start() {
   Hub::Subscribe(this);
+  Registry::AddSubscriber(StaticType::Localization, this);
   const float share =
       Clamp01(static_cast<float>(Device::MemoryMegabytes()) / static_cast<float>(referenceMemoryMax));
   for (Clamper* size : {&maxNeutralsCount, &maxNeutralsOnScene}) size->current = size->GetPercent(share);
@@ -62,7 +63,7 @@ void AIDispatcherSingle::Start() {
   ReadNicks();
 }
 
-// Again only when the player has changed the language.
+// Again only when the player has changed the language, at once for the names of the cup's rivals.
 void AIDispatcherSingle::ReadNicks() {
   const auto* localization = Instance<ILocalization>();
   const std::string language = localization ? NameOf(localization->CurrentLanguage()) : "";
@@ -75,6 +76,7 @@ void AIDispatcherSingle::ReadNicks() {
 
 void AIDispatcherSingle::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::ProfileLoaded) dataUnits = GetDatas<DataUnitsCrowd>(ReferenceType::Units);
+  if (message == Message::TranslateAll) ReadNicks();
   if (message == Message::GamePhase) {
     if (parameters.Get<GamePhase>() == GamePhase::Game) StartGame();
     if (parameters.Get<GamePhase>() == GamePhase::Result) EndGame();

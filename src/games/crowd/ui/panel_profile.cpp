@@ -21,7 +21,7 @@ void PanelProfile::Reaction(Message message, const Parameters&) {
 }
 
 void PanelProfile::OnEnabled() {
-  nickText->text = RichText::Escape(ShownNick(PlayerNick()));
+  nickText->text = RichText::Escape(PlayerNick());
   const auto* ranks = Instance<IRankSystem>();
   const IRank* rank = ranks ? ranks->Current() : nullptr;
   if (!rank) return;

@@ -4,7 +4,7 @@
 
 namespace Qavo::Crowd {
 
-// The player's name and rank, and the way to the next rank, in the player's language.
+// The player's name and rank, and the way to the next rank; the rank's caption follows the player's language.
 class PanelProfile : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelProfile>& fields);

@@ -10,7 +10,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
-#include "games/crowd/data/player_nick.h"
 #include "games/crowd/round/field_bonuses.h"
 #include "games/crowd/round/player_crowd.h"
 #include "ui/main_camera.h"
@@ -251,7 +250,7 @@ void ItemContextPlayer::Describe(Fields<ItemContextPlayer>& fields) {
 void ItemContextPlayer::Initialize(const Parameters& parameters) {
   player = parameters.Get<PlayerCrowd>();
   Owner()->name = player->Owner()->name;
-  nick->text = RichText::Escape(ShownNick(player->nick));
+  nick->text = RichText::Escape(player->nick);
   pointsBG->color = directionalArrow->color = player->color;
   if (const IRank* rank = player->GetRank()) SetSprite(rankIcon, rank->Icon());
   player->OnChange.Add(this, &ItemContextPlayer::UpdateCount);

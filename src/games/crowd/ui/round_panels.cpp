@@ -3,7 +3,6 @@
 #include "core/number_format.h"
 #include "core/time_format.h"
 #include "engine/text/rich_text.h"
-#include "games/crowd/data/player_nick.h"
 #include "games/crowd/round/player_crowd.h"
 #include "games/crowd/round/time_bonuses.h"
 
@@ -37,7 +36,7 @@ void ItemTopPlayer::UpdateData(PlayerCrowd* crowd) {
 void ItemTopPlayer::Refresh() {
   if (!player) return;
   skinsAmountText->text = FormatCount(player->Count());
-  nicknameText->text = RichText::Escape(ShownNick(player->nick));
+  nicknameText->text = RichText::Escape(player->nick);
   positionTopText->text = fmt::format("#{}", player->Position());
   skinsIcon->color = skinsAmountText->color = nicknameText->color = positionTopText->color = player->color;
   SetVisible(ownSelectionBG, player->isMine);

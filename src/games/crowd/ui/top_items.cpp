@@ -4,7 +4,6 @@
 #include "core/number_format.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
-#include "games/crowd/data/player_nick.h"
 
 namespace Qavo::Crowd {
 
@@ -53,7 +52,7 @@ void ItemTop::Initialize(const Parameters& parameters) {
 void ItemTop::UpdateInfo() {
   const DataMember& member = *dataMember;
   SetPosition(member.place + 1);
-  nick->text = RichText::Escape(member.nick.empty() ? "Player_" + member.playerId : ShownNick(member.nick));
+  nick->text = RichText::Escape(member.nick.empty() ? "Player_" + member.playerId : member.nick);
   score->text = ToFormatNumber(member.score, 6, false);
   Owner()->SetSiblingIndex(TruncateToInt(static_cast<double>(member.place)));
   if (rewards) {

@@ -4,7 +4,6 @@
 #include "core/number_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/data/counters.h"
-#include "games/crowd/data/player_nick.h"
 #include "games/crowd/round/game_manager_crowd.h"
 #include "games/crowd/round/player_crowd.h"
 
@@ -49,7 +48,7 @@ void ItemTopRating::UpdateData(PlayerCrowd& crowd) {
   // Grouped as the amounts beside it are.
   skinsAmountText->text = ToFormatNumberSimple(crowd.Count());
   skinsAmountText->color = skinsIcon->color = crowd.isMine ? Color{} : kRivalSize;
-  nicknameText->text = RichText::Escape(ShownNick(crowd.nick));
+  nicknameText->text = RichText::Escape(crowd.nick);
   const int position = crowd.Position();
   positionTopText->text = std::to_string(position);
   positionTopText->color = position >= 1 && position <= kPodium ? kMedals[position - 1] : Color{};

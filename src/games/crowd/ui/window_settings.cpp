@@ -11,7 +11,7 @@ namespace {
 
 std::string SavedText(std::string_view id) {
   const auto* record = GetData<DataString>(ReferenceType::Strings, id);
-  return record ? RichText::Escape(record->Shown()) : "";
+  return record ? RichText::Escape(record->value) : "";
 }
 
 }  // namespace

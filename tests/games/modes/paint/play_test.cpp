@@ -230,7 +230,7 @@ TEST_F(PaintTest, AnAdFollowsEveryNthResultFromTheSixthLevelOn) {
 }
 
 // The road under the maze paints the levels finished, rings the next one and shows those after it; the result
-// paints the one just finished, and cheers it in its turn.
+// paints the one just finished, and cheers it in its turn if it was painted.
 TEST_F(PaintTest, TheRoadShowsTheLevelsDoneAndTheOneThatIsNext) {
   game.Run(
       "expect text Home/Road/Stop0/Now/Number \"1\"\nexpect hidden Home/Road/Stop0/Painted\n"
@@ -243,7 +243,12 @@ TEST_F(PaintTest, TheRoadShowsTheLevelsDoneAndTheOneThatIsNext) {
       "tap WindowResult/Next\nuntil page Base\nwait 0.3\nexpect text Home/Road/Stop1/Now/Number \"2\"");
   Play();
   PaintEverything();
-  game.Run("until page Result\nwait 0.5\nexpect text Cheer/Title \"Spotless!\"");
+  game.Run("until page Result\nwait 0.5\nexpect text Cheer/Title \"Spotless!\"\ntap WindowResult/Next");
+  // The third is skipped, as an ad does it, and only complete.
+  game.Run("until page Base\nwait 0.3");
+  Play();
+  Controller().currentLevel->EndGame();
+  game.Run("until page Result\nwait 0.5\nexpect text Cheer/Title \"Complete!\"");
 
   GoToLevel(10);
   game.Run(

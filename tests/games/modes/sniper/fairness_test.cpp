@@ -21,6 +21,7 @@ struct Pilot {
   float steadiness = 1;
   bool dodges = false;
   bool shoots = true;
+  std::optional<Vec3> camp;  // keeps the sights on one place, not the rival, and fires there now and then
 };
 
 struct Duel {
@@ -53,6 +54,7 @@ class FairnessTest : public ::testing::Test {
     double seenSince = -1;
     std::set<std::pair<int, int>> places;
     if (pilot.shoots) game.Run("keydown MouseRight");
+    double nextShot = 0;
     for (int step = 0; game.CurrentPage() == Page::Battle && Phase() != GamePhase::Result; ++step) {
       const Combatant* rival = Rival();
       if (rival && rival->IsAlive() && rival->Owner()->Active()) {
@@ -61,6 +63,17 @@ class FairnessTest : public ::testing::Test {
       }
       if (duel.firstDown < 0 && rival && rival->frags > 0) duel.firstDown = Time::Now() - start;
       if (pilot.dodges && step % 40 == 0) game.Run(step % 80 ? "keyup D\nkeydown A" : "keyup A\nkeydown D");
+      if (pilot.camp) {
+        const SceneObject* eye = Scene::FindComponent<ThirdPersonCamera>()->camera->Owner();
+        const Vec3 way = eye->ToLocalDirection(Normalized(*pilot.camp - eye->Position()));
+        game.Run(fmt::format("look {} {}", std::round(way.x * 800), std::round(-way.y * 800)));
+        if (Player()->IsAlive() && Time::Now() >= nextShot) {
+          game.Run("key MouseLeft 0.05");
+          nextShot = Time::Now() + 1.4;
+        }
+        game.Frames(3);
+        continue;
+      }
       if (!pilot.shoots || !rival || !Player()->IsAlive() || !Seen(*rival)) {
         seenSince = -1;
         game.Frames(3);
@@ -104,6 +117,19 @@ TEST_F(FairnessTest, ANewcomerLastsTheFirstTenSeconds) {
       starts.emplace(duel.rivalStart.x, duel.rivalStart.y, duel.rivalStart.z);
     }
   EXPECT_GE(starts.size(), 3);
+}
+
+// One who keeps his sights on one of the rival's places and fires there blindly, running to and fro, does
+// not win: the rival comes back where nobody aims.
+TEST_F(FairnessTest, CampingOnOnePlaceDoesNotWin) {
+  int won = 0;
+  for (const Vec3 camp : {Vec3(-2.4f, 4.45f, 31.6f), Vec3(1.5f, 1.05f, 24)})
+    for (const int gun : {0, 1, 2, 3}) {
+      Choose(gun);
+      const Duel duel = Play({.dodges = true, .shoots = false, .camp = camp});
+      won += duel.won > duel.lost;
+    }
+  EXPECT_EQ(won, 0);
 }
 
 // A steady player, slow to react and aiming in a few moves, wins most duels, but not all of them, and not

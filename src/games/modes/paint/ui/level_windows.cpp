@@ -5,6 +5,7 @@
 #include "core/time_format.h"
 #include "engine/input/input.h"
 #include "games/modes/paint/data/levels.h"
+#include "games/modes/paint/field.h"
 #include "games/modes/paint/ui/menu_windows.h"
 #include "games/modes/paint/unit.h"
 
@@ -145,8 +146,11 @@ void WindowResultDaubry::AfterShow(const Parameters& parameters) {
   const DataLevelsDaubry* levels = LevelProgress();
   SetText(title1, LevelCaption(std::to_string(levels->current)));
   if (road) road->Show(levels->current, std::ssize(levels->Items()), levels->current - 1);
+  // A level skipped before it was painted is only complete.
+  const FieldDaubry* field = Scene::FindComponent<FieldDaubry>();
+  const bool painted = !field || field->keyCells.empty();
   if (cheer && !cheers.empty() && levels->current > 0)
-    cheer->SetKey(cheers[static_cast<size_t>(levels->current - 1) % cheers.size()]);
+    cheer->SetKey(cheers[painted ? static_cast<size_t>(levels->current - 1) % cheers.size() : 0]);
   if (const DataLevelDaubry* finished = levels->LastFinished()) {
     SetText(valueMoves, std::to_string(finished->steps));
     SetText(valueTime, ToTime(finished->Duration()));

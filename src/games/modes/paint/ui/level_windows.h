@@ -64,7 +64,7 @@ class WindowResultDaubry : public Window {
   Handle<Button> buttonNext;
   Handle<LevelRoad> road;  // paints the level just finished
   Handle<Text> cheer;
-  std::vector<std::string> cheers;  // keys, one a level in turn
+  std::vector<std::string> cheers;  // keys, one a level in turn; the first also for a skipped level
   Shared<ReferencePriceAds> priceNext;
   std::string closeCountId = "resources.resultCloseCount";
   std::string adPeriodId = "longs.counter.adsOnEndSession";  // an ad at every N-th close; none with 0
