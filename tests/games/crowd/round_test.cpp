@@ -296,6 +296,22 @@ TEST_F(Round, NamePlatesInACornerPointPastEachOther) {
   }
 }
 
+TEST_F(Round, ThePlayersPlateIsDrawnOverTheBotsPlates) {
+  StartQuietRound(3);
+  const auto drawnLast = [&] {
+    const int own = PlateOf(*OwnCrowd()).Owner()->SiblingIndex();
+    for (const PlayerCrowd* bot : Bots()) {
+      if (PlateOf(*bot).Owner()->SiblingIndex() > own) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(drawnLast());
+  // A bot that comes back gets a new plate, which is drawn under the player's too.
+  Hub::Send(Message::Connected, {Bots().front()});
+  game.Frames(2);
+  EXPECT_TRUE(drawnLast());
+}
+
 // A window far wider than the round's column.
 class WideRound : public Round {
  protected:

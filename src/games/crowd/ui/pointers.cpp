@@ -318,6 +318,9 @@ void PanelContextPlayers::Reaction(Message message, const Parameters& parameters
   RemovePlate(crowd->team);
   if (crowd->isMine) Create(UIItemType::ItemNearBonus, root, {crowd});
   items[crowd->team] = Create(UIItemType::ItemContextPlayer, root, {crowd});
+  if (crowd->isMine) own = items[crowd->team];
+  // Where crowds meet, the player's own plate is drawn over the others, whoever came later.
+  if (own && own->GetRect()) own->GetRect()->Owner()->SetAsLastSibling();
 }
 
 void PanelContextPlayers::RemovePlate(int team) {
