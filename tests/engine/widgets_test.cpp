@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_groups.h"
+#include "engine/widgets/modal.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -255,6 +256,23 @@ TEST_F(Widgets, ADropdownOpensOverWhatFollowsAndOnTheScreen) {
   The<Dropdown>("D").SetValue(3);
   EXPECT_FALSE(At("List")->Active());
   EXPECT_EQ(The<Dropdown>("D").Value(), 2);
+}
+
+TEST_F(Widgets, EscapeClosesTheTopmostOpenListAlone) {
+  Show(
+      R"({"name": "A", "extends": "UI/Kit/Dropdown", "with": {"options": ["a", "b"]}, "Rect": {"anchor": "top"}},
+          {"name": "B", "extends": "UI/Kit/Dropdown", "with": {"options": ["c", "d"]}, "Rect": {"anchor": "bottom"}})");
+  const auto open = [this](std::string_view name) { return At(name)->FindDeep("List")->ActiveSelf(); };
+  The<Dropdown>("A").Open();
+  The<Dropdown>("B").Open();
+  Frames();
+  Key("Escape");
+  EXPECT_TRUE(open("A"));
+  EXPECT_FALSE(open("B"));
+  EXPECT_TRUE(Modal::KeepsCancelFrom(nullptr));
+  Key("Escape");
+  EXPECT_FALSE(open("A"));
+  EXPECT_FALSE(Modal::KeepsCancelFrom(nullptr)) << "a closed list whose object stays shown";
 }
 
 TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
