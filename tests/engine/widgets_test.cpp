@@ -279,6 +279,54 @@ TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
   EXPECT_FALSE(Input::IsTyping());
 }
 
+// A name offered in the field must give way to the first key, as in any desktop text box.
+TEST_F(Widgets, AnInputFieldSelectsItsTextOnFocusAndReplacesWhatIsSelected) {
+  Show(R"({"name": "F", "extends": "UI/Kit/InputField", "with": {"limit": 7}})");
+  auto& field = The<InputField>("F");
+  field.SetValueWithoutNotify("Recruit");
+  Tap(Middle("F"));
+  ASSERT_NE(At("Selection"), nullptr);
+  EXPECT_TRUE(At("Selection")->ActiveSelf());
+  Do(InputEvent::Text("Bo"));
+  EXPECT_EQ(field.Value(), "Bo");
+  EXPECT_FALSE(At("Selection")->ActiveSelf());
+
+  Do(InputEvent::KeyDown("Left Ctrl"));
+  Key("A");
+  Do(InputEvent::KeyUp("Left Ctrl"));
+  Key("Backspace");
+  EXPECT_EQ(field.Value(), "");
+  Key("A");  // Ctrl is up: this selects nothing
+  Do(InputEvent::Text("Жанна"));
+  EXPECT_EQ(field.Value(), "Жанна");
+
+  // Arrows leave a selection on its own side; the limit counts what typing leaves.
+  Do(InputEvent::KeyDown("Right Ctrl"));
+  Key("a");
+  Do(InputEvent::KeyUp("Right Ctrl"));
+  Key("Left");
+  Do(InputEvent::Text("<"));
+  Key("End");
+  Key("Delete");
+  Do(InputEvent::Text(">>>"));
+  EXPECT_EQ(field.Value(), "<Жанна>");
+  Do(InputEvent::KeyDown("Left Ctrl"));
+  Key("A");
+  Do(InputEvent::KeyUp("Left Ctrl"));
+  Key("Right");
+  Key("Backspace");
+  Do(InputEvent::KeyDown("Left Ctrl"));
+  Key("A");
+  Do(InputEvent::KeyUp("Left Ctrl"));
+  Do(InputEvent::Text("Ann\x01"));
+  EXPECT_EQ(field.Value(), "Ann");
+
+  Tap({10, 10});
+  Tap(Middle("F"));
+  Key("Delete");
+  EXPECT_EQ(field.Value(), "");
+}
+
 TEST_F(Widgets, AScrollViewDragsCoastsAndStopsAtItsEnds) {
   Show(
       R"({"name": "List", "extends": "UI/Kit/ScrollList", "Rect": {"size": 400}, "override": {"Items": {"children": [
