@@ -41,6 +41,9 @@ std::optional<Color> backdropBottom;
 
 // These keep their memory from frame to frame.
 QuadBatch batch;
+// Gathered before the cameras draw, so that the glyphs new to the frame reach their pages before any draw
+// samples those.
+QuadBatch overlayBatch;
 std::vector<Queued> queue;
 std::vector<std::pair<int, size_t>> overlayQueue;
 
@@ -110,7 +113,9 @@ void DrawCamera(const Camera& camera) {
   batch.Flush();
 }
 
-void DrawOverlays() {
+// Draws nothing until the batch is flushed.
+void GatherOverlays() {
+  QuadBatch& batch = overlayBatch;
   const View screen = View::OfScreen();
   FillQueue(screen, QuadRenderer::Stage::Screen);
   auto loose = queue.begin();
@@ -141,7 +146,6 @@ void DrawOverlays() {
   }
   drawLooseBelow(INT_MAX);
   DebugGui::Draw(batch);
-  batch.Flush();
 }
 
 // Around a framed screen: the backdrop of the camera drawn first (or the game's, without one), dimmed, with a
@@ -226,13 +230,16 @@ void Draw() {
   drawCalls = 0;
   Atlas::Trim();
 
+  GatherOverlays();
+  overlayBatch.Upload();
+
   const Area screen = View::OfScreen().viewport;
   const std::span<Camera* const> cameras = Camera::All();
   DrawBackdrop(cameras);
   Gl::Reset(screen);
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});
   for (const Camera* camera : cameras) DrawCamera(*camera);
-  DrawOverlays();
+  overlayBatch.Flush();
 }
 
 Bitmap Capture() {

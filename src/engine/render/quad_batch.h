@@ -20,9 +20,9 @@ class QuadBatch {
   QuadBatch();
   ~QuadBatch();
 
-  // Flushes, then maps later positions by `viewProjection` into `viewport` (screen pixels). With `depthTest`
-  // quads hide behind what is in the depth buffer; they never write to it. Lifted ones are tested as if a
-  // little nearer, so that they can lie on a surface without fighting it.
+  // Maps later positions by `viewProjection` into `viewport` (screen pixels); earlier quads keep theirs. With
+  // `depthTest` quads hide behind what is in the depth buffer; they never write to it. Lifted ones are tested
+  // as if a little nearer, so that they can lie on a surface without fighting it.
   void Begin(const Mat4& viewProjection, const Area& viewport, bool depthTest = false, bool lifted = false);
 
   // Begins with positions in screen pixels from the bottom left, z ignored.
@@ -42,11 +42,23 @@ class QuadBatch {
   void PushOuterClip(const Area& area);
   void PopClip();
 
-  // Draws what was gathered. Needs an open display. Leaves blending, depth test and scissor off.
+  // Hands the driver the pixels written since into the textures gathered so far. Done before a frame's first
+  // draw, it keeps the flush from writing into a texture that the frame has drawn with already, which a
+  // software driver can do only once it has finished all it was given.
+  void Upload() const;
+
+  // Draws what was gathered, however many quads. Needs an open display. Leaves blending, depth test and
+  // scissor off.
   void Flush();
 
  private:
   struct Device;
+
+  struct ViewSetting {
+    Mat4 viewProjection;
+    Area viewport;
+    bool depthTest, lifted;
+  };
 
   // Consecutive quads that share all drawing state.
   struct Run {
@@ -55,6 +67,7 @@ class QuadBatch {
     bool blended;
     int firstQuad;
     int quadCount;
+    size_t view;  // in `views`
   };
 
   bool IsLarge(const QuadVertex (&corners)[4]) const;
@@ -63,6 +76,8 @@ class QuadBatch {
   std::vector<Run> runs;
   std::vector<Area> clips;
   bool clipChanged = false;
+  std::vector<ViewSetting> views;  // of the runs gathered
+  bool viewChanged = true;
   Mat4 viewProjection{1};
   Area viewport;
   bool depthTest = false;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -164,6 +167,47 @@ TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
     EXPECT_EQ(sky->HeldBytes(), 4u * 4 * sizeof(Pixel)) << "one with no source keeps its own";
     Display::Close();
     Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});
+  }
+}
+
+// Calls back when a camera draws it.
+struct Probe : QuadRenderer {
+  BoundingSphere WorldBounds() const override { return {Owner()->Position(), 1}; }
+  void Draw(QuadBatch&, const View&, float) const override { drawn(); }
+
+  std::function<void()> drawn;
+};
+
+// A glyph new to the frame is written into a page that the scene has drawn with, which a software driver can
+// do only after finishing the scene so far. So the overlays are gathered first and their pages written before
+// the cameras draw; they are still drawn over the scene, however many quads they hold.
+TEST_F(Drawing, OverlaysPicturesReachTheirPageBeforeTheCamerasDrawAndAnyNumberOfQuadsIsDrawn) {
+  Atlas::Clear();
+  Show(Square("red"), {30, 50, 0});
+  const Texture& page = *Square("red")->Region(1).texture;
+  FrameRenderer::Capture();  // the scene's own pictures
+  int frame = 0;
+  std::vector<std::pair<int, size_t>> seen;  // the frames gathered and the page's pixels still to hand over
+  Probe& probe = *SceneObject::Create("Probe")->AddComponent<Probe>();
+  probe.drawn = [&] { seen.emplace_back(frame, page.HeldBytes()); };
+  probe.Owner()->SetPosition({50, 50, 0});
+
+  constexpr int kQuads = 40000;  // more than 16-bit indices can number in one draw
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    const TextureRegion added = Atlas::Add(Bitmap(4, 4, frame++ % 2 ? kGreen : kBlue));
+    ASSERT_EQ(added.texture, &page);
+    for (int i = 0; i < kQuads - 1; ++i) batch.Add(Atlas::White(), {0, 0, 10, 10}, i < 20000 ? kRed : kWhite);
+    batch.Add(added, {60, 40, 20, 20}, kWhite);
+  };
+  for (const Pixel color : {kBlue, kGreen}) {
+    const Bitmap shot = FrameRenderer::Capture();
+    EXPECT_EQ(shot.At(70, 49), color)
+        << "the last quad, in the third chunk, with the picture new to its frame";
+    EXPECT_EQ(shot.At(5, 94), kWhite) << "the quads of the second chunk, over the first";
+    EXPECT_EQ(shot.At(30, 49), kRed) << "the scene under them";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), std::pair(frame, size_t{0}))
+        << "the camera drew with the frame's pictures on its page";
   }
 }
 

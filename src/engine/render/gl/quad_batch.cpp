@@ -73,11 +73,7 @@ struct QuadBatch::Device {
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                          Offset(offsetof(QuadVertex, color)));
+    PointAt(0);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 
     std::vector<uint16_t> indices;
@@ -88,6 +84,17 @@ struct QuadBatch::Device {
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+  }
+
+  // The vertices from this quad on, which the indices count from. Needs the buffer bound.
+  static void PointAt(size_t firstQuad) {
+    const size_t base = firstQuad * 4 * sizeof(QuadVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(base + offsetof(QuadVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          Offset(base + offsetof(QuadVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          Offset(base + offsetof(QuadVertex, color)));
   }
 
   // A software driver compiles a program again for each pairing of blending, depth test and kind of texture
@@ -112,12 +119,12 @@ QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bool newDepthTest,
                       bool newLifted) {
-  Flush();
   viewProjection = newViewProjection;
   viewport = newViewport;
   depthTest = newDepthTest;
   lifted = newLifted;
   clips.clear();
+  viewChanged = true;
 }
 
 void QuadBatch::BeginScreen() {
@@ -142,14 +149,18 @@ void QuadBatch::Add(const TextureRegion& region, const Area& area, Pixel color) 
 }
 
 void QuadBatch::Add(const Texture& texture, const QuadVertex (&corners)[4], bool opaque) {
-  if (vertices.size() == kMostQuads * 4) Flush();
   const bool flat = IsFlat(texture, corners);
   const bool large = (opaque || flat) && IsLarge(corners);
   const bool blended = !(opaque && large);
   const Texture* sampled = flat && large ? nullptr : &texture;
+  if (viewChanged) {
+    views.push_back({viewProjection, viewport, depthTest, lifted});
+    viewChanged = false;
+    clipChanged = true;
+  }
   if (runs.empty() || clipChanged || runs.back().texture != sampled || runs.back().blended != blended) {
     runs.push_back({sampled, clips.empty() ? viewport : clips.back(), blended,
-                    static_cast<int>(vertices.size() / 4), 0});
+                    static_cast<int>(vertices.size() / 4), 0, views.size() - 1});
     clipChanged = false;
   }
   ++runs.back().quadCount;
@@ -180,27 +191,41 @@ void QuadBatch::PopClip() {
   clipChanged = true;
 }
 
+void QuadBatch::Upload() const {
+  if (!Display::IsOpen()) return;
+  const Texture* last = nullptr;
+  for (const Run& run : runs) {
+    if (run.texture && run.texture != last) (last = run.texture)->Bind();
+  }
+}
+
 void QuadBatch::Flush() {
   if (runs.empty()) return;
   if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
 
-  for (auto& [key, shader] : device->shaders) shader.knowsView = false;
   glBindVertexArray(device->vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
-  Gl::Reset(viewport);
-  Gl::Switch(GL_DEPTH_TEST, depthTest);
-  glDepthMask(GL_FALSE);
-  // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles alike.
-  Gl::Switch(GL_POLYGON_OFFSET_FILL, lifted || !depthTest);
-  glPolygonOffset(-1, -2);
 
+  size_t pointedAt = 0;
+  const ViewSetting* view = nullptr;
   for (const Run& run : runs) {
+    if (view != &views[run.view]) {
+      view = &views[run.view];
+      for (auto& [key, shader] : device->shaders) shader.knowsView = false;
+      Gl::Reset(view->viewport);
+      Gl::Switch(GL_DEPTH_TEST, view->depthTest);
+      glDepthMask(GL_FALSE);
+      // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles
+      // alike.
+      Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
+      glPolygonOffset(-1, -2);
+    }
     if (run.texture) run.texture->Bind();
-    Shader& shader = device->For(run.texture, run.blended, depthTest);
+    Shader& shader = device->For(run.texture, run.blended, view->depthTest);
     glUseProgram(shader.program);
     if (!std::exchange(shader.knowsView, true))
-      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);
     // An atlas page that has grown keeps its pictures' coordinates.
     if (run.texture && run.texture->UvScale() != shader.scale) {
       shader.scale = run.texture->UvScale();
@@ -208,15 +233,24 @@ void QuadBatch::Flush() {
     }
     Gl::Switch(GL_BLEND, run.blended);
     Gl::Clip(run.clip);
-    glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT,
-                   Offset(run.firstQuad * 6 * sizeof(uint16_t)));
-    FrameRenderer::CountDrawCall();
+    // Indices are 16 bits, so the quads go to the driver in chunks of as many as they can number.
+    for (size_t first = run.firstQuad, end = first + run.quadCount; first < end;) {
+      const size_t chunk = first / kMostQuads, last = std::min(end, (chunk + 1) * kMostQuads);
+      if (chunk != pointedAt) Device::PointAt((pointedAt = chunk) * kMostQuads);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT,
+                     Offset((first - chunk * kMostQuads) * 6 * sizeof(uint16_t)));
+      FrameRenderer::CountDrawCall();
+      first = last;
+    }
   }
+  if (pointedAt != 0) Device::PointAt(0);
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
   Gl::Reset(viewport);
   vertices.clear();
   runs.clear();
+  views.clear();
+  viewChanged = true;
 }
 
 }  // namespace Engine
