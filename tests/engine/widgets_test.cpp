@@ -283,6 +283,11 @@ TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
 TEST_F(Widgets, AnInputFieldSelectsItsTextOnFocusAndReplacesWhatIsSelected) {
   Show(R"({"name": "F", "extends": "UI/Kit/InputField", "with": {"limit": 7}})");
   auto& field = The<InputField>("F");
+  const auto selectAll = [](const std::string& control, const std::string& key) {
+    Do(InputEvent::KeyDown(control));
+    Key(key);
+    Do(InputEvent::KeyUp(control));
+  };
   field.SetValueWithoutNotify("Recruit");
   Tap(Middle("F"));
   ASSERT_NE(At("Selection"), nullptr);
@@ -291,9 +296,7 @@ TEST_F(Widgets, AnInputFieldSelectsItsTextOnFocusAndReplacesWhatIsSelected) {
   EXPECT_EQ(field.Value(), "Bo");
   EXPECT_FALSE(At("Selection")->ActiveSelf());
 
-  Do(InputEvent::KeyDown("Left Ctrl"));
-  Key("A");
-  Do(InputEvent::KeyUp("Left Ctrl"));
+  selectAll("Left Ctrl", "A");
   Key("Backspace");
   EXPECT_EQ(field.Value(), "");
   Key("A");  // Ctrl is up: this selects nothing
@@ -301,23 +304,17 @@ TEST_F(Widgets, AnInputFieldSelectsItsTextOnFocusAndReplacesWhatIsSelected) {
   EXPECT_EQ(field.Value(), "Жанна");
 
   // Arrows leave a selection on its own side; the limit counts what typing leaves.
-  Do(InputEvent::KeyDown("Right Ctrl"));
-  Key("a");
-  Do(InputEvent::KeyUp("Right Ctrl"));
+  selectAll("Right Ctrl", "a");
   Key("Left");
   Do(InputEvent::Text("<"));
   Key("End");
   Key("Delete");
   Do(InputEvent::Text(">>>"));
   EXPECT_EQ(field.Value(), "<Жанна>");
-  Do(InputEvent::KeyDown("Left Ctrl"));
-  Key("A");
-  Do(InputEvent::KeyUp("Left Ctrl"));
+  selectAll("Left Ctrl", "A");
   Key("Right");
   Key("Backspace");
-  Do(InputEvent::KeyDown("Left Ctrl"));
-  Key("A");
-  Do(InputEvent::KeyUp("Left Ctrl"));
+  selectAll("Left Ctrl", "A");
   Do(InputEvent::Text("Ann\x01"));
   EXPECT_EQ(field.Value(), "Ann");
 
