@@ -297,6 +297,51 @@ TEST_F(Widgets, AnInputFieldEditsCharactersWhileItHasTheFocus) {
   EXPECT_FALSE(Input::IsTyping());
 }
 
+// A name offered in the field must give way to the first key, as in any desktop text box.
+TEST_F(Widgets, AnInputFieldSelectsItsTextOnFocusAndReplacesWhatIsSelected) {
+  Show(R"({"name": "F", "extends": "UI/Kit/InputField", "with": {"limit": 7}})");
+  auto& field = The<InputField>("F");
+  const auto selectAll = [](const std::string& control, const std::string& key) {
+    Do(InputEvent::KeyDown(control));
+    Key(key);
+    Do(InputEvent::KeyUp(control));
+  };
+  field.SetValueWithoutNotify("Recruit");
+  Tap(Middle("F"));
+  ASSERT_NE(At("Selection"), nullptr);
+  EXPECT_TRUE(At("Selection")->ActiveSelf());
+  Do(InputEvent::Text("Bo"));
+  EXPECT_EQ(field.Value(), "Bo");
+  EXPECT_FALSE(At("Selection")->ActiveSelf());
+
+  selectAll("Left Ctrl", "A");
+  Key("Backspace");
+  EXPECT_EQ(field.Value(), "");
+  Key("A");  // Ctrl is up: this selects nothing
+  Do(InputEvent::Text("Жанна"));
+  EXPECT_EQ(field.Value(), "Жанна");
+
+  // Arrows leave a selection on its own side; the limit counts what typing leaves.
+  selectAll("Right Ctrl", "a");
+  Key("Left");
+  Do(InputEvent::Text("<"));
+  Key("End");
+  Key("Delete");
+  Do(InputEvent::Text(">>>"));
+  EXPECT_EQ(field.Value(), "<Жанна>");
+  selectAll("Left Ctrl", "A");
+  Key("Right");
+  Key("Backspace");
+  selectAll("Left Ctrl", "A");
+  Do(InputEvent::Text("Ann\x01"));
+  EXPECT_EQ(field.Value(), "Ann");
+
+  Tap({10, 10});
+  Tap(Middle("F"));
+  Key("Delete");
+  EXPECT_EQ(field.Value(), "");
+}
+
 TEST_F(Widgets, AScrollViewDragsCoastsAndStopsAtItsEnds) {
   Show(
       R"({"name": "List", "extends": "UI/Kit/ScrollList", "Rect": {"size": 400}, "override": {"Items": {"children": [

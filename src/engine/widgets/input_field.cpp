@@ -31,6 +31,7 @@ void InputField::Describe(Fields<InputField>& fields) {
       .Required("label", &InputField::label)
       .Optional("placeholder", &InputField::placeholder)
       .Optional("caret", &InputField::caret)
+      .Optional("selection", &InputField::selection)
       .Optional("onValueChanged", &InputField::onValueChanged)
       .Optional("onEndEdit", &InputField::onEndEdit);
 }
@@ -38,6 +39,7 @@ void InputField::Describe(Fields<InputField>& fields) {
 void InputField::OnCreated() {
   Control::OnCreated();
   label->rich = label->wrap = label->shrink = false;
+  if (selection) selection->SetPivot({0, 0.5f});
   SetValueWithoutNotify(text);
   ShowCaret();
 }
@@ -48,6 +50,7 @@ void InputField::SetValueWithoutNotify(std::string_view newText) {
   text = Utf8::Encode(characters);
   length = characters.size();
   caretIndex = std::min(caretIndex, length);
+  anchorIndex = std::min(anchorIndex, length);
   Show();
 }
 
@@ -66,6 +69,8 @@ void InputField::Show() {
 void InputField::OnFocusChanged(bool focused) {
   Input::SetTyping(focused);
   caretIndex = length;
+  anchorIndex = focused ? 0 : length;
+  controlHeld = Input::KeyHeld("Left Ctrl") || Input::KeyHeld("Right Ctrl");
   blinkTime = 0;
   ShowCaret();
   if (!focused) onEndEdit(std::string(text));
@@ -81,9 +86,9 @@ void InputField::OnPointerDown(const PointerEvent& event) {
   }
   const TextLayout& layout = label->Arranged();
   const float x = label->GetRect().ToLocal(event.position).x;
-  caretIndex = 0;
-  while (caretIndex < length && x > (layout.EdgeBefore(caretIndex) + layout.EdgeBefore(caretIndex + 1)) / 2)
-    ++caretIndex;
+  size_t index = 0;
+  while (index < length && x > (layout.EdgeBefore(index) + layout.EdgeBefore(index + 1)) / 2) ++index;
+  Collapse(index);
   blinkTime = 0;
 }
 
@@ -103,36 +108,72 @@ void InputField::Edit() {
     if (!HasFocus()) return;
     if (event.kind == InputEvent::Kind::Text) Insert(event.text);
     if (event.kind == InputEvent::Kind::KeyDown) PressKey(event.text);
+    if (event.kind == InputEvent::Kind::KeyUp && event.text.ends_with("Ctrl")) controlHeld = false;
+    if (event.kind == InputEvent::Kind::FocusLost) controlHeld = false;
   }
 }
 
 void InputField::PressKey(std::string_view key) {
   blinkTime = 0;
-  if (key == "Backspace" && caretIndex > 0) Erase(--caretIndex);
-  if (key == "Delete" && caretIndex < length) Erase(caretIndex);
-  if (key == "Left" && caretIndex > 0) --caretIndex;
-  if (key == "Right" && caretIndex < length) ++caretIndex;
-  if (key == "Home") caretIndex = 0;
-  if (key == "End") caretIndex = length;
+  if (key.ends_with("Ctrl")) controlHeld = true;
+  if (controlHeld && (key == "A" || key == "a")) {
+    anchorIndex = 0;
+    caretIndex = length;
+  }
+  const size_t from = std::min(anchorIndex, caretIndex), to = std::max(anchorIndex, caretIndex);
+  if (key == "Backspace" && !EraseSelection() && caretIndex > 0) Erase(--caretIndex);
+  if (key == "Delete" && !EraseSelection() && caretIndex < length) Erase(caretIndex);
+  // An arrow lands on the side of the selection it points to.
+  if (key == "Left") Collapse(from < to ? from : from - (from > 0));
+  if (key == "Right") Collapse(from < to ? to : to + (to < length));
+  if (key == "Home") Collapse(0);
+  if (key == "End") Collapse(length);
   if (key == "Return" || key == "Keypad Enter" || key == "Escape") ClearFocus();
 }
 
 void InputField::Insert(std::string_view typed) {
   std::u32string added = Printable(typed);
-  if (characterLimit > 0) added = added.substr(0, std::max(characterLimit - static_cast<int>(length), 0));
-  const std::string edited = Utf8::Encode(Utf8::Decode(text).insert(caretIndex, added));
-  caretIndex += added.size();
+  if (added.empty()) return;
+  std::u32string characters = Utf8::Decode(text);
+  const size_t from = std::min(anchorIndex, caretIndex);
+  characters.erase(from, std::max(anchorIndex, caretIndex) - from);
+  if (characterLimit > 0)
+    added = added.substr(0, std::max(characterLimit - static_cast<int>(characters.size()), 0));
+  characters.insert(from, added);
+  Collapse(from + added.size());
   blinkTime = 0;
-  SetValue(edited);
+  SetValue(Utf8::Encode(characters));
 }
 
-void InputField::Erase(size_t index) { SetValue(Utf8::Encode(Utf8::Decode(text).erase(index, 1))); }
+void InputField::Erase(size_t index) {
+  anchorIndex = caretIndex;
+  SetValue(Utf8::Encode(Utf8::Decode(text).erase(index, 1)));
+}
+
+bool InputField::EraseSelection() {
+  if (!HasSelection()) return false;
+  const size_t from = std::min(anchorIndex, caretIndex);
+  const std::u32string characters = Utf8::Decode(text);
+  const std::string kept =
+      Utf8::Encode(characters.substr(0, from) + characters.substr(std::max(anchorIndex, caretIndex)));
+  Collapse(from);
+  SetValue(kept);
+  return true;
+}
 
 void InputField::ShowCaret() {
   Rect& line = label->GetRect();
   const float x = HasFocus() ? label->Arranged().EdgeBefore(caretIndex) - line.LocalArea().x : 0;
   const float room = line.ParentRect() ? line.ParentRect()->Width() - (caret ? caret->Width() : 0) : x;
   line.SetAnchoredPosition({std::min(room - x, 0.f) * HasFocus(), line.AnchoredPosition().y});
+  if (selection) {
+    const TextLayout& layout = label->Arranged();
+    const float from = layout.EdgeBefore(std::min(anchorIndex, caretIndex)) - line.LocalArea().x;
+    const float to = layout.EdgeBefore(std::max(anchorIndex, caretIndex)) - line.LocalArea().x;
+    selection->Owner()->SetActive(HasFocus() && HasSelection());
+    selection->SetAnchoredPosition({from, selection->AnchoredPosition().y});
+    selection->SetSize({to - from, selection->Size().y});
+  }
   if (!caret) return;
   caret->SetAnchoredPosition({x, caret->AnchoredPosition().y});
   caret->Owner()->SetActive(HasFocus());

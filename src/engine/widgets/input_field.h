@@ -9,7 +9,8 @@ namespace Engine {
 class Text;
 
 // One line of typed text. Editing lasts while it has the focus, which Return, Escape or a press elsewhere
-// ends.
+// ends. Taking the focus selects the whole text, as Ctrl+A does; typing, Backspace or Delete then replace it,
+// so a name offered in the field gives way to the first letter typed.
 class InputField : public Control {
  public:
   static void Describe(Fields<InputField>& fields);
@@ -34,15 +35,22 @@ class InputField : public Control {
   void PressKey(std::string_view key);
   void Insert(std::string_view typed);
   void Erase(size_t index);
+  bool HasSelection() const { return anchorIndex != caretIndex; }
+  void Collapse(size_t index) { caretIndex = anchorIndex = index; }
+  // Removes the selected characters and leaves the caret where they were; false when none were selected.
+  bool EraseSelection();
   void Show();
   void ShowCaret();
 
   std::string text;
   Handle<Text> label;  // slides within its parent to keep the caret in view
   Handle<SceneObject> placeholder;
-  Handle<Rect> caret;  // a child of the label, anchored to its left
-  size_t length = 0;   // characters
+  Handle<Rect> caret;      // a child of the label, anchored to its left
+  Handle<Rect> selection;  // likewise; spans the selected characters
+  size_t length = 0;       // characters
   size_t caretIndex = 0;
+  size_t anchorIndex = 0;  // the other end of the selection: the caret's own index when nothing is selected
+  bool controlHeld = false;
   float blinkTime = 0;
   bool shownMasked = false;
 };

@@ -22,7 +22,7 @@ class ShooterTest : public testing::Test {
         until page Login
         wait 0.6
         tap WindowLogin/Login
-        type <b>
+        type Recruit<b>
         key Tab
         type {}
         key Return
