@@ -112,12 +112,11 @@ void BotDriver::Rest() {
 void BotDriver::Shift() {
   // It comes back neither where it has just been nor where the player has his sights.
   std::vector<Ray> watched;
-  const SceneObject* eye = Instance<IMainCamera>() && Instance<IMainCamera>()->GetCamera()
-                               ? Instance<IMainCamera>()->GetCamera()->Owner()
-                               : nullptr;
+  auto* view = Instance<IMainCamera>();
+  const Camera* camera = view ? view->GetCamera() : nullptr;
   const Combatant* player = self->master->Player();
-  if (eye && player && player->IsAlive() && self->master->AreEnemies(*self, *player))
-    watched.push_back({eye->Position(), eye->Forward()});
+  if (camera && player && player->IsAlive() && self->master->AreEnemies(*self, *player))
+    watched.push_back({camera->Owner()->Position(), camera->Owner()->Forward()});
   Rest();
   self->Cue(EffectTarget::Wield);
   Owner()->SetActive(false);
