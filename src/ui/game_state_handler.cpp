@@ -4,8 +4,8 @@
 #include "core/interfaces/ui.h"
 #include "core/text_format.h"
 #include "engine/platform/application.h"
+#include "engine/widgets/modal.h"
 #include "ui/hub.h"
-#include "ui/modal.h"
 
 namespace Qavo {
 

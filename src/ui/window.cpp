@@ -2,8 +2,8 @@
 
 #include "core/events_queue.h"
 #include "engine/input/input.h"
+#include "engine/widgets/modal.h"
 #include "ui/hub.h"
-#include "ui/modal.h"
 #include "ui/tweens/itween_animation.h"
 
 namespace Qavo {

@@ -59,6 +59,27 @@ TEST_F(OptionsTest, CancelAndEscapeUndoWhatWasTriedOut) {
   }
 }
 
+TEST_F(OptionsTest, EscapeClosesAnOpenListAloneAndThenTheScreen) {
+  auto* language = Find<Dropdown>("OptionLanguage");
+  const SceneObject* list = language->Owner()->FindDeep("List");
+  const Page settings = hub->CurrentPage();
+  language->SetValue(1);
+  language->Open();
+  Frames();
+  ASSERT_TRUE(list->ActiveSelf());
+
+  heard.Take();
+  Press("Escape");
+  EXPECT_FALSE(list->ActiveSelf());
+  EXPECT_EQ(hub->CurrentPage(), settings);
+  EXPECT_EQ(Translate("label_yes"), "Да");
+  EXPECT_THAT(heard.Take(), testing::Not(testing::Contains(testing::StartsWith("CancelPage"))));
+
+  Press("Escape");
+  EXPECT_EQ(hub->CurrentPage(), Page::Base);
+  EXPECT_EQ(Translate("label_yes"), "Yes");
+}
+
 TEST_F(OptionsTest, TheScreenChangesOnlyWhenAResolutionIsChosenAndConfirmed) {
   Hub::Send(Message::OptionOk);
   EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/modal.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
@@ -69,6 +71,7 @@ void Dropdown::Open() {
   }
   if (rows.empty()) return;
   list->Owner()->SetActive(true);
+  Modal::Opened(this);
   PlaceList();
 }
 
@@ -92,6 +95,7 @@ void Dropdown::PlaceList() {
 }
 
 void Dropdown::Close() {
+  if (list->Owner()->ActiveSelf()) Modal::Closed(this);
   list->Owner()->SetActive(false);
   for (SceneObject* row : rows) {
     if (!row) continue;
@@ -99,6 +103,11 @@ void Dropdown::Close() {
     Destroy(row);
   }
   rows.clear();
+}
+
+void Dropdown::OnFrame() {
+  Control::OnFrame();
+  if (!rows.empty() && Input::KeyDown("Escape") && !Modal::KeepsCancelFrom(this)) Close();
 }
 
 void Dropdown::OnDisabled() {

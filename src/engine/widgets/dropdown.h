@@ -10,7 +10,8 @@ namespace Engine {
 class Text;
 class Toggle;
 
-// One choice from a list that opens below it, or above when there is no room.
+// One choice from a list that opens below it, or above when there is no room. The open list has the cancel
+// key (Escape) to itself: a press closes the list alone and leaves the screen under it as it was.
 class Dropdown : public Control, public IClickHandler {
  public:
   static void Describe(Fields<Dropdown>& fields);
@@ -31,6 +32,7 @@ class Dropdown : public Control, public IClickHandler {
  private:
   void OnCreated() override;
   void OnDisabled() override;
+  void OnFrame() override;
   void OnPointerClick(const PointerEvent& event) override;
   void PlaceList();
 

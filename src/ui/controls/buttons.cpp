@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "ui/modal.h"
+#include "engine/widgets/modal.h"
 
 namespace Qavo {
 

@@ -1,6 +1,6 @@
 #include "ui/windows/window_warning.h"
 
-#include "ui/modal.h"
+#include "engine/widgets/modal.h"
 
 namespace Qavo {
 

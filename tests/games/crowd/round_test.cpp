@@ -296,6 +296,22 @@ TEST_F(Round, NamePlatesInACornerPointPastEachOther) {
   }
 }
 
+TEST_F(Round, ThePlayersPlateIsDrawnOverTheBotsPlates) {
+  StartQuietRound(3);
+  const auto drawnLast = [&] {
+    const int own = PlateOf(*OwnCrowd()).Owner()->SiblingIndex();
+    for (const PlayerCrowd* bot : Bots()) {
+      if (PlateOf(*bot).Owner()->SiblingIndex() > own) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(drawnLast());
+  // A bot that comes back gets a new plate, which is drawn under the player's too.
+  Hub::Send(Message::Connected, {Bots().front()});
+  game.Frames(2);
+  EXPECT_TRUE(drawnLast());
+}
+
 // A window far wider than the round's column.
 class WideRound : public Round {
  protected:
@@ -334,6 +350,29 @@ TEST_F(WideRound, NamePlatesFollowCrowdsOutToTheWindowsEdges) {
   EXPECT_LE(atRight.Max().x, right);
   EXPECT_LT(atLeft.Max().x, left + 150);
   EXPECT_GE(atLeft.x, left);
+}
+
+TEST_F(WideRound, APlateAtTheTopGlidesDownToTheGaugesAsItNearsTheColumn) {
+  StartQuietRound(1);
+  game.Wait(3);
+  const Area frame = Screen::Frame();
+  const float unit = PlatesArea().second;
+  PlayerCrowd& bot = *Bots().front();
+  const ItemContextPlayer& plate = PlateOf(bot);
+  // Over the top, from well left of the column to its middle, the plate waiting at the top all the way.
+  std::optional<Vec2> last;
+  float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
+  for (float x = -frame.x + 300; x <= frame.w / 2; x += 25) {
+    ShowAt(bot, {x, frame.h - 5});
+    game.Wait(last ? 0.3 : 2);
+    ASSERT_FALSE(plate.nick->Owner()->Active()) << x;
+    const Vec2 at = plate.GetRect()->ScreenArea().Min();
+    if (last) EXPECT_LE(std::abs(at.y - last->y), std::abs(at.x - last->x) + 1) << x;
+    last = at;
+    lowest = std::min(lowest, at.y);
+    highest = std::max(highest, at.y);
+  }
+  EXPECT_GT(highest - lowest, 250 * unit) << "from beside the gauges to below them";
 }
 
 TEST_F(Round, BotsAreNamedInThePlayersLanguage) {

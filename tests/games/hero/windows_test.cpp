@@ -98,6 +98,12 @@ TEST_F(HeroWindows, ARunThatSetsTheBestIsCheeredOnceAndOnlyThen) {
   lose(4, 9);
   game.Run("expect visible NewTop\nexpect text Top/Value 9");
   EXPECT_TRUE(flourish());
+  // The sticker keeps clear of the title's ribbon, at every beat of its pulse.
+  const auto area = [](std::string_view path) { return Rect::Of(Drive::Matches(path).at(0))->ScreenArea(); };
+  for (int beat = 0; beat < 6; ++beat) {
+    EXPECT_TRUE(area("WindowResult/NewTop").Intersection(area("WindowResult/Ribbon")).Empty()) << beat;
+    game.Wait(0.15);
+  }
   EXPECT_EQ(cheers(), 1);
   // Back from the gift the record still stands, but it is not cheered again.
   game.Run("tap Gift/Open\nuntil page ChestOpen\nwait 0.4\ntap Lid\nuntil page Result within 6\nwait 0.5");

@@ -35,10 +35,14 @@ TEST_F(Screens, ADropMovesSwapsMergesOrDoesNothing) {
   Drag(Cell(0), Cell(1));
   game.Run(R"(expect message ShowWarning
               until text Plate/Text "This is the finest ship afloat: it merges no further." within 0.5)");
+  // A twin out at sea stays there, and the player is told how to merge the two.
   Lay({1, 1});
   Cell(1).SetState(UnitState::Busy);
   Drag(Cell(0), Cell(1));
-  game.Run("wait 0.5\nexpect hidden Finger/Ship");
+  game.Run(R"(expect message ShowWarning
+              until text Plate/Text "This ship is at sea: tap it to call it back, then merge." within 0.5
+              wait 0.5
+              expect hidden Finger/Ship)");
   EXPECT_EQ(Levels(), (Cells{1, 1, 0, 0}));
 }
 

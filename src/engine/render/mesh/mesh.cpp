@@ -1,6 +1,7 @@
 #include "engine/render/mesh/mesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -119,6 +120,16 @@ constexpr int kFinestLevel = -6;  // a cell of 1/64
 constexpr int kCoarsestLevel = 4;
 constexpr int kMostCoarsenedChanges = 4;
 
+// floor(log2(cell)), kept within one level of either end, for a positive cell. The float's exponent gives
+// it, save for a cell a hair below a power of two, whose logarithm rounds up to that power's.
+int LevelOf(float cell) {
+  const auto bits = std::bit_cast<uint32_t>(cell);
+  constexpr uint32_t kMantissa = (1u << 23) - 1;
+  const int level = (bits & kMantissa) < kMantissa - 0x7f ? static_cast<int>(bits >> 23) - 127
+                                                          : static_cast<int>(std::floor(std::log2(cell)));
+  return std::clamp(level, kFinestLevel - 1, kCoarsestLevel);
+}
+
 }  // namespace
 
 // One revision of a mesh as the background folds it. The mesh and the worker share it; its fields are the
@@ -171,8 +182,7 @@ const Mesh& Mesh::Coarse(float cell) const {
     folding = std::make_shared<Folding>(this, revision);
     coarser.clear();
   }
-  const int level =
-      std::clamp(static_cast<int>(std::floor(std::log2(cell))), kFinestLevel - 1, kCoarsestLevel);
+  const int level = LevelOf(cell);
   if (level < kFinestLevel) return *this;
 
   auto found = std::ranges::find(coarser, level, &Coarser::level);

@@ -36,8 +36,10 @@ const Shared<Material>& MeshRenderer::SharedMaterial(size_t slot) const {
   return kWhite;
 }
 
-Color MeshRenderer::SlotColor(size_t slot) const {
-  return SharedMaterial(slot)->color * (IsPaintable(slot) ? color : Color{1, 1, 1, color.a});
+Color MeshRenderer::SlotColor(size_t slot) const { return SlotColor(slot, *SharedMaterial(slot)); }
+
+Color MeshRenderer::SlotColor(size_t slot, const Material& shared) const {
+  return shared.color * (IsPaintable(slot) ? color : Color{1, 1, 1, color.a});
 }
 
 Shared<Material> MeshRenderer::OwnMaterial(size_t slot) {

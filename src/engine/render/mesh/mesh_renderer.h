@@ -39,6 +39,8 @@ class MeshRenderer : public Renderer {
 
   // The slot's material colour under this renderer's `color`.
   Color SlotColor(size_t slot) const;
+  // The same, for the slot's `SharedMaterial`, looked up already.
+  Color SlotColor(size_t slot, const Material& shared) const;
 
   Shared<Mesh> mesh;
 

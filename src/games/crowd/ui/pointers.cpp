@@ -141,10 +141,14 @@ bool ScreenPointer::Follow(Vec3 point, float lift) {
       parent->ToLocal(Vec2(camera->WorldToScreenPoint(point))) + parent->Pivot() * size + Vec2(0, lift);
   Vec2 pos = glm::max(offsetUp, glm::min(center, size - offsetDown));
   // The gauges along the top keep to the framed screen: beside it an item may rise nearer the window's top.
+  // Coming up to the frame it glides down to the gauges' limit, as far down as it goes across, and never
+  // jumps between the two.
   const auto [left, right] = FrameAcross(*parent);
-  const float from = pos.x - rectTransform->Pivot().x * rectTransform->Size().x;
-  const bool beside = from + rectTransform->Size().x + kEdgeGap <= left || from - kEdgeGap >= right;
-  ceiling = size.y - (beside ? offsetBeside.value_or(offsetDown.y) : offsetDown.y);
+  const float width = rectTransform->Size().x, from = pos.x - rectTransform->Pivot().x * width;
+  const float clear = std::max({0.f, left - kEdgeGap - (from + width), from - kEdgeGap - right});
+  const float below = size.y - offsetDown.y, beside = size.y - offsetBeside.value_or(offsetDown.y);
+  const float rise = std::abs(beside - below);
+  ceiling = rise > 0 ? below + (beside - below) * std::min(1.f, clear / rise) : below;
   pos.y = std::max(offsetUp.y, std::min(center.y, ceiling));
   rotator->SetLocalEuler({0, 0, ArrowAngle(pos, center)});
   rectTransform->SetAnchoredPosition(pos);
@@ -318,6 +322,9 @@ void PanelContextPlayers::Reaction(Message message, const Parameters& parameters
   RemovePlate(crowd->team);
   if (crowd->isMine) Create(UIItemType::ItemNearBonus, root, {crowd});
   items[crowd->team] = Create(UIItemType::ItemContextPlayer, root, {crowd});
+  if (crowd->isMine) own = items[crowd->team];
+  // Where crowds meet, the player's own plate is drawn over the others, whoever came later.
+  if (own && own->GetRect()) own->GetRect()->Owner()->SetAsLastSibling();
 }
 
 void PanelContextPlayers::RemovePlate(int team) {

@@ -98,6 +98,7 @@ class PanelContextPlayers : public UIBase, public virtual ISubscriber {
   void RemovePlate(int team);
 
   std::map<int, Handle<IUIItem>> items;  // by team
+  Handle<IUIItem> own;                   // the player's plate
 };
 
 }  // namespace Qavo::Crowd

@@ -147,12 +147,15 @@ void ItemUnitMergeGames::OnEndDrag() {
 }
 
 void ItemUnitMergeGames::OnDrop() {
-  if (IsIdle()) IDroppableObject::OnDrop();
+  if (IsIdle()) return IDroppableObject::OnDrop();
+  // Its twin stays where it was, and the player learns why.
+  if (twinOffered && Is(UnitState::Busy)) Hub::Send(Message::ShowWarning, {std::string("merge_twinAtSea")});
 }
 
 void ItemUnitMergeGames::OnSetDraggable(IDraggableObject* draggable) {
   const ItemUnitMergeGames* dragged = draggable ? Of(*draggable) : nullptr;
-  SetVisible(highlighter, IsIdle() && dragged && dragged != this && dragged->unitId == unitId);
+  twinOffered = dragged && dragged != this && dragged->unitId == unitId;
+  SetVisible(highlighter, IsIdle() && twinOffered);
 }
 
 void ItemUnitMergeGames::OnDropObject(IDraggableObject& draggable) {

@@ -76,6 +76,7 @@ class ItemUnitMergeGames : public UIItem, public IDraggableObject, public IDropp
   Handle<ParticleSystem> highlighter;
   Handle<ReferenceUnit> mergingInto;
   bool landed = false;
+  bool twinOffered = false;  // a unit like this one is being dragged
 };
 
 }  // namespace Qavo::Merge

@@ -24,6 +24,13 @@ constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
 constexpr float kMostFrames = 16;  // of one clip: a long idle would fill the sheet
 constexpr size_t kNewCellsPerView = 48;
+// A frame's new figures are drawn side by side into a block of cells and then copied into the sheet. Copying
+// what was just drawn waits for the driver to finish drawing it, and under load each wait costs a millisecond
+// or more: drawn and copied one at a time, a frame's 48 new figures cost 20 to 45 ms.
+constexpr int kBlockCells = static_cast<int>(kNewCellsPerView);
+constexpr int kBlockAcross = 8;
+constexpr int kBlockDown = (kBlockCells + kBlockAcross - 1) / kBlockAcross;
+constexpr int kBlockPitch = 64;        // a software driver's tile: each figure is drawn at a tile's corner
 constexpr float kSameAngle = 0.9998f;  // a cosine: about one degree
 constexpr float kTurn = 2 * kPi;
 
@@ -76,15 +83,16 @@ Impostors::Impostors()
     : cells(kFirstRows * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
   GrowSheet();
 
-  // A figure is drawn in a cell of its own and copied into the sheet, so that the depth it needs is a cell's,
-  // not a sheet's.
+  // Figures are drawn in a block of cells and copied into the sheet, so that the depth they need is a
+  // block's, not a sheet's.
   GLuint color = 0, depth = 0;
   glGenRenderbuffers(1, &color);
   glBindRenderbuffer(GL_RENDERBUFFER, color);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kCellSide, kCellSide);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kBlockAcross * kBlockPitch, kBlockDown * kBlockPitch);
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kCellSide, kCellSide);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kBlockAcross * kBlockPitch,
+                        kBlockDown * kBlockPitch);
 
   GLint screen = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
@@ -236,34 +244,47 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
-  glViewport(0, 0, kCellSide, kCellSide);
-  for (const Order& order : orders) {
-    const Cell& cell = cells[order.cell];
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (size_t first = 0; first < orders.size(); first += kBlockCells) {
+    const size_t end = std::min(orders.size(), first + kBlockCells);
+    const auto placeInBlock = [&](size_t index) {
+      const int place = static_cast<int>(index - first);
+      return glm::ivec2(place % kBlockAcross, place / kBlockAcross) * kBlockPitch;
+    };
+    for (size_t index = first; index < end; ++index) {
+      const Order& order = orders[index];
+      const Cell& cell = cells[order.cell];
+      const glm::ivec2 place = placeInBlock(index);
+      glViewport(place.x, place.y, kCellSide, kCellSide);
+      glScissor(place.x, place.y, kCellSide, kCellSide);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    View closeUp = angle;
-    closeUp.viewProjection =
-        glm::orthoLH_NO(cell.min.x, cell.max.x, cell.min.y, cell.max.y, cell.min.z, cell.max.z) *
-        Mat4(glm::mat3(angle.view));
-    device.Begin(closeUp, light, true);  // the alpha tells the tinted parts
-    const std::vector<Mesh::Part>& parts = order.pose.mesh->parts;
-    for (size_t slot = 0; slot < parts.size(); ++slot) {
-      Color color{1, 1, 1, 1};
-      if ((cell.key->tintedSlots >> slot & 1) == 0) {
-        color = parts[slot].material->color;
-        color.a = kUntinted;
+      View closeUp = angle;
+      closeUp.viewProjection =
+          glm::orthoLH_NO(cell.min.x, cell.max.x, cell.min.y, cell.max.y, cell.min.z, cell.max.z) *
+          Mat4(glm::mat3(angle.view));
+      device.Begin(closeUp, light, true);  // the alpha tells the tinted parts
+      const std::vector<Mesh::Part>& parts = order.pose.mesh->parts;
+      for (size_t slot = 0; slot < parts.size(); ++slot) {
+        Color color{1, 1, 1, 1};
+        if ((cell.key->tintedSlots >> slot & 1) == 0) {
+          color = parts[slot].material->color;
+          color.a = kUntinted;
+        }
+        const MeshInstance instance(order.turn, color);
+        device.Draw(cache.Of(order.pose), parts[slot], MeshSurface(Material(), 1, false), {&instance, 1});
       }
-      const MeshInstance instance(order.turn, color);
-      device.Draw(cache.Of(order.pose), parts[slot], MeshSurface(Material(), 1, false), {&instance, 1});
     }
-    const glm::ivec2 corner = CornerOf(order.cell);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sheet);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, 0, 0, kCellSide, kCellSide);
+    for (size_t index = first; index < end; ++index) {
+      const glm::ivec2 place = placeInBlock(index), corner = CornerOf(orders[index].cell);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, place.x, place.y, kCellSide, kCellSide);
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   orders.clear();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));

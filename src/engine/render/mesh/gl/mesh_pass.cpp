@@ -123,16 +123,15 @@ void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometr
   const MeshRenderer& renderer = *item.renderer;
   const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
   for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
-    const Color color = renderer.SlotColor(slot);
+    const Material& material = *renderer.SharedMaterial(slot);
+    const Color color = renderer.SlotColor(slot, material);
     if (color.a <= 0) continue;
-    const Call call{&geometry, &mesh.parts[slot], {*renderer.SharedMaterial(slot), color.a, mirrored}};
+    const Call call{&geometry, &mesh.parts[slot], {material, color.a, mirrored}};
     if (call.surface.blending != Blending::Opaque) {
       blended.push_back({call, view.DepthOf(item.bounds.center), {matrix, color}});
       continue;
     }
-    const auto [found, isNew] = solidByCall.try_emplace(call, solid.size());
-    if (isNew) solid.push_back({call, item.bounds.radius, {}});
-    solid[found->second].instances.emplace_back(matrix, color);
+    AddSolid(call, item.bounds.radius, matrix, color);
   }
 }
 
@@ -142,16 +141,17 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> p
   // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
   // its place among the other blended ones.
   for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
-    const Color color = renderer.SlotColor(slot);
-    if (color.a > 0 &&
-        (std::max({color.r, color.g, color.b}) > 1 ||
-         MeshSurface(*renderer.SharedMaterial(slot), color.a, mirrored).blending != Blending::Opaque))
+    const Material& material = *renderer.SharedMaterial(slot);
+    const Color color = renderer.SlotColor(slot, material);
+    if (color.a > 0 && (std::max({color.r, color.g, color.b}) > 1 ||
+                        MeshSurface(material, color.a, mirrored).blending != Blending::Opaque))
       return false;
   }
   for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
-    const Color color = renderer.SlotColor(slot);
+    const Material& material = *renderer.SharedMaterial(slot);
+    const Color color = renderer.SlotColor(slot, material);
     if (color.a <= 0) continue;
-    const MeshSurface surface(*renderer.SharedMaterial(slot), color.a, mirrored);
+    const MeshSurface surface(material, color.a, mirrored);
     auto group = std::find_if(merged.begin(), merged.begin() + static_cast<long>(mergedUsed),
                               [&](const Merged& other) { return other.surface == surface; });
     if (group == merged.begin() + static_cast<long>(mergedUsed)) {
@@ -193,21 +193,32 @@ void MeshPass::QueueMerged() {
     if (mergedParts.size() <= i) mergedParts.resize(i + 1);
     mergedParts[i] = {0, static_cast<uint32_t>(group.indices.size()), nullptr, group.faceted};
     const Call call{&devices->cache.Passing(group.vertices, group.indices), &mergedParts[i], group.surface};
-    const auto [found, isNew] = solidByCall.try_emplace(call, solid.size());
-    if (isNew) solid.push_back({call, group.radius, {}});
-    solid[found->second].instances.emplace_back(Mat4(1), Color{1, 1, 1, 1});
+    AddSolid(call, group.radius, Mat4(1), Color{1, 1, 1, 1});
   }
   mergedUsed = 0;
 }
 
+void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color) {
+  auto& entry = *solidByCall.try_emplace(call).first;
+  SolidBatch& batch = entry.second;
+  if (batch.instances.empty()) {
+    batch.radius = radius;
+    solid.push_back(&entry);
+  }
+  batch.instances.emplace_back(matrix, color);
+}
+
 void MeshPass::DrawSolid() {
   // Small things stand in front of large ones, the ground above all, whose hidden pixels are then not shaded.
-  std::ranges::stable_sort(solid, {}, &SolidBatch::radius);
-  for (const auto& [call, radius, instances] : solid) {
-    devices->meshes.Draw(*call.geometry, *call.part, call.surface, instances);
+  std::ranges::stable_sort(solid, {}, [](const auto* entry) { return entry->second.radius; });
+  for (const auto* entry : solid) {
+    const Call& call = entry->first;
+    devices->meshes.Draw(*call.geometry, *call.part, call.surface, entry->second.instances);
   }
+  // A batch keeps its memory for the next frame, and goes once a frame has passed without it.
+  std::erase_if(solidByCall, [](const auto& entry) { return entry.second.instances.empty(); });
+  for (auto* entry : solid) entry->second.instances.clear();
   solid.clear();
-  solidByCall.clear();
 }
 
 void MeshPass::DrawBlendedCopies() {

@@ -43,10 +43,10 @@ class MeshPass : public ScenePass {
   };
 
   struct SolidBatch {
-    Call call;
     float radius;  // of its first copy
     std::vector<MeshInstance> instances;
   };
+  using SolidBatches = std::unordered_map<Call, SolidBatch, CallHash>;
 
   struct BlendedCopy {
     Call call;
@@ -80,13 +80,14 @@ class MeshPass : public ScenePass {
   // Skins the figure's corners straight into the meshes of its surfaces; false when it must be drawn alone.
   bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette);
   void QueueMerged();
+  void AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color);
   void DrawSolid();
   void DrawBlendedCopies();
 
   std::unique_ptr<Devices> devices;
   std::vector<Seen> rigid, boned, boneless;
-  std::vector<SolidBatch> solid;
-  std::unordered_map<Call, size_t, CallHash> solidByCall;
+  std::vector<SolidBatches::value_type*> solid;  // this frame's batches, in the order of their first copies
+  SolidBatches solidByCall;
   std::vector<BlendedCopy> blended;
   std::vector<Merged> merged;
   size_t mergedUsed = 0;
