@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -41,8 +42,10 @@ std::optional<Color> backdropBottom;
 
 // These keep their memory from frame to frame.
 QuadBatch batch;
-// Gathered before the cameras draw, so that the glyphs new to the frame reach their pages before any draw
-// samples those.
+// The quads of each camera and of the overlays are gathered before anything is drawn, so that the pictures
+// new to the frame (glyphs mostly) reach their pages before any draw samples those. A software driver could
+// write into a page that the frame has drawn with only once it had finished all it was given.
+std::vector<std::unique_ptr<QuadBatch>> cameraBatches;
 QuadBatch overlayBatch;
 std::vector<Queued> queue;
 std::vector<std::pair<int, size_t>> overlayQueue;
@@ -78,7 +81,14 @@ void DrawBackground(const Color& topColor, const std::optional<Color>& bottomCol
   batch.Flush();
 }
 
-void DrawCamera(const Camera& camera) {
+void GatherCamera(const Camera& camera, QuadBatch& quads) {
+  const View view = camera.CurrentView();
+  FillQueue(view, QuadRenderer::Stage::World);
+  quads.Begin(view.viewProjection, view.viewport);
+  for (const Queued& queued : queue) queued.renderer->Draw(quads, view, 1);
+}
+
+void DrawCamera(const Camera& camera, QuadBatch& quads) {
   const View view = camera.CurrentView();
   prepared.clear();
   for (const auto& pass : passes) {
@@ -106,11 +116,8 @@ void DrawCamera(const Camera& camera) {
     pass->DrawBlended(view);
   }
   Gl::Reset(view.viewport);
-
-  FillQueue(view, QuadRenderer::Stage::World);
-  batch.Begin(view.viewProjection, view.viewport, usesDepth);
-  for (const Queued& queued : queue) queued.renderer->Draw(batch, view, 1);
-  batch.Flush();
+  quads.TestDepth(usesDepth);
+  quads.Flush();
 }
 
 // Draws nothing until the batch is flushed.
@@ -230,15 +237,24 @@ void Draw() {
   drawCalls = 0;
   Atlas::Trim();
 
+  const std::span<Camera* const> cameras = Camera::All();
+  // Pictures take their places on a page in the order they are first asked for, and the backgrounds ask for
+  // the white before anything is drawn.
+  if (Screen::Frame().Size() != Screen::WindowSize() ||
+      std::any_of(cameras.begin(), cameras.end(),
+                  [](const Camera* camera) { return camera->backgroundBottom; }))
+    Atlas::White();
+  while (cameraBatches.size() < cameras.size()) cameraBatches.push_back(std::make_unique<QuadBatch>());
+  for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(*cameras[i], *cameraBatches[i]);
   GatherOverlays();
+  for (size_t i = 0; i < cameras.size(); ++i) cameraBatches[i]->Upload();
   overlayBatch.Upload();
 
   const Area screen = View::OfScreen().viewport;
-  const std::span<Camera* const> cameras = Camera::All();
   DrawBackdrop(cameras);
   Gl::Reset(screen);
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});
-  for (const Camera* camera : cameras) DrawCamera(*camera);
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], *cameraBatches[i]);
   overlayBatch.Flush();
 }
 

@@ -25,6 +25,9 @@ class QuadBatch {
   // as if a little nearer, so that they can lie on a surface without fighting it.
   void Begin(const Mat4& viewProjection, const Area& viewport, bool depthTest = false, bool lifted = false);
 
+  // Whether the quads added since the last Begin hide behind what is in the depth buffer.
+  void TestDepth(bool on);
+
   // Begins with positions in screen pixels from the bottom left, z ignored.
   void BeginScreen();
 

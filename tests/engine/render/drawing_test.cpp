@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -170,12 +171,12 @@ TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
   }
 }
 
-// Calls back when a camera draws it.
-struct Probe : QuadRenderer {
-  BoundingSphere WorldBounds() const override { return {Owner()->Position(), 1}; }
-  void Draw(QuadBatch&, const View&, float) const override { drawn(); }
+// Calls back when a camera draws its scene, while a test listens.
+struct ProbePass : ScenePass {
+  bool Prepare(const View&) override { return static_cast<bool>(drawn); }
+  void Draw(const View&) override { drawn(); }
 
-  std::function<void()> drawn;
+  static inline std::function<void()> drawn;
 };
 
 // A glyph new to the frame is written into a page that the scene has drawn with, which a software driver can
@@ -188,9 +189,10 @@ TEST_F(Drawing, OverlaysPicturesReachTheirPageBeforeTheCamerasDrawAndAnyNumberOf
   FrameRenderer::Capture();  // the scene's own pictures
   int frame = 0;
   std::vector<std::pair<int, size_t>> seen;  // the frames gathered and the page's pixels still to hand over
-  Probe& probe = *SceneObject::Create("Probe")->AddComponent<Probe>();
-  probe.drawn = [&] { seen.emplace_back(frame, page.HeldBytes()); };
-  probe.Owner()->SetPosition({50, 50, 0});
+  static const bool added = (FrameRenderer::AddPass(std::make_unique<ProbePass>()), true);
+  ASSERT_TRUE(added);
+  ProbePass::drawn = [&] { seen.emplace_back(frame, page.HeldBytes()); };
+  const std::unique_ptr<void, void (*)(void*)> stopListening(&seen, [](void*) { ProbePass::drawn = {}; });
 
   constexpr int kQuads = 40000;  // more than 16-bit indices can number in one draw
   SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {

@@ -64,6 +64,29 @@ bool IsFlat(const Texture& texture, const QuadVertex (&corners)[4]) {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// A software driver compiles a program again for each pairing of blending, depth test and kind of texture
+// that it is drawn with, and each compile after a program's first misses the driver's cache on disk at the
+// next launch as well. So each pairing gets a program of its own, which the cache keeps; all batches share
+// them.
+std::map<unsigned, Shader>& Programs() {
+  static unsigned context = 0;
+  static std::map<unsigned, Shader> shaders;
+  if (context != Display::ContextNumber()) {
+    shaders.clear();  // they went with their context
+    context = Display::ContextNumber();
+  }
+  return shaders;
+}
+
+Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest) {
+  const unsigned key = (texture ? 1 + texture->Kind() : 0) << 2 | blended << 1 | depthTest;
+  auto& shaders = Programs();
+  auto found = shaders.find(key);
+  if (found == shaders.end())
+    found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader).first;
+  return found->second;
+}
+
 }  // namespace
 
 // These objects go with their context.
@@ -97,19 +120,7 @@ struct QuadBatch::Device {
                           Offset(base + offsetof(QuadVertex, color)));
   }
 
-  // A software driver compiles a program again for each pairing of blending, depth test and kind of texture
-  // that it is drawn with, and each compile after a program's first misses the driver's cache on disk at the
-  // next launch as well. So each pairing gets a program of its own, which the cache keeps.
-  Shader& For(const Texture* texture, bool blended, bool depthTest) {
-    const unsigned key = (texture ? 1 + texture->Kind() : 0) << 2 | blended << 1 | depthTest;
-    auto found = shaders.find(key);
-    if (found == shaders.end())
-      found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader).first;
-    return found->second;
-  }
-
   unsigned context = Display::ContextNumber();
-  std::map<unsigned, Shader> shaders;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
 };
@@ -125,6 +136,11 @@ void QuadBatch::Begin(const Mat4& newViewProjection, const Area& newViewport, bo
   lifted = newLifted;
   clips.clear();
   viewChanged = true;
+}
+
+void QuadBatch::TestDepth(bool on) {
+  depthTest = on;
+  if (!viewChanged && !views.empty()) views.back().depthTest = on;
 }
 
 void QuadBatch::BeginScreen() {
@@ -212,7 +228,7 @@ void QuadBatch::Flush() {
   for (const Run& run : runs) {
     if (view != &views[run.view]) {
       view = &views[run.view];
-      for (auto& [key, shader] : device->shaders) shader.knowsView = false;
+      for (auto& [key, shader] : Programs()) shader.knowsView = false;
       Gl::Reset(view->viewport);
       Gl::Switch(GL_DEPTH_TEST, view->depthTest);
       glDepthMask(GL_FALSE);
@@ -222,7 +238,7 @@ void QuadBatch::Flush() {
       glPolygonOffset(-1, -2);
     }
     if (run.texture) run.texture->Bind();
-    Shader& shader = device->For(run.texture, run.blended, view->depthTest);
+    Shader& shader = ProgramFor(run.texture, run.blended, view->depthTest);
     glUseProgram(shader.program);
     if (!std::exchange(shader.knowsView, true))
       glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);
