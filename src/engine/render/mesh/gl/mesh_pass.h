@@ -27,6 +27,8 @@ class MeshPass : public ScenePass {
   struct Seen {
     const MeshRenderer* renderer;
     BoundingSphere bounds;
+    float stretch;  // of its object's world matrix
+    bool mirrored;  // by that matrix
   };
 
   // What the copies in a draw call share.
