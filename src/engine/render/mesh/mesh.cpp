@@ -19,11 +19,6 @@ BoundingSphere Transformed(const BoundingSphere& sphere, const Mat4& matrix) {
   return {matrix * Vec4(sphere.center, 1), sphere.radius * Stretch(matrix)};
 }
 
-float Stretch(const Mat4& matrix) {
-  const auto stretch = [&](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
-  return std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}));
-}
-
 template <>
 Shared<Mesh> Resources::Load<Mesh>(std::string_view path) {
   constexpr std::string_view kPrimitives = "Primitives/";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,7 +37,10 @@ struct BoundingBox {
 // A sphere around the given one as the matrix moves it.
 BoundingSphere Transformed(const BoundingSphere& sphere, const Mat4& matrix);
 // How much the matrix scales its longest axis.
-float Stretch(const Mat4& matrix);
+inline float Stretch(const Mat4& matrix) {
+  return std::sqrt(std::max(
+      {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
+}
 
 // Triangles in main memory; it needs no display. As an asset its path is one of:
 //   "Models/Car"          everything in a glTF file as one mesh, skinned if the file has bones or clips

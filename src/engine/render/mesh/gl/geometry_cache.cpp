@@ -44,10 +44,9 @@ void GeometryCache::NextView() {
 }
 
 const Geometry& GeometryCache::Of(const BakedPose& pose) {
-  const uint64_t key = pose.Key();
-  if (!last || key != lastKey) {
-    last = &entries[key];
-    lastKey = key;
+  if (!last || pose.mesh != lastPose.mesh || pose.clip != lastPose.clip || pose.time != lastPose.time) {
+    last = &entries[pose.Key()];
+    lastPose = pose;
   }
   Entry& entry = *last;
   entry.lastUse = viewNumber;

@@ -47,7 +47,7 @@ class GeometryCache {
 
   std::unordered_map<uint64_t, Entry> entries;
   // The entry last given out, for copies of one thing that come one after another; none after NextView.
-  uint64_t lastKey = 0;
+  BakedPose lastPose;
   Entry* last = nullptr;
   std::deque<Geometry> passing;
   size_t passingUsed = 0;

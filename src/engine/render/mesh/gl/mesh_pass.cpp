@@ -127,12 +127,19 @@ void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometr
     const Material& material = *renderer.SharedMaterial(slot);
     const Color color = renderer.SlotColor(slot, material);
     if (color.a <= 0) continue;
+    // A full-strength copy of the same part in the same material as the last one goes where that went.
+    const Queued queued{&geometry, &mesh.parts[slot], &material, mirrored};
+    if (color.a >= 1 && queued == lastQueued) {
+      lastSolid->second.instances.emplace_back(matrix, color);
+      continue;
+    }
     const Call call{&geometry, &mesh.parts[slot], {material, color.a, mirrored}};
     if (call.surface.blending != Blending::Opaque) {
       blended.push_back({call, view.DepthOf(item.bounds.center), {matrix, color}});
       continue;
     }
     AddSolid(call, item.bounds.radius, matrix, color);
+    if (color.a >= 1) lastQueued = queued;
   }
 }
 
@@ -200,6 +207,7 @@ void MeshPass::QueueMerged() {
 }
 
 void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color) {
+  lastQueued = {};
   // Copies of one thing mostly come one after another.
   if (!lastSolid || !(lastSolid->first == call)) lastSolid = &*solidByCall.try_emplace(call).first;
   SolidBatch& batch = lastSolid->second;
@@ -219,6 +227,7 @@ void MeshPass::DrawSolid() {
   }
   // A batch keeps its memory for the next frame, and goes once a frame has passed without it.
   lastSolid = nullptr;
+  lastQueued = {};
   std::erase_if(solidByCall, [](const auto& entry) { return entry.second.instances.empty(); });
   for (auto* entry : solid) entry->second.instances.clear();
   solid.clear();
