@@ -180,7 +180,8 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> p
                                        static_cast<uint32_t>(std::max(color.b, 0.f) * 256 + 0.5f)};
     const bool tinted = tint != std::array<uint32_t, 3>{256, 256, 256};
     remap.assign(mesh.vertices.size(), ~0u);
-    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+    const uint32_t end = part.firstIndex + part.indexCount;
+    for (uint32_t i = part.firstIndex; i < end; ++i) {
       uint32_t& index = remap[mesh.indices[i]];
       if (index == ~0u) {
         index = static_cast<uint32_t>(group->vertices.size());
