@@ -34,7 +34,7 @@ void WindowLogin::AfterShow(const Parameters& parameters) {
   const DataString* login = Record();
   if (!login) return Log::Error("{} has no record '{}'", Description(), dataLoginId);
   rememberPassword->SetOn(Saves::Get(SaveKey::RememberPassword, 1) == 1);
-  loginInputField->SetValueWithoutNotify(login->value);
+  loginInputField->SetValueWithoutNotify(login->Shown());
   if (rememberPassword->IsOn()) {
     password = CredentialStore::Find(NameOf(SaveKey::Password)).value_or("");
     passwordInputField->SetValueWithoutNotify(password);
