@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <utility>
+
+#include "engine/base/background.h"
 
 namespace Engine {
 namespace {
@@ -46,16 +49,47 @@ constinit Stretch slab;
 
 size_t GrainsOf(size_t size) { return (size + kGrain - 1) / kGrain; }
 
+void* NewSlab() {
+  void* memory = std::aligned_alloc(kSlab, kSlab);
+  if (memory) madvise(memory, kSlab, MADV_HUGEPAGE);
+  return memory;
+}
+
+// The system gives a slab its memory at the first touch, filling a huge page with zeros: a millisecond or
+// more, and several in a virtual machine, which would land in the frame that makes the first object there.
+// So once a slab has an eighth left, the background makes and touches the next one.
+constinit std::atomic<std::byte*> spare{nullptr};
+bool spareAsked = false;  // and not yet taken
+
+void PrepareSpare() {
+  if (std::exchange(spareAsked, true)) return;
+  Background::Post([] {
+    auto* memory = static_cast<std::byte*>(NewSlab());
+    if (memory && madvise(memory, kSlab, MADV_POPULATE_WRITE) != 0) {
+      for (size_t at = 0; at < kSlab; at += 4096) memory[at] = std::byte{0};
+    }
+    spare.store(memory, std::memory_order_release);
+  });
+}
+
+// The spare if it is ready, else a new slab.
+void* TakeSlab() {
+  void* memory = spare.exchange(nullptr, std::memory_order_acquire);
+  if (memory) spareAsked = false;
+  return memory ? memory : NewSlab();
+}
+
 // Sizes that few objects have take little of a slab, so a small scene fills one slab and not several.
 Stretch NewRun(Shelf& shelf) {
   const size_t bytes = std::exchange(shelf.run, std::min(shelf.run * 2, kRun));
   if (slab.left < bytes) {
-    void* memory = std::aligned_alloc(kSlab, kSlab);
+    void* memory = TakeSlab();
     if (!memory) throw std::bad_alloc();
-    madvise(memory, kSlab, MADV_HUGEPAGE);
     slab = {static_cast<std::byte*>(memory), kSlab};
   }
-  return {slab.Take(bytes), bytes};
+  Stretch run{slab.Take(bytes), bytes};
+  if (slab.left < kSlab / 8) PrepareSpare();
+  return run;
 }
 
 }  // namespace

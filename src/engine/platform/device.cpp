@@ -12,6 +12,7 @@
 #include <stop_token>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/disk.h"
 
@@ -134,9 +135,16 @@ class HeapWalker {
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};  // last, so it starts last
 };
 
+bool walkAsked = false;
+
 }  // namespace
 
-void ReturnFreePages() {
+void ReturnFreePages() { walkAsked = true; }
+
+bool WalkAsked() { return walkAsked; }
+
+void StartAskedWalk() {
+  if (!std::exchange(walkAsked, false)) return;
   static HeapWalker walker;
   walker.Ask();
 }

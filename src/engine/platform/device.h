@@ -28,8 +28,16 @@ int64_t ResidentBytes();  // of this process in physical memory
 // the heap is kept for ReturnFreePages to give back, not given back by every free that grows it.
 void ReturnLargeBlocks();
 // Gives back the pages that freed blocks leave whole inside the heap: when enough has been freed since the
-// last time to repay the walk through it (a millisecond or two), and at every tenth call. The walk happens on
-// a thread of its own, so the call returns at once. For the end of every few frames.
+// last time to repay the walk through it (a millisecond or two), and at every tenth call. For the end of
+// every few frames. The call only asks: the walk starts on a thread of its own at the next StartAskedWalk.
 void ReturnFreePages();
+// Starts the walk asked for, if one was; returns at once. For where this thread is done with the heap for a
+// while: when a frame has been handed to the display, whose driver then holds the memory it drew the frame
+// with. A walk inside a drawing frame would hold the heap that the drawing takes from, and would give back
+// the pages that the frame frees at its end, which the next one would then fault in again (a few
+// milliseconds).
+void StartAskedWalk();
+// Whether a walk has been asked for and not started yet.
+bool WalkAsked();
 
 }  // namespace Engine::Device

@@ -12,6 +12,8 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/platform/device.h"
+
 namespace Engine {
 namespace {
 
@@ -194,6 +196,7 @@ void Display::Refresh() {
 
 void Display::Swap() {
   if (!window) return;
+  Device::StartAskedWalk();  // while the driver finishes the frame
   SDL_GL_SwapWindow(window);
   if (offscreen) glFinish();
 }

@@ -179,6 +179,7 @@ void DestroyNow(Component* component) {
 }
 
 void Scene::Step(float seconds, bool draw) {
+  Device::StartAskedWalk();  // asked for by a frame that showed nothing
   AdvanceTime(seconds);
   AdvanceLoads();
   RunStarts();

@@ -8,7 +8,10 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/time.h"
+#include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/scene/scene.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +61,31 @@ TEST(Display, TheSoftwareRendererRasterisesOnTheThreadsChosenUnlessThePlayerChos
     unsetenv("LP_NUM_THREADS");
   }
   if (!software) GTEST_SKIP() << "the driver is not the software renderer";
+}
+
+// Every 30th frame asks for the heap walk. A frame that draws starts it once it has handed its pixels to the
+// display, and one that shows nothing leaves it to the start of the next frame.
+TEST(Display, TheHeapIsWalkedOnceTheFrameIsHandedOverOrByTheNextFrame) {
+  constexpr float kFrame = 1.f / 60;
+  Display::Open({.size = {64, 64}, .mode = DisplayMode::Offscreen});
+  int asked = 0;
+  for (int frame = 0; frame < 2 * 30; ++frame) {
+    Scene::Step(kFrame);
+    if (!Device::WalkAsked()) continue;
+    ++asked;
+    const int64_t number = Time::Frame();
+    EXPECT_EQ(number % 30, 0) << number;
+    if (number / 30 % 2 == 0) {
+      Display::Swap();
+      EXPECT_FALSE(Device::WalkAsked()) << number;
+    } else {
+      Scene::Step(kFrame);
+      EXPECT_FALSE(Device::WalkAsked()) << number;
+      EXPECT_EQ(Time::Frame(), number + 1);
+    }
+  }
+  EXPECT_EQ(asked, 2);  // one of each
+  Display::Close();
 }
 
 }  // namespace
