@@ -287,8 +287,8 @@ TEST(Meshes, FoldsKeepFacesFlatAndBonesApart) {
 }
 
 // However far it is folded, a thin shape keeps half its thickness, so that a badge set into a flag never
-// sinks out of sight.
-TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
+// sinks out of sight. A figure's thin piece may give up all of it, and so folds further.
+TEST(Meshes, FoldsLeaveAThinShapeHalfItsThicknessUnlessItIsAFiguresPiece) {
   const Shared<Mesh> slab = GridBox(6, {1, 1, 0.05f});
   const MeshFolds folds(*slab);
   const Shared<Mesh> folded = folds.Fold(*slab, folds.Within(100));
@@ -296,6 +296,24 @@ TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
   for (const MeshVertex& corner : folded->vertices) {
     if (std::abs(corner.normal.z) > 0.9f) EXPECT_GE(corner.position.z * corner.normal.z, -1e-6f);
   }
+
+  // A lens, thin and round, folded as a thing of its own and as a figure's piece.
+  const Shared<Mesh> rigid = Resources::Load<Mesh>("Primitives/Sphere")->Copy();
+  for (MeshVertex& vertex : rigid->vertices) vertex.position.z *= 0.1f;
+  rigid->Changed();
+  const Shared<Mesh> piece = rigid->Copy();
+  piece->bones.resize(1);
+  piece->influences.assign(piece->vertices.size(), {});
+  piece->Changed();
+  const float thickness = rigid->Bounds().Size().z;
+  std::array<size_t, 2> triangles{};
+  for (size_t i = 0; const Shared<Mesh>& lens : {rigid, piece}) {
+    const MeshFolds lensFolds(*lens);
+    const Shared<Mesh> lensFolded = lensFolds.Fold(*lens, lensFolds.Within(100));
+    triangles[i++] = lensFolded->indices.size() / 3;
+    if (lens == rigid) EXPECT_GE(lensFolded->Bounds().Size().z, thickness / 2 - 1e-6f);
+  }
+  EXPECT_LT(triangles[1], triangles[0]);
 }
 
 // A part whose triangles are each lit evenly is drawn without carrying its light across them.
