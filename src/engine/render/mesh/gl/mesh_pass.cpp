@@ -53,10 +53,8 @@ bool MeshPass::Prepare(const View& view) {
     const BoundingSphere bounds = isSkinned ? renderer->WorldBounds() : placed.bounds;
     if (!(bounds.radius > 0) || !view.Sees(bounds)) continue;
     const auto* skinned = isSkinned ? dynamic_cast<const SkinnedMeshRenderer*>(renderer) : nullptr;
-    (!skinned                   ? rigid
-     : skinned->Bones().empty() ? boneless
-                                : boned)
-        .push_back({renderer, bounds, placed.stretch, placed.mirrored});
+    std::vector<Seen>& list = !skinned ? rigid : skinned->Bones().empty() ? boneless : boned;
+    list.push_back({renderer, bounds, placed.stretch, placed.mirrored});
   }
   return !rigid.empty() || !boned.empty() || !boneless.empty();
 }
