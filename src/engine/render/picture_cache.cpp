@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
-#include "engine/platform/disk.h"
 #include "engine/platform/file_descriptor.h"
 
 namespace Engine::PictureCache {
@@ -65,6 +65,19 @@ std::string& TheFolder() {
 
 std::string PathOf(std::string_view source) { return fmt::format("{}/{:016x}", TheFolder(), NameOf(source)); }
 
+// All of `size` bytes, or false at the end of the file or on an error.
+bool ReadAll(int file, void* to, size_t size) {
+  auto* at = static_cast<char*>(to);
+  while (size > 0) {
+    const ssize_t got = read(file, at, size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    at += got;
+    size -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
 bool WriteAll(int file, const void* from, size_t size) {
   const auto* at = static_cast<const char*>(from);
   while (size > 0) {
@@ -88,18 +101,24 @@ std::optional<Bitmap> Find(std::string_view source, int width, int height) {
 std::optional<Bitmap> Find(std::string_view source) {
   constexpr uint32_t kLargestSide = 1 << 14;
   if (TheFolder().empty()) return std::nullopt;
-  const std::optional<std::string> bytes = Disk::Read(PathOf(source));
+  // The pixels are read straight into the picture: a copy of the whole file beside them would cost as many
+  // fresh pages again, the most of what reading an entry takes. Without O_NONBLOCK a pipe in an entry's place
+  // would wait for a writer.
+  const std::string path = PathOf(source);
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat status {};
+  if (!file || fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   Header header;
-  if (!bytes || bytes->size() < sizeof header) return std::nullopt;
-  std::memcpy(&header, bytes->data(), sizeof header);
-  if (header.magic != kMagic || header.width < 1 || header.height < 1 || header.width > kLargestSide ||
-      header.height > kLargestSide || header.source != CheckOf(source)) {
+  if (!ReadAll(file.id, &header, sizeof header) || header.magic != kMagic || header.width < 1 ||
+      header.height < 1 || header.width > kLargestSide || header.height > kLargestSide ||
+      header.source != CheckOf(source)) {
     return std::nullopt;
   }
   const size_t size = static_cast<size_t>(header.width) * header.height * sizeof(Pixel);
-  if (bytes->size() != sizeof header + size) return std::nullopt;
+  if (static_cast<uint64_t>(status.st_size) != sizeof header + size) return std::nullopt;
   Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
-  std::memcpy(&bitmap.At(0, 0), bytes->data() + sizeof header, size);
+  char more = 0;
+  if (!ReadAll(file.id, &bitmap.At(0, 0), size) || read(file.id, &more, 1) != 0) return std::nullopt;
   if (header.pixels != ChecksumOf(bitmap)) return std::nullopt;
   return bitmap;
 }

@@ -184,6 +184,7 @@ void SceneObject::Refresh() const {
     world = parent->WorldMatrix() * world;
     parent->hasFreshChild = true;
   }
+  ++worldRevision;
   stale = false;
 }
 

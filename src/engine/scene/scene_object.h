@@ -85,6 +85,12 @@ class SceneObject final : public Object, public InSlabs {
     if (stale) Refresh();
     return world;
   }
+  // Changes whenever the world matrix is worked out afresh, so that what is worked out from it can be kept
+  // until then.
+  uint32_t WorldRevision() const {
+    if (stale) Refresh();
+    return worldRevision;
+  }
   Vec3 Position() const { return parent ? Vec3(WorldMatrix()[3]) : localPosition; }
   Quat Rotation() const;
   // The product of the local scales; exact unless a turned child has an unevenly scaled parent.
@@ -187,6 +193,7 @@ class SceneObject final : public Object, public InSlabs {
   bool persistent = false;
   bool doomed = false;
   bool dying = false;  // its destroy hooks have begun
+  mutable uint32_t worldRevision = 0;
   mutable Mat4 world;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;

@@ -2,6 +2,8 @@
 
 #include "core/data/data_values.h"
 #include "core/references/lookup.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
 
 namespace Qavo {
 
@@ -26,10 +28,19 @@ void WindowEditUsernameMergeGame::Init() {
 void WindowEditUsernameMergeGame::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
   forcedReturnPage = parameters.Get<Page>(1);
+  shownAtFrame = Time::Frame();
   if (CachedData(dataStringLogin, ReferenceType::Strings, dataStringLoginId)) {
     inputField->SetValue(dataStringLogin->Shown());
   }
   OnTextChanged();
+}
+
+void WindowEditUsernameMergeGame::OnFrame() {
+  Window::OnFrame();
+  if (shownAtFrame == Time::Frame() || !(Input::KeyDown("Return") || Input::KeyDown("Keypad Enter"))) return;
+  // The field may still hold the blanks that leaving it would trim.
+  ClearSpaces();
+  Continue();
 }
 
 bool WindowEditUsernameMergeGame::IsNewName() const {

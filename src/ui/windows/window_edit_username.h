@@ -8,6 +8,7 @@ namespace Qavo {
 class DataString;
 
 // Edits the player's name. It leaves to the second page of its request, else `returnToPage`, else Career.
+// Enter does what its continue button does.
 class WindowEditUsernameMergeGame : public Window {
  public:
   static void Describe(Fields<WindowEditUsernameMergeGame>& fields);
@@ -24,6 +25,7 @@ class WindowEditUsernameMergeGame : public Window {
 
  protected:
   void AfterShow(const Parameters& parameters) override;
+  void OnFrame() override;
 
  private:
   bool IsNewName() const;
@@ -32,6 +34,7 @@ class WindowEditUsernameMergeGame : public Window {
 
   Page forcedReturnPage = Page::None;
   Handle<DataString> dataStringLogin;
+  int64_t shownAtFrame = -1;
 };
 
 }  // namespace Qavo

@@ -189,6 +189,30 @@ TEST(Meshes, FoldingFollowsAMeshChangedMeanwhile) {
   }
 }
 
+// A mesh that cannot be folded at a cell, once its folds are known, is drawn as it is there without asking
+// again; until it changes.
+TEST(Meshes, AMeshTooLargeToFoldAtACellFoldsThereOnceItShrinks) {
+  const Shared<Mesh> mesh = Resources::Load<Mesh>("Primitives/Sphere")->Copy();
+  std::vector<Vec3> positions = mesh->Positions();
+  for (Vec3& position : positions) position *= 40.f;
+  mesh->SetPositions(positions);
+  EXPECT_EQ(&mesh->Coarse(0.3f), mesh.get());
+  Background::Wait();
+  EXPECT_EQ(&mesh->Coarse(0.3f), mesh.get()) << "no fold moves it this little";
+  EXPECT_EQ(&mesh->Coarse(0.01f), mesh.get());
+  mesh->Coarse(16);
+  Background::Wait();
+  EXPECT_NE(&mesh->Coarse(16), mesh.get()) << "coarser cells fold it";
+
+  for (Vec3& position : positions) position /= 40.f;
+  mesh->SetPositions(positions);
+  EXPECT_EQ(&mesh->Coarse(0.3f), mesh.get());
+  Background::Wait();
+  const Mesh& coarse = mesh->Coarse(0.3f);
+  ASSERT_NE(&coarse, mesh.get());
+  EXPECT_LT(coarse.indices.size(), mesh->indices.size());
+}
+
 // A flat-shaded box from -half to half whose faces are grids of `cells` x `cells` squares; its upper half
 // follows a second bone.
 Shared<Mesh> GridBox(int cells, Vec3 half = Vec3(1)) {
@@ -265,8 +289,8 @@ TEST(Meshes, FoldsKeepFacesFlatAndBonesApart) {
 }
 
 // However far it is folded, a thin shape keeps half its thickness, so that a badge set into a flag never
-// sinks out of sight.
-TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
+// sinks out of sight. A figure's thin piece may give up all of it, and so folds further.
+TEST(Meshes, FoldsLeaveAThinShapeHalfItsThicknessUnlessItIsAFiguresPiece) {
   const Shared<Mesh> slab = GridBox(6, {1, 1, 0.05f});
   const MeshFolds folds(*slab);
   const Shared<Mesh> folded = folds.Fold(*slab, folds.Within(100));
@@ -274,6 +298,24 @@ TEST(Meshes, FoldsLeaveAThinShapeHalfItsThickness) {
   for (const MeshVertex& corner : folded->vertices) {
     if (std::abs(corner.normal.z) > 0.9f) EXPECT_GE(corner.position.z * corner.normal.z, -1e-6f);
   }
+
+  // A lens, thin and round, folded as a thing of its own and as a figure's piece.
+  const Shared<Mesh> rigid = Resources::Load<Mesh>("Primitives/Sphere")->Copy();
+  for (MeshVertex& vertex : rigid->vertices) vertex.position.z *= 0.1f;
+  rigid->Changed();
+  const Shared<Mesh> piece = rigid->Copy();
+  piece->bones.resize(1);
+  piece->influences.assign(piece->vertices.size(), {});
+  piece->Changed();
+  const float thickness = rigid->Bounds().Size().z;
+  std::array<size_t, 2> triangles{};
+  for (size_t i = 0; const Shared<Mesh>& lens : {rigid, piece}) {
+    const MeshFolds lensFolds(*lens);
+    const Shared<Mesh> lensFolded = lensFolds.Fold(*lens, lensFolds.Within(100));
+    triangles[i++] = lensFolded->indices.size() / 3;
+    if (lens == rigid) EXPECT_GE(lensFolded->Bounds().Size().z, thickness / 2 - 1e-6f);
+  }
+  EXPECT_LT(triangles[1], triangles[0]);
 }
 
 // A part whose triangles are each lit evenly is drawn without carrying its light across them.
@@ -313,6 +355,35 @@ TEST(Meshes, OwnCopiesLeaveOtherRenderersAlone) {
   EXPECT_EQ(first.SlotColor(0), Color::Rgb(0xffffff));
   EXPECT_EQ(first.WorldBounds().center, Vec3(7));
   EXPECT_EQ(before.WorldBounds().center, Vec3(0));
+}
+
+// A renderer keeps where its mesh lies until its object, a parent of it or the mesh changes.
+TEST(Meshes, ARenderersPlaceFollowsItsParentsAndItsMesh) {
+  SceneObject* parent = FromJson(R"({"position": [1, 0, 0]})");
+  SceneObject* cube = FromJson(R"({"MeshRenderer": {"mesh": "Primitives/Cube"}})");
+  cube->SetParent(parent, Keep::Local);
+  auto& renderer = *cube->GetComponent<MeshRenderer>();
+  const float radius = renderer.WorldBounds().radius;
+  EXPECT_EQ(renderer.WorldBounds().center, Vec3(1, 0, 0));
+  EXPECT_FALSE(renderer.Placed().mirrored);
+
+  parent->SetPosition({0, 5, 0});
+  EXPECT_EQ(renderer.WorldBounds().center, Vec3(0, 5, 0));
+  parent->SetLocalScale({1, -3, 1});
+  EXPECT_FLOAT_EQ(renderer.Placed().stretch, 3);
+  EXPECT_FLOAT_EQ(renderer.WorldBounds().radius, 3 * radius);
+  EXPECT_TRUE(renderer.Placed().mirrored);
+  cube->SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(renderer.WorldBounds().center, Vec3(2, 5, 0));
+
+  std::vector<Vec3> positions = renderer.OwnMesh()->Positions();
+  for (Vec3& position : positions) position.z += 1;
+  renderer.mesh->SetPositions(positions);
+  EXPECT_EQ(renderer.WorldBounds().center, Vec3(2, 5, 1));
+  renderer.mesh = PrimitiveMesh(Primitive::Sphere);
+  EXPECT_FLOAT_EQ(renderer.WorldBounds().radius, 3 * PrimitiveMesh(Primitive::Sphere)->Sphere().radius);
+  renderer.mesh = nullptr;
+  EXPECT_EQ(renderer.WorldBounds().radius, 0);
 }
 
 TEST(Meshes, VisibilityNeedsNoDrawing) {

@@ -70,13 +70,12 @@ TEST_F(FarmTest, EscapeLeavesOnePageAtATimeAndSpendsNothing) {
 }
 
 TEST_F(FarmTest, EscapeOnTheFarmAsksBeforeTheGameEnds) {
+  // Sowing is left for the garden first, as its Done button does.
   Play(R"(tap WindowBotLeft/Mode
           until page Plant
           key Escape
+          until page Base within 1
           wait 0.3
-          expect page Plant
-          tap WindowBotLeft/Mode
-          until page Base
           key Escape
           until page ExitMenu
           expect visible slot.0

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -15,9 +16,7 @@
 namespace Engine {
 
 BoundingSphere Transformed(const BoundingSphere& sphere, const Mat4& matrix) {
-  const auto stretch = [&](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
-  return {matrix * Vec4(sphere.center, 1),
-          sphere.radius * std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}))};
+  return {matrix * Vec4(sphere.center, 1), sphere.radius * Stretch(matrix)};
 }
 
 template <>
@@ -71,6 +70,7 @@ void Mesh::SetPositions(std::span<const Vec3> positions) {
 
 void Mesh::Changed() {
   ++revision;
+  foldsFrom = 0;
   if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(indices.size()), nullptr});
   const auto alike = [&](uint32_t a, uint32_t b) {
     if (a >= vertices.size() || b >= vertices.size()) return false;
@@ -118,6 +118,7 @@ namespace {
 
 constexpr int kFinestLevel = -6;  // a cell of 1/64
 constexpr int kCoarsestLevel = 4;
+constexpr size_t kLevels = kCoarsestLevel - kFinestLevel + 1;
 constexpr int kMostCoarsenedChanges = 4;
 
 // floor(log2(cell)), kept within one level of either end, for a positive cell. The float's exponent gives
@@ -146,8 +147,15 @@ struct Mesh::Folding {
       self->asked.erase(self->asked.begin());
       lock.unlock();
       std::optional<MeshShape> folded;
+      std::optional<int> firstLevel;
       try {
-        if (!self->folds) self->folds = std::make_unique<MeshFolds>(*self->shape);
+        if (!self->folds) {
+          self->folds = std::make_unique<MeshFolds>(*self->shape);
+          // The finest level that folds anything: every finer one gives the mesh as it is.
+          firstLevel = kFinestLevel;
+          while (*firstLevel <= kCoarsestLevel && self->folds->Within(std::ldexp(1.f, *firstLevel)) == 0)
+            ++*firstLevel;
+        }
         const size_t count = self->folds->Within(std::ldexp(1.f, level));
         if (count > 0) folded = self->folds->Fold(*self->shape, count);
         // Too little saved to be worth a mesh of its own.
@@ -156,6 +164,7 @@ struct Mesh::Folding {
         folded.reset();
       }
       lock.lock();
+      if (firstLevel) self->firstLevel = firstLevel;
       self->made.emplace_back(level, std::move(folded));
     }
     self->asked.clear();
@@ -170,10 +179,11 @@ struct Mesh::Folding {
   std::mutex mutex;
   std::vector<int> asked;
   std::vector<std::pair<int, std::optional<MeshShape>>> made;
+  std::optional<int> firstLevel;  // the finest that folds anything, or one past the coarsest
   bool working = false;
 };
 
-const Mesh& Mesh::Coarse(float cell) const {
+const Mesh& Mesh::Folded(float cell) const {
   if (!(cell > 0) || indices.empty()) return *this;
   if (!folding || folding->owner != this || folding->revision != revision) {
     // A mesh that the game keeps changing would be folded afresh for every change: it is drawn as it is.
@@ -181,13 +191,15 @@ const Mesh& Mesh::Coarse(float cell) const {
     coarsenedChanges += folding != nullptr;
     folding = std::make_shared<Folding>(this, revision);
     coarser.clear();
+    foldsFrom = 0;
   }
   const int level = LevelOf(cell);
   if (level < kFinestLevel) return *this;
 
-  auto found = std::ranges::find(coarser, level, &Coarser::level);
-  if (found == coarser.end()) {
-    found = coarser.insert(coarser.end(), {level, false, nullptr});
+  if (coarser.empty()) coarser.resize(kLevels);
+  Coarser& found = coarser[level - kFinestLevel];
+  if (!found.asked) {
+    found.asked = true;
     bool post = false;
     {
       const std::scoped_lock lock(folding->mutex);
@@ -200,21 +212,27 @@ const Mesh& Mesh::Coarse(float cell) const {
     if (post) Background::Post([work = folding] { Folding::Work(work); });
     if (!Background::WaitedFor()) return *this;
   }
-  if (!found->ready) {
+  if (!found.ready) {
     if (Background::WaitedFor()) Background::Wait();
     std::vector<std::pair<int, std::optional<MeshShape>>> made;
+    std::optional<int> firstLevel;
     {
       const std::scoped_lock lock(folding->mutex);
       made.swap(folding->made);
+      firstLevel = folding->firstLevel;
     }
     for (auto& [madeLevel, shape] : made) {
-      const auto entry = std::ranges::find(coarser, madeLevel, &Coarser::level);
-      if (entry == coarser.end() || entry->ready) continue;
-      entry->ready = true;
-      if (shape) entry->mesh = std::move(*shape).Into(*this);
+      Coarser& entry = coarser[madeLevel - kFinestLevel];
+      if (!entry.asked || entry.ready) continue;
+      entry.ready = true;
+      if (shape) entry.mesh = std::move(*shape).Into(*this);
     }
+    // Short of a power of two by more than LevelOf reads as that power.
+    if (firstLevel)
+      foldsFrom = *firstLevel > kCoarsestLevel ? std::numeric_limits<float>::infinity()
+                                               : std::ldexp(0.99f, *firstLevel);
   }
-  return found->ready && found->mesh ? *found->mesh : *this;
+  return found.ready && found.mesh ? *found.mesh : *this;
 }
 
 }  // namespace Engine

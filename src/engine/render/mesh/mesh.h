@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,6 +36,11 @@ struct BoundingBox {
 
 // A sphere around the given one as the matrix moves it.
 BoundingSphere Transformed(const BoundingSphere& sphere, const Mat4& matrix);
+// How much the matrix scales its longest axis.
+inline float Stretch(const Mat4& matrix) {
+  return std::sqrt(std::max(
+      {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
+}
 
 // Triangles in main memory; it needs no display. As an asset its path is one of:
 //   "Models/Car"          everything in a glTF file as one mesh, skinned if the file has bones or clips
@@ -90,7 +97,7 @@ class Mesh : public SharedObject {
   // Folding takes milliseconds, so it goes on in the background (see Background) from the first call for a
   // cell; until it is done, and for a mesh that keeps changing, the mesh is given as it is. Kept until the
   // mesh changes.
-  const Mesh& Coarse(float cell) const;
+  const Mesh& Coarse(float cell) const { return cell < foldsFrom ? *this : Folded(cell); }
 
   // Never the same for two meshes, and for two states of one.
   uint32_t Serial() const { return serial; }
@@ -112,13 +119,19 @@ class Mesh : public SharedObject {
   uint32_t revision = 0;
   struct Folding;
   struct Coarser {
-    int level;
-    bool ready;
+    bool asked = false;
+    bool ready = false;
     Shared<Mesh> mesh;  // none where folding saves too little
   };
-  mutable std::vector<Coarser> coarser;  // for `folding`'s revision
+
+  const Mesh& Folded(float cell) const;
+
+  mutable std::vector<Coarser> coarser;  // for `folding`'s revision, by level from the finest; or none
   mutable Shared<Folding> folding;
   mutable int coarsenedChanges = 0;
+  // A cell finer than this folds nothing, so the mesh is drawn as it is without asking; 0 until its folds
+  // are known.
+  mutable float foldsFrom = 0;
 };
 
 template <>

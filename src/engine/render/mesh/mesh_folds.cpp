@@ -22,6 +22,9 @@ constexpr double kMostTurnCosine = 0.5;
 // A shape is never folded by more than this share of its thickness, so that a thin one set into another, a
 // badge into a flag, never sinks out of sight.
 constexpr double kMostThicknessShare = 0.5;
+// A posed figure is drawn with coarser detail and seldom holds still: a thin piece of it, a cuff or a band,
+// may sink into it as far as its whole thickness, but never through it.
+constexpr double kMostFigureThicknessShare = 1;
 
 // The squared distances of a point from a set of planes, summed.
 class Quadric {
@@ -91,8 +94,10 @@ class Folder {
     bool Has(uint32_t point) const { return std::ranges::find(at, point) != at.end(); }
   };
 
-  // Points may fold only onto points of the same kind.
-  Folder(std::span<const Vec3> points, std::vector<uint32_t> kinds, std::vector<Triangle> triangles)
+  // Points may fold only onto points of the same kind, and a shape by at most `thicknessShare` of its
+  // thickness.
+  Folder(std::span<const Vec3> points, std::vector<uint32_t> kinds, std::vector<Triangle> triangles,
+         double thicknessShare)
       : points(points),
         kinds(std::move(kinds)),
         triangles(std::move(triangles)),
@@ -142,7 +147,7 @@ class Folder {
     mostCosts.resize(points.size());
     for (uint32_t point = 0; point < points.size(); ++point) {
       const Vec3 size = boxes[find(point)].Size();
-      const double most = kMostThicknessShare * std::min({size.x, size.y, size.z});
+      const double most = thicknessShare * std::min({size.x, size.y, size.z});
       mostCosts[point] = most * most;
     }
 
@@ -346,8 +351,9 @@ MeshFolds::MeshFolds(const MeshShape& mesh) {
   }
   // Beyond its own size a mesh has nothing left worth drawing.
   const double mostError = glm::length(mesh.size);
-  for (const auto& [from, to, error] : Folder(points, std::move(kinds), std::move(triangles)).Run(mostError))
-    steps.push_back({from, to, error});
+  const double thicknessShare = mesh.influences.empty() ? kMostThicknessShare : kMostFigureThicknessShare;
+  Folder folder(points, std::move(kinds), std::move(triangles), thicknessShare);
+  for (const auto& [from, to, error] : folder.Run(mostError)) steps.push_back({from, to, error});
 }
 
 size_t MeshFolds::Within(float error) const {

@@ -29,7 +29,9 @@ struct MeshShape {
 // moves every corner at one point of the surface onto a neighbouring point, and the triangles between the two
 // vanish. Every other triangle keeps its corners' normals, colours, texture places and bones, so flat faces
 // stay flat and sharp edges sharp, and a skinned mesh bends as before: points that follow other bones are
-// other points, and points on an open edge never move.
+// other points, and points on an open edge never move. A thin shape is folded by at most half its thickness,
+// or its whole thickness on a skinned mesh (a figure, drawn coarser and seldom still), so that it never sinks
+// through what it is set into.
 //
 // A fold's error is how far the surface moved, in the mesh's units, counted over every face that has met at
 // either point so far. Errors never fall along the list.

@@ -16,8 +16,24 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
       .Optional("recolor", &MeshRenderer::recolor);
 }
 
-BoundingSphere MeshRenderer::WorldBounds() const {
-  return Transformed(mesh ? mesh->Sphere() : BoundingSphere{}, Owner()->WorldMatrix());
+BoundingSphere MeshRenderer::WorldBounds() const { return Placed().bounds; }
+
+const MeshRenderer::Placement& MeshRenderer::Placed() const {
+  const SceneObject& owner = *Owner();
+  // An object's first revision is 1, and a mesh's first serial.
+  const uint32_t revision = owner.WorldRevision(), meshSerial = mesh ? mesh->Serial() : 0,
+                 meshRevision = mesh ? mesh->Revision() : 0;
+  if (revision == placedRevision && meshSerial == placedMesh && meshRevision == placedMeshRevision)
+    return placement;
+  placedRevision = revision;
+  placedMesh = meshSerial;
+  placedMeshRevision = meshRevision;
+  const Mat4& matrix = owner.WorldMatrix();
+  const BoundingSphere sphere = mesh ? mesh->Sphere() : BoundingSphere{};
+  placement.stretch = Stretch(matrix);
+  placement.bounds = {matrix * Vec4(sphere.center, 1), sphere.radius * placement.stretch};
+  placement.mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+  return placement;
 }
 
 size_t MeshRenderer::SlotCount() const { return std::max<size_t>(mesh ? mesh->parts.size() : 0, 1); }

@@ -22,6 +22,14 @@ class MeshRenderer : public Renderer {
 
   BoundingSphere WorldBounds() const override;
 
+  // Where its mesh lies in the world, worked out again only once it, a parent or the mesh has changed.
+  struct Placement {
+    BoundingSphere bounds;  // its mesh's, as WorldBounds gives them
+    float stretch = 1;      // the largest scale of its world matrix's axes
+    bool mirrored = false;  // the world matrix turns it inside out
+  };
+  const Placement& Placed() const;
+
   // A slot for each part of the mesh, and at least one.
   size_t SlotCount() const;
 
@@ -66,6 +74,9 @@ class MeshRenderer : public Renderer {
   bool IsPaintable(size_t slot) const;
 
   uint32_t ownMeshSerial = 0;
+  // What `placement` was worked out for.
+  mutable uint32_t placedRevision = 0, placedMesh = 0, placedMeshRevision = 0;
+  mutable Placement placement;
   Roster<MeshRenderer>::Entry entry;
 };
 

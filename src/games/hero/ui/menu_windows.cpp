@@ -1,7 +1,10 @@
 #include "games/hero/ui/menu_windows.h"
 
+#include <algorithm>
+
 #include "core/number_format.h"
 #include "core/text_format.h"
+#include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "games/hero/scene/common.h"
 
@@ -23,12 +26,13 @@ void WindowMainMenuQuorrin::Describe(Fields<WindowMainMenuQuorrin>& fields) {
 
 void WindowMainMenuQuorrin::Init() {
   Window::Init();
-  if (gameStart) gameStart->onClick.Add(this, [] { Hub::Broadcast(Message::ToBattle); });
+  if (gameStart) gameStart->onClick.Add(this, &WindowMainMenuQuorrin::StartGame);
   OnPress(buildButton, [this] { dataTower->Upgrade(payer); });
 }
 
 void WindowMainMenuQuorrin::Start() {
   Window::Start();
+  shownFor = 0;
   Watch(dataGold, &WindowMainMenuQuorrin::UpdateData);
   Watch(dataTower, &WindowMainMenuQuorrin::UpdateData);
   UpdateData();
@@ -47,7 +51,17 @@ void WindowMainMenuQuorrin::Reaction(Message message, const Parameters& paramete
 
 void WindowMainMenuQuorrin::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
+  shownFor = 0;
   UpdateData();
+}
+
+void WindowMainMenuQuorrin::OnFrame() {
+  Window::OnFrame();
+  shownFor += std::min(Time::UnscaledDelta(), kSettleStep);
+}
+
+void WindowMainMenuQuorrin::StartGame() const {
+  if (shownFor >= kSettleTime) Hub::Broadcast(Message::ToBattle);
 }
 
 void WindowMainMenuQuorrin::UpdateData() {

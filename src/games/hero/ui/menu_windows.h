@@ -28,8 +28,14 @@ class WindowMainMenuQuorrin : public Window {
  private:
   void Start() override;
   void AfterShow(const Parameters& parameters) override;
+  void OnFrame() override;
   void UpdateData();
+  void StartGame() const;
 
+  // A second click of a double click on the run's way out lands on Play: it must not start the next run. The
+  // time counts frames of at most kSettleStep, so the long first frame of a reloaded scene is not enough.
+  static constexpr float kSettleTime = 0.3f, kSettleStep = 0.05f;  // seconds
+  float shownFor = 0;                                              // unscaled seconds
   ResourceRecord dataGold{kGoldId};
   TowerRecord dataTower{kTowerId};
   LongRecord dailyDaysBefore{kDailyDayId};

@@ -89,7 +89,9 @@ void Profile::ShowCredits() {
 
 std::string Profile::Login() {
   if (login.empty()) login = Saves::Get(SaveKey::Login, "Player");
-  return login;
+  // The call sign that the game suggests reads in the player's language.
+  const auto* record = GetData<DataString>(ReferenceType::Strings, "strings.login");
+  return record && record->value == login ? record->Shown() : login;
 }
 
 void Profile::SetLogin(const std::string& value) { Saves::Set(SaveKey::Login, login = value); }

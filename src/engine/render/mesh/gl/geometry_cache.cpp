@@ -38,12 +38,17 @@ namespace Gl {
 void GeometryCache::NextView() {
   constexpr uint32_t kViewsKept = 600;
   passingUsed = 0;
+  last = nullptr;
   if (++viewNumber % kViewsKept != 0) return;
   std::erase_if(entries, [&](const auto& entry) { return viewNumber - entry.second.lastUse > kViewsKept; });
 }
 
 const Geometry& GeometryCache::Of(const BakedPose& pose) {
-  Entry& entry = entries[pose.Key()];
+  if (!last || pose.mesh != lastPose.mesh || pose.clip != lastPose.clip || pose.time != lastPose.time) {
+    last = &entries[pose.Key()];
+    lastPose = pose;
+  }
+  Entry& entry = *last;
   entry.lastUse = viewNumber;
   if (entry.revision != pose.mesh->Revision()) {
     entry.revision = pose.mesh->Revision();

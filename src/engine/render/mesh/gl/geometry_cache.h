@@ -46,6 +46,9 @@ class GeometryCache {
   };
 
   std::unordered_map<uint64_t, Entry> entries;
+  // The entry last given out, for copies of one thing that come one after another; none after NextView.
+  BakedPose lastPose;
+  Entry* last = nullptr;
   std::deque<Geometry> passing;
   size_t passingUsed = 0;
   uint32_t viewNumber = 0;

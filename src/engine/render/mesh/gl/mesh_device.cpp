@@ -201,21 +201,28 @@ const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool face
     program.uvTransform = uniform("uvTransform");
     program.glow = uniform("glow");
     program.unlit = uniform("unlit");
+    program.viewProjection = uniform("viewProjection");
+    program.toSun = uniform("toSun");
+    program.sun = uniform("sun");
+    program.sky = uniform("sky");
+    program.ground = uniform("ground");
+    program.fogPlane = uniform("fogPlane");
+    program.fog = uniform("fog");
   }
   glUseProgram(program.name);
   if (std::exchange(program.knowsView, true)) return program;
 
-  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(uniform(name), 1, &value.x); };
-  glUniformMatrix4fv(uniform("viewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-  set("toSun", -light.sunDirection / std::max(glm::length(light.sunDirection), 1e-6f));
-  set("sun", Rgb(light.sun));
-  set("sky", Rgb(light.sky));
-  set("ground", Rgb(light.ground));
+  const auto set = [&](int location, Vec3 value) { glUniform3fv(location, 1, &value.x); };
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+  set(program.toSun, -light.sunDirection / std::max(glm::length(light.sunDirection), 1e-6f));
+  set(program.sun, Rgb(light.sun));
+  set(program.sky, Rgb(light.sky));
+  set(program.ground, Rgb(light.ground));
   if (foggy) {
     const Vec4 plane = Vec4(view.forward, -glm::dot(view.position, view.forward) - light.fogStart) /
                        std::max(light.fogEnd - light.fogStart, 1e-3f);
-    glUniform4fv(uniform("fogPlane"), 1, &plane.x);
-    set("fog", Rgb(*light.fog));
+    glUniform4fv(program.fogPlane, 1, &plane.x);
+    set(program.fog, Rgb(*light.fog));
   }
   return program;
 }

@@ -70,6 +70,7 @@ class MeshDevice {
   struct Program {
     unsigned name = 0;
     int uvTransform = -1, glow = -1, unlit = -1;
+    int viewProjection = -1, toSun = -1, sun = -1, sky = -1, ground = -1, fogPlane = -1, fog = -1;
     bool knowsView = false;
   };
 

@@ -27,12 +27,10 @@ const SkinnedMeshRenderer& AsSkinned(const MeshRenderer* renderer) {
   return static_cast<const SkinnedMeshRenderer&>(*renderer);
 }
 
-// The mesh with as much detail as shows at its distance, for a renderer whose mesh space is `matrix` away
-// from the world. Its nearest side counts, so that a long wall or the ground keeps all its detail.
-const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, const Mat4& matrix, const View& view) {
+// The mesh with as much detail as shows at its distance, for a renderer whose mesh space is stretched this
+// much in the world. Its nearest side counts, so that a long wall or the ground keeps all its detail.
+const Mesh& Shown(const Mesh& mesh, const BoundingSphere& bounds, float stretch, const View& view) {
   if (view.orthographic) return mesh;
-  const float stretch = std::sqrt(std::max(
-      {glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1]), glm::dot(matrix[2], matrix[2])}));
   const float pixels = view.PixelsPerUnit(bounds.center - view.forward * bounds.radius);
   const float detail = mesh.IsSkinned() ? kFigureDetailPixels : kDetailPixels;
   return mesh.Coarse(detail / (pixels * std::max(stretch, 1e-6f)));
@@ -50,11 +48,15 @@ bool MeshPass::Prepare(const View& view) {
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     if (!renderer->mesh || renderer->mesh->indices.empty() || !view.SeesLayer(renderer->Owner()->Layer()))
       continue;
-    const BoundingSphere bounds = renderer->WorldBounds();
+    const MeshRenderer::Placement& placed = renderer->Placed();
+    const bool isSkinned = renderer->mesh->IsSkinned();
+    const BoundingSphere bounds = isSkinned ? renderer->WorldBounds() : placed.bounds;
     if (!(bounds.radius > 0) || !view.Sees(bounds)) continue;
-    const auto* skinned =
-        renderer->mesh->IsSkinned() ? dynamic_cast<const SkinnedMeshRenderer*>(renderer) : nullptr;
-    (!skinned ? rigid : skinned->Bones().empty() ? boneless : boned).push_back({renderer, bounds});
+    const auto* skinned = isSkinned ? dynamic_cast<const SkinnedMeshRenderer*>(renderer) : nullptr;
+    (!skinned                   ? rigid
+     : skinned->Bones().empty() ? boneless
+                                : boned)
+        .push_back({renderer, bounds, placed.stretch, placed.mirrored});
   }
   return !rigid.empty() || !boned.empty() || !boneless.empty();
 }
@@ -68,12 +70,11 @@ void MeshPass::Draw(const View& view) {
   cache.NextView();
 
   for (const Seen& item : rigid) {
-    const Mat4& matrix = item.renderer->Owner()->WorldMatrix();
-    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, matrix, view);
-    Queue(item, mesh, cache.Of({&mesh}), matrix, view);
+    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, item.stretch, view);
+    Queue(item, mesh, cache.Of({&mesh}), item.renderer->Owner()->WorldMatrix(), view);
   }
   for (const Seen& item : boned) {
-    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, Mat4(1), view);
+    const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, 1, view);
     const std::vector<Mat4> palette = AsSkinned(item.renderer).Palette();
     if (Merge(item, mesh, palette)) continue;
     mesh.Skin(palette, scratch);
@@ -106,7 +107,7 @@ bool MeshPass::BeginImpostors(const View& view) {
 
 void MeshPass::QueueBoneless(const Seen& item, const View& view, bool useImpostors) {
   const Mat4& matrix = item.renderer->Owner()->WorldMatrix();
-  const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, matrix, view);
+  const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, item.stretch, view);
   const ClipSample* sample = AsSkinned(item.renderer).SharedPose();
   if (useImpostors && devices->impostors->Add(*item.renderer, sample)) return;
   if (sample && boneless.size() < kCrowd) {
@@ -121,23 +122,30 @@ void MeshPass::QueueBoneless(const Seen& item, const View& view, bool useImposto
 void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
                      const View& view) {
   const MeshRenderer& renderer = *item.renderer;
-  const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
+  const bool mirrored = item.mirrored;
   for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
     const Material& material = *renderer.SharedMaterial(slot);
     const Color color = renderer.SlotColor(slot, material);
     if (color.a <= 0) continue;
+    // A full-strength copy of the same part in the same material as the last one goes where that went.
+    const Queued queued{&geometry, &mesh.parts[slot], &material, mirrored};
+    if (color.a >= 1 && queued == lastQueued) {
+      lastSolid->second.instances.emplace_back(matrix, color);
+      continue;
+    }
     const Call call{&geometry, &mesh.parts[slot], {material, color.a, mirrored}};
     if (call.surface.blending != Blending::Opaque) {
       blended.push_back({call, view.DepthOf(item.bounds.center), {matrix, color}});
       continue;
     }
     AddSolid(call, item.bounds.radius, matrix, color);
+    if (color.a >= 1) lastQueued = queued;
   }
 }
 
 bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette) {
   const MeshRenderer& renderer = *item.renderer;
-  const bool mirrored = glm::determinant(glm::mat3(renderer.Owner()->WorldMatrix())) < 0;
+  const bool mirrored = item.mirrored;
   // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
   // its place among the other blended ones.
   for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
@@ -199,6 +207,7 @@ void MeshPass::QueueMerged() {
 }
 
 void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color) {
+  lastQueued = {};
   // Copies of one thing mostly come one after another.
   if (!lastSolid || !(lastSolid->first == call)) lastSolid = &*solidByCall.try_emplace(call).first;
   SolidBatch& batch = lastSolid->second;
@@ -218,6 +227,7 @@ void MeshPass::DrawSolid() {
   }
   // A batch keeps its memory for the next frame, and goes once a frame has passed without it.
   lastSolid = nullptr;
+  lastQueued = {};
   std::erase_if(solidByCall, [](const auto& entry) { return entry.second.instances.empty(); });
   for (auto* entry : solid) entry->second.instances.clear();
   solid.clear();

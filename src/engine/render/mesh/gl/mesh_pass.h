@@ -27,6 +27,8 @@ class MeshPass : public ScenePass {
   struct Seen {
     const MeshRenderer* renderer;
     BoundingSphere bounds;
+    float stretch;  // of its object's world matrix
+    bool mirrored;  // by that matrix
   };
 
   // What the copies in a draw call share.
@@ -47,6 +49,16 @@ class MeshPass : public ScenePass {
     std::vector<MeshInstance> instances;
   };
   using SolidBatches = std::unordered_map<Call, SolidBatch, CallHash>;
+
+  // What makes a solid copy's call, for the one queued last.
+  struct Queued {
+    bool operator==(const Queued&) const = default;
+
+    const Geometry* geometry = nullptr;
+    const Mesh::Part* part = nullptr;
+    const Material* material = nullptr;
+    bool mirrored = false;
+  };
 
   struct BlendedCopy {
     Call call;
@@ -89,6 +101,7 @@ class MeshPass : public ScenePass {
   std::vector<SolidBatches::value_type*> solid;  // this frame's batches, in the order of their first copies
   SolidBatches solidByCall;
   SolidBatches::value_type* lastSolid = nullptr;  // the batch last added to
+  Queued lastQueued;                              // by Queue, when it was that batch's
   std::vector<BlendedCopy> blended;
   std::vector<Merged> merged;
   size_t mergedUsed = 0;

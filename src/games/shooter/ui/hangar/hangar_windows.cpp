@@ -23,10 +23,17 @@ void WindowAccountInfo::OnCreated() {
   dataLogin = GetData<DataString>(ReferenceType::Strings, dataLoginId);
   dataCredits = GetData<DataResource>(ReferenceType::Resources, "resources.credits");
   Watch(dataCredits, &WindowAccountInfo::UpdateInfo);
+  // The suggested call sign is shown in the player's language, so a change of language shows it anew.
+  Registry::AddSubscriber(StaticType::Localization, this);
+}
+
+void WindowAccountInfo::Reaction(Message message, const Parameters& parameters) {
+  Window::Reaction(message, parameters);
+  if (message == Message::TranslateAll && dataCredits) UpdateInfo();
 }
 
 void WindowAccountInfo::UpdateInfo() {
-  SetText(login, dataLogin ? RichText::Escape(dataLogin->value) : "UNKNOWN");
+  SetText(login, dataLogin ? RichText::Escape(dataLogin->Shown()) : "UNKNOWN");
   SetText(credits, ToFormatNumberSimple(dataCredits->value));
   const auto* ranks = Instance<IRankSystem>();
   const IRank* current = ranks ? ranks->Current() : nullptr;

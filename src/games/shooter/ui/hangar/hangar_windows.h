@@ -17,6 +17,7 @@ class WindowAccountInfo : public Window {
 
  private:
   void OnCreated() override;
+  void Reaction(Message message, const Parameters& parameters = {}) override;
   void UpdateInfo();
 
   Handle<DataString> dataLogin;

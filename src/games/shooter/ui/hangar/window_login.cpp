@@ -4,6 +4,7 @@
 #include "core/saves.h"
 #include "engine/input/input.h"
 #include "engine/platform/credential_store.h"
+#include "ui/hub.h"
 
 namespace Qavo::Shooter {
 
@@ -33,7 +34,7 @@ void WindowLogin::AfterShow(const Parameters& parameters) {
   const DataString* login = Record();
   if (!login) return Log::Error("{} has no record '{}'", Description(), dataLoginId);
   rememberPassword->SetOn(Saves::Get(SaveKey::RememberPassword, 1) == 1);
-  loginInputField->SetValueWithoutNotify(login->value);
+  loginInputField->SetValueWithoutNotify(login->Shown());
   if (rememberPassword->IsOn()) {
     password = CredentialStore::Find(NameOf(SaveKey::Password)).value_or("");
     passwordInputField->SetValueWithoutNotify(password);
@@ -44,7 +45,16 @@ void WindowLogin::AfterShow(const Parameters& parameters) {
     After(0, [this] { SignIn(); });
 }
 
+void WindowLogin::Reaction(Message message, const Parameters& parameters) {
+  Window::Reaction(message, parameters);
+  if (message == Message::SetPage) pageChangedAt = Time::Frame();
+}
+
 void WindowLogin::OnFrame() {
+  // The form stays under the question whether to quit and takes no keys while it is asked, nor the Escape
+  // that has just answered it.
+  if (Hub::ShownPage() != Page::Login || pageChangedAt == Time::Frame()) return;
+  Window::OnFrame();
   if (Input::KeyDown("Tab")) (loginInputField->HasFocus() ? passwordInputField : loginInputField)->Focus();
   if (Input::KeyDown("Return")) toBattleButton->Click();
 }

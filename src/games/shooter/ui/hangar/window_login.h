@@ -17,6 +17,7 @@ class WindowLogin : public Window {
   void SetPassword(const std::string& text);
   void SetRemember();
   void SignIn();
+  void Reaction(Message message, const Parameters& parameters = {}) override;
 
   Handle<InputField> loginInputField, passwordInputField;
   Handle<Toggle> rememberPassword;
@@ -28,12 +29,15 @@ class WindowLogin : public Window {
 
   // Tab moves between the fields, and Return signs in.
   void OnFrame() override;
+  // Escape asks whether to quit, as it does in the hangar.
+  void Close(float) override { Event(Message::ApplyExitWindow, {Translate("iExitCaption"), Page::None}); }
 
   DataString* Record() { return CachedData(dataString, ReferenceType::Strings, dataLoginId); }
   void CheckStatus();
 
   std::string password;
   Handle<DataString> dataString;
+  int64_t pageChangedAt = -1;  // frame
 };
 
 }  // namespace Qavo::Shooter
