@@ -53,10 +53,8 @@ bool MeshPass::Prepare(const View& view) {
     const BoundingSphere bounds = isSkinned ? renderer->WorldBounds() : placed.bounds;
     if (!(bounds.radius > 0) || !view.Sees(bounds)) continue;
     const auto* skinned = isSkinned ? dynamic_cast<const SkinnedMeshRenderer*>(renderer) : nullptr;
-    (!skinned                   ? rigid
-     : skinned->Bones().empty() ? boneless
-                                : boned)
-        .push_back({renderer, bounds, placed.stretch, placed.mirrored});
+    std::vector<Seen>& list = !skinned ? rigid : skinned->Bones().empty() ? boneless : boned;
+    list.push_back({renderer, bounds, placed.stretch, placed.mirrored});
   }
   return !rigid.empty() || !boned.empty() || !boneless.empty();
 }
@@ -180,7 +178,8 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> p
                                        static_cast<uint32_t>(std::max(color.b, 0.f) * 256 + 0.5f)};
     const bool tinted = tint != std::array<uint32_t, 3>{256, 256, 256};
     remap.assign(mesh.vertices.size(), ~0u);
-    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+    const uint32_t end = part.firstIndex + part.indexCount;
+    for (uint32_t i = part.firstIndex; i < end; ++i) {
       uint32_t& index = remap[mesh.indices[i]];
       if (index == ~0u) {
         index = static_cast<uint32_t>(group->vertices.size());
