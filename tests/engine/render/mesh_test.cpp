@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/gl/geometry_cache.h"
+#include "engine/render/mesh/gl/mesh_device.h"
 #include "engine/render/mesh/mesh_folds.h"
 #include "engine/render/mesh/model_file.h"
 #include "engine/render/mesh/primitives.h"
@@ -574,6 +576,33 @@ TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
   }
   EXPECT_GT(painted, 500);
   EXPECT_EQ(differing, 0);
+}
+
+// A mesh written every frame keeps its buffers while its size stays between half of what they hold and all of
+// it, so that no frame takes new memory for it; beyond those it takes a quarter more than it needs. What was
+// written last is what the buffer holds.
+TEST_F(MeshDrawing, AMeshWrittenEveryFrameKeepsItsBuffersWhileItsSizeChangesALittle) {
+  Gl::Geometry geometry;
+  const auto bound = [] {  // the index buffer, which a write binds last
+    GLint size = 0;
+    glGetBufferParameteriv(GL_COPY_WRITE_BUFFER, GL_BUFFER_SIZE, &size);
+    const auto* first = static_cast<const uint32_t*>(
+        glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, sizeof(uint32_t), GL_MAP_READ_BIT));
+    const uint32_t value = first ? *first : ~0u;
+    glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+    return std::pair<int, uint32_t>(size, value);
+  };
+  struct Case {
+    size_t indices;
+    int held;  // bytes of the index buffer afterwards
+  };
+  for (const Case& step : {Case{3000, 15000}, Case{2400, 15000}, Case{3750, 15000}, Case{1875, 15000},
+                           Case{3751, 18755}, Case{1000, 5000}}) {
+    const std::vector<MeshVertex> vertices(step.indices / 3);
+    const std::vector<uint32_t> indices(step.indices, static_cast<uint32_t>(step.indices));
+    geometry.Stream(vertices, indices);
+    EXPECT_EQ(bound(), std::pair(step.held, static_cast<uint32_t>(step.indices))) << step.indices;
+  }
 }
 
 // Forty figures take a few cells; two hundred and forty in many poses outgrow the first sheet, which keeps

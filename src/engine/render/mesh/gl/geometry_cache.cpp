@@ -61,7 +61,7 @@ const Geometry& GeometryCache::Of(const BakedPose& pose) {
 const Geometry& GeometryCache::Passing(std::span<const MeshVertex> vertices,
                                        std::span<const uint32_t> indices) {
   if (passingUsed == passing.size()) passing.emplace_back();
-  passing[passingUsed].Upload(vertices, indices);
+  passing[passingUsed].Stream(vertices, indices);
   return passing[passingUsed++];
 }
 

@@ -133,6 +133,20 @@ void Geometry::Upload(std::span<const MeshVertex> vertices, std::span<const uint
   glBufferData(GL_COPY_WRITE_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
   glBindBuffer(GL_COPY_WRITE_BUFFER, buffers[1]);
   glBufferData(GL_COPY_WRITE_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+  held = {};
+}
+
+void Geometry::Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
+  const auto write = [](unsigned buffer, size_t& size, std::span<const std::byte> bytes) {
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    if (bytes.size() > size || bytes.size() < size / 2) {
+      size = bytes.size() + bytes.size() / 4;
+      glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+  };
+  write(buffers[0], held[0], std::as_bytes(vertices));
+  write(buffers[1], held[1], std::as_bytes(indices));
 }
 
 MeshInstance::MeshInstance(const Mat4& matrix, const Color& tint) : color(tint.r, tint.g, tint.b, tint.a) {

@@ -19,10 +19,16 @@ class Geometry {
   ~Geometry();
 
   void Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+  // For a mesh written anew every frame, whose size changes a little as figures come and go. Each buffer
+  // keeps its memory while what it holds is between half of it and all of it, and grows by a quarter more
+  // than it needs: new memory for a large buffer comes from the system, which fills every page of it with
+  // zeros at its first touch, in the frame that writes it.
+  void Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
 
  private:
   friend class MeshDevice;
   std::array<unsigned, 2> buffers{};
+  std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
 };
 
