@@ -40,6 +40,12 @@ unsigned generation = 1;
 size_t budget = kLeastBudget;
 bool justTrimmed = false;
 
+// Drops every picture; the budget learnt from earlier frames stays.
+void Drop() {
+  store = {};
+  ++generation;
+}
+
 // The atlas adds its pictures again when the context changes, so a new context's page starts blank.
 Bitmap Blank() { return {}; }
 
@@ -143,17 +149,18 @@ unsigned Generation() { return generation; }
 void Trim() {
   // Pictures that a context has had went with it.
   const unsigned context = Display::ContextNumber();
-  if (store.context != 0 && store.context != context) Clear();
+  if (store.context != 0 && store.context != context) Drop();
   store.context = context;
   // What one frame needs by itself must fit with room to spare, or every frame would rasterise everything.
   if (justTrimmed) budget = std::max(kLeastBudget, store.pixels * 2);
   justTrimmed = store.pixels > budget;
-  if (justTrimmed) Clear();
+  if (justTrimmed) Drop();
 }
 
 void Clear() {
-  store = {};
-  ++generation;
+  Drop();
+  budget = kLeastBudget;
+  justTrimmed = false;
 }
 
 }  // namespace Engine::Atlas

@@ -19,6 +19,7 @@ unsigned Generation();
 
 // Starts afresh when pictures have piled up beyond the memory budget. The frame renderer calls it.
 void Trim();
+// Starts afresh, as at launch: no pictures and the least budget.
 void Clear();
 
 }  // namespace Engine::Atlas
