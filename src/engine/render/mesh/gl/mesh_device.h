@@ -67,14 +67,21 @@ class MeshDevice {
             std::span<const MeshInstance> instances);
 
  private:
+  // What the light of each vertex is made of.
+  struct Terms {
+    Vec3 base, up, toward;
+  };
+  static constexpr Terms kUnlit{.base = Vec3(1), .up = Vec3(0), .toward = Vec3(0)};
+
   struct Program {
     unsigned name = 0;
-    int uvTransform = -1, glow = -1, unlit = -1;
-    int viewProjection = -1, toSun = -1, sun = -1, sky = -1, ground = -1, fogPlane = -1, fog = -1;
+    int uvTransform = -1, glow = -1;
+    int viewProjection = -1, toSun = -1, base = -1, up = -1, toward = -1, fogPlane = -1, fog = -1;
     bool knowsView = false;
+    const Terms* lightOf = nullptr;  // what its light terms hold, if they are this pass's
   };
 
-  const Program& Use(const MeshSurface& surface, bool faceted);
+  Program& Use(const MeshSurface& surface, bool faceted);
 
   // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
   // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
@@ -85,6 +92,7 @@ class MeshDevice {
   unsigned instanceBuffer = 0;
   View view;
   Light light;
+  Terms lit;
   bool keepsAlpha = false;
 };
 
