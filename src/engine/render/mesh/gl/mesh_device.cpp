@@ -120,7 +120,7 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
-Geometry::Geometry() : context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
+Geometry::Geometry() : serial(++made), context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
 
 Geometry::~Geometry() {
   if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteBuffers(2, buffers.data());
@@ -234,8 +234,15 @@ MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
 void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
                       std::span<const MeshInstance> instances) {
   Program& program = Use(surface, part.faceted);
-  glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
-  glUniform3fv(program.glow, 1, &surface.glow.x);
+  // A program keeps its uniforms, and the driver checks each one that it is given.
+  if (program.uvTransformSet != surface.uvTransform) {
+    program.uvTransformSet = surface.uvTransform;
+    glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
+  }
+  if (program.glowSet != surface.glow) {
+    program.glowSet = surface.glow;
+    glUniform3fv(program.glow, 1, &surface.glow.x);
+  }
   // An unlit surface is lit by a light of one all round, which the shade leaves as it is.
   const Terms& terms = surface.unlit ? kUnlit : lit;
   if (std::exchange(program.lightOf, &terms) != &terms) {
@@ -253,13 +260,17 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
   glDepthMask(surface.blending == Blending::Opaque);
 
   glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                        Offset(offsetof(MeshVertex, color)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
+  // The vertex array is this device's own, so it still points at the geometry it was last drawn with.
+  if (std::exchange(pointedAt, geometry.serial) != geometry.serial) {
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/render/mesh/lighting.h"
@@ -27,6 +29,9 @@ class Geometry {
 
  private:
   friend class MeshDevice;
+  static inline uint64_t made = 0;
+  // Tells this geometry from all others, even one that gets the same buffer names after this one has gone.
+  uint64_t serial;
   std::array<unsigned, 2> buffers{};
   std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
@@ -79,6 +84,8 @@ class MeshDevice {
     int viewProjection = -1, toSun = -1, base = -1, up = -1, toward = -1, fogPlane = -1, fog = -1;
     bool knowsView = false;
     const Terms* lightOf = nullptr;  // what its light terms hold, if they are this pass's
+    std::optional<Vec4> uvTransformSet;
+    std::optional<Vec3> glowSet;
   };
 
   Program& Use(const MeshSurface& surface, bool faceted);
@@ -94,6 +101,7 @@ class MeshDevice {
   Light light;
   Terms lit;
   bool keepsAlpha = false;
+  uint64_t pointedAt = 0;  // the serial of the geometry that the vertex array points at
 };
 
 }  // namespace Engine::Gl
