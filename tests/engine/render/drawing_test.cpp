@@ -87,6 +87,25 @@ class Drawing : public testing::Test {
   Camera& camera = AddCamera();
 };
 
+TEST(Premultiply, RoundsHalvesUpAndKeepsEachChannelWithinItsRange) {
+  const struct {
+    Color color;
+    Blend blend;
+    Pixel pixel;
+  } cases[] = {
+      {{1, 0.5f, 0, 0.5f}, Blend::Alpha, {128, 64, 0, 128}},  // 127.5 and 63.75
+      {{0.2f, 0.6f, 1, 1}, Blend::Alpha, {51, 153, 255, 255}},
+      {{1.0f / 510, 3.0f / 510, 0.0019f, 1}, Blend::Alpha, {1, 2, 0, 255}},  // a half, one and a half, less
+      {{2, -1, NAN, 1}, Blend::Alpha, {255, 0, 0, 255}},
+      {{1, 1, 1, 7}, Blend::Alpha, kWhite},
+      {{1, 1, 1, NAN}, Blend::Alpha, {}},
+      {{1, 0.5f, 0.25f, 0.8f}, Blend::Additive, {204, 102, 51, 0}},
+  };
+  for (const auto& [color, blend, pixel] : cases)
+    EXPECT_EQ(Premultiply(color, blend), pixel)
+        << color.r << " " << color.g << " " << color.b << " " << color.a;
+}
+
 TEST_F(Drawing, SpritesSortByOrderThenDepthAndShareOneCall) {
   SpriteRenderer& red = Show(Square("red"), {50, 50, -1});
   SpriteRenderer& blue = Show(Square("blue"), {50, 50, 1});
