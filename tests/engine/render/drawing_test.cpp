@@ -308,6 +308,26 @@ TEST_F(Drawing, ClipsNestAndEnd) {
   EXPECT_EQ(At(95, 45), kBlue);
 }
 
+// Quads of one colour and quads shaded from corner to corner share a call, and each looks as given.
+TEST_F(Drawing, QuadsShadedAcrossShareACallWithQuadsOfOneColour) {
+  const TextureRegion white = Atlas::White();
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    const auto corner = [&](float x, float y, Pixel color) {
+      return QuadVertex{{x, y, 0}, white.uvMin, color};
+    };
+    batch.Add(white, {0, 0, 10, 10}, kRed);
+    batch.Add(*white.texture, {corner(0, 20, kBlack), corner(0, 30, kBlack), corner(100, 30, kWhite),
+                               corner(100, 20, kWhite)});
+    batch.Add(white, {0, 40, 10, 10}, kGreen);
+  };
+  EXPECT_EQ(At(5, 5), kRed);
+  EXPECT_EQ(At(5, 45), kGreen);
+  EXPECT_NEAR(At(50, 25).g, 127, 4);
+  EXPECT_LT(At(2, 25).g, 10);
+  EXPECT_GT(At(97, 25).g, 245);
+  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
+}
+
 // Each kind of texture, blending and view is drawn by a program of its own: each takes the view of its batch
 // and the coordinates of its texture, whichever drew last.
 TEST_F(Drawing, QuadsOfEveryKindOfTextureTakeTheirBatchsViewAndTheirTexturesCoordinates) {
