@@ -491,6 +491,35 @@ TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   EXPECT_EQ(At(FrameRenderer::Capture(), 6, 4), "0f0");
 }
 
+// Draws that share a program and a mesh still each take their own light, glow and shape.
+TEST_F(MeshDrawing, EachSurfaceKeepsItsOwnLightAndGlowWhateverWasDrawnBefore) {
+  Shape("Quad", {-6, 0, 0}, R"("color": "#888888")");
+  Shape("Quad", {-2, 0, 0}, R"("color": "#ff0000", "unlit": true)");
+  Shape("Quad", {2, 0, 0}, R"("color": "#888888", "doubleSided": true)");
+  Shape("Quad", {6, 0, 0}, R"("color": "#000000", "glow": "#00ff00")");
+  Shape("Quad", {6, 5, 0}, R"("color": "#0000ff", "unlit": true)");
+  Shape("Cube", {0, -6, 0}, R"("color": "#888888")");
+  Shape("Quad", {-6, 5, 0}, R"("color": "#888888")")->SetLocalScale({-2, 2, 2});
+
+  const auto shows = [&](std::string_view lit) {
+    const Bitmap shot = FrameRenderer::Capture();
+    EXPECT_EQ(FrameRenderer::DrawCalls(), 6);
+    const Pixel first = shot.At(40, 100);
+    for (const auto [x, y] : {std::pair{120, 100}, {40, 50}}) {
+      const Pixel same = shot.At(x, y);
+      EXPECT_EQ(std::tie(same.r, same.g, same.b), std::tie(first.r, first.g, first.b)) << x << ", " << y;
+    }
+    EXPECT_EQ(At(shot, -6, 0), lit);
+    EXPECT_EQ(At(shot, -2, 0), "f00");
+    EXPECT_EQ(At(shot, 6, 0), "0f0");
+    EXPECT_EQ(At(shot, 6, 5), "00f");
+  };
+  shows("777");
+  // A light of one all round leaves every colour as it is, as it does the unlit ones.
+  FromJson(R"({"Lighting": {"sun": "#000000", "sky": "#ffffff", "ground": "#ffffff"}})");
+  shows("888");
+}
+
 // The gradient fills what the opaque meshes leave, and blended ones lie over it.
 TEST_F(MeshDrawing, ABackgroundGradientLiesBehindTheSceneAndUnderWhatIsBlended) {
   Camera& camera = *eye->GetComponent<Camera>();
