@@ -54,15 +54,18 @@ void OpenWindow() {
 }
 
 void TimeFrames(const std::function<void()>& frame) {
+  // As the games' main loop: each frame is shown when the next one starts to draw.
   const auto run = [&](int count) {
     for (int i = 0; i < count; ++i) {
       frame();
-      Display::Swap();
+      Display::HandOver();
     }
   };
   run(kWarmUpFrames);
+  Display::Present();
   const auto start = std::chrono::steady_clock::now();
   run(kTimedFrames);
+  Display::Present();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   fmt::print("ms_per_frame {:.3f}\n", spent.count() / kTimedFrames);
 }

@@ -6,6 +6,7 @@
 #include "bench.h"
 #include "engine/animation/clip_player.h"
 #include "engine/content/content_roots.h"
+#include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
@@ -116,6 +117,7 @@ void MeshesFloor() {
   TimeFrames([&] {
     turned += kDegreesPerSecond * kStep;
     for (int i = 0; i < kCubes; ++i) models[i] = Compose(PlaceOf(i), TurnOf(i + turned), Vec3(1));
+    Display::Present();  // the frame before, as the engine does
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDrawElementsInstanced(GL_TRIANGLES, cube.indices.size(), GL_UNSIGNED_INT, cube.indices.data(), kCubes);
   });

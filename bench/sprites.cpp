@@ -5,6 +5,7 @@
 
 #include "bench.h"
 #include "engine/base/time.h"
+#include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/picture.h"
@@ -95,6 +96,7 @@ void SpritesFloor() {
       corners[i * 4 + 2] = {at(right + up), 1, 0};
       corners[i * 4 + 3] = {at(right - up), 1, 1};
     }
+    Display::Present();  // the frame before, as the engine does
     glClear(GL_COLOR_BUFFER_BIT);
     glDrawElements(GL_TRIANGLES, kCount * 6, GL_UNSIGNED_SHORT, indices.data());
   });

@@ -340,7 +340,7 @@ void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     if (pilot) pilot->Steer();
     Scene::Step(kFrame, options.window);
-    if (options.window) Display::Swap();
+    if (options.window) Display::HandOver();  // as the player's main loop
   }
 }
 

@@ -26,6 +26,9 @@ bool offscreen = false;
 Resolution screenSize{540, 960};
 float pixelsPerPoint = 1;
 bool fullscreen = false;
+bool software = false;
+bool handedOver = false;  // drawn, flushed and not yet shown
+uint64_t framesShown = 0;
 // Where leaving full screen puts the window, in points: where it was before, or else its first size.
 struct Placement {
   Resolution size;
@@ -167,6 +170,7 @@ void Display::Open(const DisplayOptions& options) {
 
   KeepDriverLoaded();
   ++contextNumber;
+  software = Display::GraphicsDeviceName().find("llvmpipe") != std::string::npos;
   if (!offscreen) SDL_SetWindowMinimumSize(window, Display::kSmallestWindow, Display::kSmallestWindow);
   SetVsync(options.vsync);
   Refresh();
@@ -180,6 +184,8 @@ void Display::Close() {
   window = nullptr;
   pixelsPerPoint = 1;
   fullscreen = false;
+  software = false;
+  handedOver = false;
 }
 
 bool Display::IsOpen() { return context != nullptr; }
@@ -196,10 +202,29 @@ void Display::Refresh() {
 
 void Display::Swap() {
   if (!window) return;
+  handedOver = false;
   Device::StartAskedWalk();  // while the driver finishes the frame
   SDL_GL_SwapWindow(window);
   if (offscreen) glFinish();
+  ++framesShown;
 }
+
+void Display::HandOver() {
+  if (!window) return;
+  if (!software) return Swap();
+  glFlush();
+  handedOver = true;
+}
+
+void Display::Present() {
+  if (handedOver) Swap();
+}
+
+bool Display::HandedOver() { return handedOver; }
+
+uint64_t Display::FramesShown() { return framesShown; }
+
+bool Display::DrawsInSoftware() { return software; }
 
 void Display::SetVsync(bool on) {
   if (window && !offscreen) SDL_GL_SetSwapInterval(on ? 1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,18 @@ void Refresh();
 
 // Shows what was drawn. Returns when the frame is complete, also offscreen.
 void Swap();
+// Hands what was drawn to the display to be shown by the next Present, or at once by a driver that draws on
+// a graphics processor of its own. A software renderer rasterises it on its own threads meanwhile, so that
+// the next frame's logic need not wait for that.
+void HandOver();
+// Shows the frame handed over, if it is not shown yet; returns when it is complete. The next frame's drawing
+// presents it before it touches the screen.
+void Present();
+bool HandedOver();       // a frame is handed over and not yet shown
+uint64_t FramesShown();  // since the process started
+// True when the driver draws on this machine's processor, Mesa's software renderer: each flush then starts
+// its threads on what was drawn so far.
+bool DrawsInSoftware();
 void SetVsync(bool on);
 
 // From the coordinates of window events (points, top left) to Screen's (pixels, bottom left, from the

@@ -40,11 +40,20 @@ void Run(const std::function<bool(bool drawn)>& after) {
     const bool drawn = shown && (!rushing || !drawnAt || now - *drawnAt >= period(rate));
     Scene::Step(waiting ? 0 : static_cast<float>(Duration(now - last).count()), drawn);
     if (drawn) {
-      Display::Swap();
+      // A loading frame is shown at once, since the next may be long in coming. Any other is shown once the
+      // next frame's logic is done, or before the loop waits.
+      if (rushing) {
+        Display::Swap();
+      } else {
+        Display::HandOver();
+      }
       drawnAt = Timer::now();  // a screen as slow to draw as to load is drawn only every other frame
     }
     last = now;
-    if (after(drawn)) return;
+    if (after(drawn)) {
+      Display::Present();
+      return;
+    }
 
     if (rushing) {
       due = now;
@@ -54,6 +63,7 @@ void Run(const std::function<bool(bool drawn)>& after) {
                                 : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
                                                               : kFastestRate),
                    now);
+    if (due > Timer::now()) Display::Present();
     std::this_thread::sleep_until(due);
   }
 }

@@ -253,6 +253,7 @@ void Draw() {
   overlayBatch.Upload();
 
   const Area screen = View::OfScreen().viewport;
+  Display::Present();  // the frame before, which the driver may have been finishing meanwhile
   DrawBackdrop(cameras);
   Gl::Reset(screen);
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});

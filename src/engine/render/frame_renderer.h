@@ -62,8 +62,8 @@ void RemoveOverlay(IOverlay& overlay);
 // The scale of the first overlay added; 1 without any.
 float OverlayScale();
 
-// Draws the scene as it stands, as a drawn Scene::Step does; Display::Swap shows it. Does nothing while the
-// display is closed.
+// Draws the scene as it stands, as a drawn Scene::Step does; Display::Swap or HandOver shows it. The frame
+// handed over before is presented first. Does nothing while the display is closed.
 void Draw();
 
 // Draws and reads the picture back; empty while the display is closed. See Bitmap::SavePng.

@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/content/resources.h"
 #include "engine/platform/device.h"
+#include "engine/platform/display.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scheduler.h"
 
@@ -179,7 +180,9 @@ void DestroyNow(Component* component) {
 }
 
 void Scene::Step(float seconds, bool draw) {
-  Device::StartAskedWalk();  // asked for by a frame that showed nothing
+  // Asked for by a frame that showed nothing; one handed over to the display starts it once it is shown,
+  // since the walk holds the heap's locks against this frame's logic.
+  if (!Display::HandedOver()) Device::StartAskedWalk();
   AdvanceTime(seconds);
   AdvanceLoads();
   RunStarts();

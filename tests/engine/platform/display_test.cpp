@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -85,6 +88,55 @@ TEST(Display, TheHeapIsWalkedOnceTheFrameIsHandedOverOrByTheNextFrame) {
     }
   }
   EXPECT_EQ(asked, 2);  // one of each
+  Display::Close();
+}
+
+// The software renderer finishes a frame on its own threads while the next frame's logic runs. A frame handed
+// over is shown before the next one draws and before the loop waits, so none is lost or shown late, and the
+// heap walk asked for meanwhile waits until it is shown.
+TEST(Display, AFrameHandedOverIsShownBeforeTheNextDrawsOrTheLoopWaits) {
+  constexpr float kFrame = 1.f / 60;
+  Display::Open({.size = {64, 64}, .mode = DisplayMode::Offscreen});
+  const bool deferred = Display::DrawsInSoftware();
+  const uint64_t shown = Display::FramesShown();
+  FrameRenderer::Draw();
+  Display::HandOver();
+  EXPECT_EQ(Display::HandedOver(), deferred);
+  EXPECT_EQ(Display::FramesShown(), shown + !deferred);
+  FrameRenderer::Draw();  // shows the frame before as it starts to draw
+  EXPECT_EQ(Display::FramesShown(), shown + 1);
+  Display::HandOver();
+  Display::Present();
+  Display::Present();
+  EXPECT_EQ(Display::FramesShown(), shown + 2);
+  EXPECT_FALSE(Display::HandedOver());
+
+  while (!Device::WalkAsked()) Scene::Step(kFrame);
+  Display::HandOver();
+  Scene::Step(kFrame);
+  EXPECT_EQ(Device::WalkAsked(), deferred) << "walked during the logic of a frame after one not yet shown";
+  Display::Present();
+  EXPECT_FALSE(Device::WalkAsked());
+
+  // What each frame's logic finds shown when it starts.
+  static std::vector<uint64_t>* seen = nullptr;
+  static uint64_t start = 0;
+  Scene::AddSystem(Phase::Input, [] {
+    if (seen) seen->push_back(Display::FramesShown() - start);
+  });
+  std::vector<uint64_t> shownAtStart;
+  seen = &shownAtStart;
+  start = Display::FramesShown();
+  const int rate = Time::TargetFrameRate();
+  Time::SetTargetFrameRate(120);  // the loop waits after each frame
+  FrameLoop::Run([&](bool drawn) {
+    EXPECT_TRUE(drawn);
+    return shownAtStart.size() == 4;
+  });
+  Time::SetTargetFrameRate(rate);
+  seen = nullptr;
+  EXPECT_EQ(shownAtStart, (std::vector<uint64_t>{0, 1, 2, 3})) << "a frame waited unshown";
+  EXPECT_EQ(Display::FramesShown() - start, 4u) << "the last frame before the loop stopped";
   Display::Close();
 }
 
