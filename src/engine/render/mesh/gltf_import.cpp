@@ -402,8 +402,10 @@ class Importer {
       return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     };
     const std::array<uint8_t, 4> white = bytes(FromLinear(Vec4(1)));
+    // Neighbouring vertices mostly share a colour, which is then converted once.
+    std::array<uint8_t, 4> color = white;
     for (size_t i = 0; i < count; ++i) {
-      const std::array<uint8_t, 4> color = coloured ? bytes(FromLinear(colors[i])) : white;
+      if (coloured && (i == 0 || colors[i] != colors[i - 1])) color = bytes(FromLinear(colors[i]));
       mesh.vertices.push_back({Vec3(positions[i]) * kMirror, Vec3(normals[i]) * kMirror, uvs[i], color});
     }
     if (mesh.IsSkinned()) AddInfluences(mesh, primitive, count);
