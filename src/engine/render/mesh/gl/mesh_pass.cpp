@@ -220,22 +220,9 @@ void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, cons
 void MeshPass::DrawSolid() {
   // Small things stand in front of large ones, the ground above all, whose hidden pixels are then not shaded.
   std::ranges::stable_sort(solid, {}, [](const auto* entry) { return entry->second.radius; });
-  // A software renderer starts its threads on the first half of the triangles while the rest are set up.
-  const auto corners = [](const auto* entry) {
-    return size_t{entry->first.part->indexCount} * entry->second.instances.size();
-  };
-  size_t left = 0;
-  if (Display::DrawsInSoftware())
-    for (const auto* entry : solid) left += corners(entry);
-  size_t flushAt = left / 2;
   for (const auto* entry : solid) {
     const Call& call = entry->first;
     devices->meshes.Draw(*call.geometry, *call.part, call.surface, entry->second.instances);
-    left -= std::min(left, corners(entry));
-    if (left > 0 && left <= flushAt) {
-      glFlush();
-      flushAt = 0;
-    }
   }
   // A batch keeps its memory for the next frame, and goes once a frame has passed without it.
   lastSolid = nullptr;
