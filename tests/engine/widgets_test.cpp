@@ -12,6 +12,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/modal.h"
+#include "engine/widgets/motion.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -145,6 +146,29 @@ TEST_F(Widgets, AnIdleTreeDoesNoLayout) {
   EXPECT_EQ(Layout::RunCount(), runs);
   for (const VisibleWidget& widget : VisibleWidgets())
     EXPECT_FALSE(widget.overflows) << widget.object->Path();
+}
+
+// A window is often shown by a frame's logic after its widgets' clocks have moved, so the frame drawn next is
+// the first of its entrance: that frame already shows what fades or pops in, and it can be tapped.
+TEST_F(Widgets, AnEntranceIsSeenFromItsFirstFrame) {
+  Show(R"({"name": "Fading", "Rect": {"size": 200, "pos": [-300, 0]}, "Image": {}, "Button": {},
+           "Motion": {"fade": true, "slide": [100, 0]}},
+          {"name": "Popping", "Rect": {"size": 200, "pos": [300, 0]}, "Image": {}, "Button": {},
+           "Motion": {"pop": true}})");
+  const auto seen = [] {
+    std::string names;
+    for (const VisibleWidget& widget : VisibleWidgets()) {
+      if (widget.tappable) names += (names.empty() ? "" : " ") + widget.object->name;
+    }
+    return names;
+  };
+  for (const char* name : {"Fading", "Popping"}) At(name)->SetActive(false);
+  EXPECT_EQ(seen(), "");
+  for (const char* name : {"Fading", "Popping"}) At(name)->SetActive(true);
+  EXPECT_EQ(seen(), "Fading Popping");
+  RunFor(0.5f);
+  The<Motion>("Popping").Replay();
+  EXPECT_EQ(seen(), "Fading Popping");
 }
 
 TEST_F(Widgets, HitsRespectOrderClipsAndIgnoring) {

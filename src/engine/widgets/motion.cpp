@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kPopFrom = 0.6f;
 constexpr float kOvershoot = 2.2f;
+constexpr double kFirstStep = 1.0 / 60;
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void Motion::Describe(Fields<Motion>& fields) {
 void Motion::OnFrame() { time += Time::UnscaledDelta(); }
 
 void Motion::Influence(WidgetState& state) const {
-  const float entered = std::clamp(static_cast<float>(time - delay) / std::max(duration, 0.001f), 0.f, 1.f);
+  const float entered =
+      std::clamp(static_cast<float>(time + kFirstStep - delay) / std::max(duration, 0.001f), 0.f, 1.f);
   const float left = 1 - entered;
   if (fade) state.opacity *= 1 - left * left;
   if (pop) state.opacity *= std::min(entered * 4, 1.f);

@@ -10,7 +10,9 @@ class Motion : public Widget {
  public:
   static void Describe(Fields<Motion>& fields);
 
-  // Plays the entrance again. Enabling does it too.
+  // Plays the entrance again. Enabling does it too. The entrance is a display period in on its first frame,
+  // so that the first frame drawn already shows something of it: at its very start a widget that fades or
+  // pops in is not seen at all.
   void Replay() { time = 0; }
 
   void Influence(WidgetState& state) const override;

@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -63,22 +64,6 @@ float ReadNumber(const unsigned char* bytes, bool normalized) {
   std::memcpy(&number, bytes, sizeof number);
   const auto value = static_cast<float>(number);
   return normalized ? std::max(value / static_cast<float>(std::numeric_limits<T>::max()), -1.0f) : value;
-}
-
-float ReadNumber(const gltf::Accessor& accessor, const unsigned char* bytes) {
-  switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<uint32_t>(bytes, false);
-    default:
-      Require(accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT,
-              "an accessor has an unknown component type");
-      const float number = ReadNumber<float>(bytes, false);
-      Require(std::isfinite(number), "a number is not finite");
-      return number;
-  }
 }
 
 Json ToJson(const gltf::Value& value) {
@@ -269,13 +254,39 @@ class Importer {
                     data.size(),
             "an accessor reaches beyond its buffer");
 
-    std::vector<Vec4> vectors;
-    for (size_t element = 0; element < accessor.count; ++element) {
-      const unsigned char* bytes = &data[view.byteOffset + accessor.byteOffset + element * stride];
-      for (int i = 0; i < components; ++i) {
-        if (i % 4 == 0) vectors.push_back(fallback);
-        vectors.back()[i % 4] = ReadNumber(accessor, bytes + i * size);
+    // All of an accessor's numbers are of one type: it is chosen once, not for each number.
+    const size_t perElement = (components + 3) / 4;
+    std::vector<Vec4> vectors(accessor.count * perElement, fallback);
+    const unsigned char* first = &data[view.byteOffset + accessor.byteOffset];
+    const auto fill = [&]<class T>(bool normalized) {
+      Vec4* vector = vectors.data();
+      for (size_t element = 0; element < accessor.count; ++element, vector += perElement) {
+        const unsigned char* bytes = first + element * stride;
+        for (int i = 0; i < components; ++i)
+          vector[i / 4][i % 4] = ReadNumber<T>(bytes + i * sizeof(T), normalized);
       }
+    };
+    switch (accessor.componentType) {
+      case TINYGLTF_COMPONENT_TYPE_BYTE: fill.template operator()<int8_t>(accessor.normalized); break;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        fill.template operator()<uint8_t>(accessor.normalized);
+        break;
+      case TINYGLTF_COMPONENT_TYPE_SHORT: fill.template operator()<int16_t>(accessor.normalized); break;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        fill.template operator()<uint16_t>(accessor.normalized);
+        break;
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: fill.template operator()<uint32_t>(false); break;
+      default:
+        Require(accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT,
+                "an accessor has an unknown component type");
+        fill.template operator()<float>(false);
+        // The fallback's components are finite, so any that is not was read.
+        Require(std::ranges::all_of(vectors,
+                                    [](const Vec4& v) {
+                                      return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+                                             std::isfinite(v.w);
+                                    }),
+                "a number is not finite");
     }
     return vectors;
   }
@@ -379,16 +390,23 @@ class Importer {
     const size_t count = positions.size();
     const std::vector<Vec4> normals = Attribute(primitive, "NORMAL", count, {0, 1, 0, 0});
     const std::vector<Vec4> uvs = Attribute(primitive, "TEXCOORD_0", count, Vec4(0));
-    const std::vector<Vec4> colors = Attribute(primitive, "COLOR_0", count, Vec4(1));
+    const bool coloured = primitive.attributes.contains("COLOR_0");
+    const std::vector<Vec4> colors =
+        coloured ? Attribute(primitive, "COLOR_0", count, Vec4(1)) : std::vector<Vec4>();
 
     const auto firstVertex = static_cast<uint32_t>(mesh.vertices.size());
-    const auto byte = [](float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
+    const auto bytes = [](const Color& color) -> std::array<uint8_t, 4> {
+      const auto byte = [](float channel) {
+        return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255));
+      };
+      return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    };
+    const std::array<uint8_t, 4> white = bytes(FromLinear(Vec4(1)));
+    // Neighbouring vertices mostly share a colour, which is then converted once.
+    std::array<uint8_t, 4> color = white;
     for (size_t i = 0; i < count; ++i) {
-      const Color color = FromLinear(colors[i]);
-      mesh.vertices.push_back({Vec3(positions[i]) * kMirror,
-                               Vec3(normals[i]) * kMirror,
-                               uvs[i],
-                               {byte(color.r), byte(color.g), byte(color.b), byte(color.a)}});
+      if (coloured && (i == 0 || colors[i] != colors[i - 1])) color = bytes(FromLinear(colors[i]));
+      mesh.vertices.push_back({Vec3(positions[i]) * kMirror, Vec3(normals[i]) * kMirror, uvs[i], color});
     }
     if (mesh.IsSkinned()) AddInfluences(mesh, primitive, count);
 
