@@ -23,14 +23,16 @@ class WindowLevelReward : public Window {
 class WindowTutorial : public Window {};
 
 // Asks before the application ends: `leave` quits, `stay` goes back to the page on close. With `backToOpener`
-// that is the page it was opened from, when one of several pages can open it.
+// that is the page it was opened from, when one of several pages can open it. With `beforePlay` (asked from a
+// page that comes before any play, as consent does) Escape stays even while the first tutorial is unfinished.
 class WindowQuit : public Window {
  public:
   static void Describe(Fields<WindowQuit>& fields) {
     fields.Base<Window>()
         .Required("leave", &WindowQuit::leave)
         .Optional("stay", &WindowQuit::stay)
-        .Optional("backToOpener", &WindowQuit::backToOpener);
+        .Optional("backToOpener", &WindowQuit::backToOpener)
+        .Optional("beforePlay", &WindowQuit::beforePlay);
   }
 
   void Init() override {
@@ -41,8 +43,13 @@ class WindowQuit : public Window {
 
   Handle<Button> leave, stay;
   bool backToOpener = false;
+  bool beforePlay = false;
 
  protected:
+  void OnFrame() override {
+    if (!beforePlay) return Window::OnFrame();
+    if (EscapePressed()) Close();
+  }
   void AfterShow(const Parameters& parameters) override {
     Window::AfterShow(parameters);
     const IUI* hub = Instance<IUI>();
