@@ -607,6 +607,42 @@ TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
   EXPECT_EQ(differing, 0);
 }
 
+// A posed figure is merged on the processor, which leaves out the triangles facing away from the eye: from
+// either kind of camera, mirrored or not, it looks as it does drawn with both sides of every triangle.
+TEST_F(MeshDrawing, PosedFiguresLookTheSameWithoutTheTrianglesFacingAway) {
+  Content::MountGame("common");
+  SceneObject* figure = FromJson(R"({"extends": "Models/Person", "scale": 4, "position": [0, -4, 0],
+                                     "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+  figure->SetLocalEuler({0, 150, 0});
+  RunFor(0.3f);
+  auto& renderer = *figure->GetComponentInChildren<SkinnedMeshRenderer>();
+  Camera& camera = *eye->GetComponent<Camera>();
+  for (const bool perspective : {false, true}) {
+    for (const float mirror : {1.f, -1.f}) {
+      SCOPED_TRACE(fmt::format("perspective {} mirrored {}", perspective, mirror < 0));
+      camera.orthographic = !perspective;
+      camera.nearPlane = perspective ? 0.3f : -100.f;
+      eye->SetPosition({0, perspective ? 6.f : 0.f, perspective ? -14.f : 0.f});
+      eye->SetLocalEuler({perspective ? 20.f : 0.f, 0, 0});
+      figure->SetLocalScale({4 * mirror, 4, 4});
+      for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot)
+        renderer.OwnMaterial(slot)->doubleSided = false;
+      const Bitmap culled = FrameRenderer::Capture();
+      for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot)
+        renderer.OwnMaterial(slot)->doubleSided = true;
+      const Bitmap both = FrameRenderer::Capture();
+      int painted = 0, differing = 0;
+      for (int i = 0; i < culled.Width() * culled.Height(); ++i) {
+        const Pixel a = culled.Data()[i], b = both.Data()[i];
+        painted += a.r + a.g + a.b > 0;
+        differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+      }
+      EXPECT_GT(painted, 1000);
+      EXPECT_LE(differing, painted / 100);
+    }
+  }
+}
+
 // A mesh written every frame keeps its buffers while its size stays between half of what they hold and all of
 // it, so that no frame takes new memory for it; beyond those it takes a quarter more than it needs. What was
 // written last is what the buffer holds.
