@@ -3,7 +3,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image glesv2 freetype2 openal bullet imgui libcurl libzip libsecret-1)
+                  sdl2 SDL2_image glesv2 freetype2 openal bullet imgui libcurl libzip libsecret-1 x11)
 
 # Everything that stays behind the engine's interfaces.
 add_library(engine_libraries INTERFACE)

@@ -1,13 +1,17 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
 
 #include "app/session.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/display.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/mesh/model_file.h"
+#include "services/localization/localization.h"
 
 namespace {
 
@@ -21,10 +25,27 @@ struct CommandLine {
   bool verbose = false;
 };
 
+// Ends a launch whose trouble the player was already told of.
+struct AlreadyReported {};
+
 std::string GameNames() {
   std::vector<std::string> names;
   for (const Game& game : BuiltGames()) names.push_back(game.name);
   return fmt::format("{}", fmt::join(names, ", "));
+}
+
+// A second launch on a folder in use brings the running game to the front. While that one has no window yet
+// (a double click starts two) it waits a little for it; when none comes, a box says why nothing opens.
+void PointToTheRunningGame(const GameInfo& info, const DataFolder::InUse& inUse) {
+  using Clock = std::chrono::steady_clock;
+  for (const Clock::time_point until = Clock::now() + std::chrono::seconds(4);;) {
+    if (Desktop::RaiseWindowOf(DataFolder::HolderOf(inUse.folder))) return;
+    if (Clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  const std::string title = Localization::TextForFolder("game_title", inUse.folder);
+  const std::string text = Localization::TextForFolder("game_running", inUse.folder);
+  Desktop::ShowMessage(title.empty() ? info.title : title, text.empty() ? inUse.what() : text);
 }
 
 void Play(const CommandLine& options) {
@@ -44,8 +65,15 @@ void Play(const CommandLine& options) {
   CredentialStore::UseKeyring(true);
   ModelFile::ParseAhead(game->name);
   {
-    const Session session(info, options.data.empty() ? DataFolder::DefaultFor(game->name) : options.data,
-                          options.verbose);
+    std::optional<Session> session;
+    try {
+      session.emplace(info, options.data.empty() ? DataFolder::DefaultFor(game->name) : options.data,
+                      options.verbose);
+    } catch (const DataFolder::InUse& inUse) {
+      fmt::print(stderr, "qavo: {}\n", inUse.what());
+      PointToTheRunningGame(info, inUse);
+      throw AlreadyReported();
+    }
     Display::Open({.title = info.title,
                    .size = size.value_or(info.WindowSize()),
                    .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
@@ -83,6 +111,8 @@ int main(int count, char** arguments) {
   try {
     Play(options);
     return 0;
+  } catch (const AlreadyReported&) {
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "qavo: {}\n", error.what());
     return 1;

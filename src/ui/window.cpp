@@ -82,10 +82,14 @@ void Window::RequestPageOnClose() {
   if (pageOnClose != Page::None) Hub::RequestPage(pageOnClose);
 }
 
-void Window::OnFrame() {
+bool Window::EscapePressed() const {
   // The key press that brought this window up must not close it as well.
-  if (!Input::KeyDown("Escape") || Input::IsTyping() || shownAtFrame == Time::Frame()) return;
-  if (Modal::KeepsCancelFrom(this)) return;
+  if (!Input::KeyDown("Escape") || Input::IsTyping() || shownAtFrame == Time::Frame()) return false;
+  return !Modal::KeepsCancelFrom(this);
+}
+
+void Window::OnFrame() {
+  if (!EscapePressed()) return;
   const ITutorial* tutorial = Tutorial();
   if (!tutorial || tutorial->IsCompleted()) Close(-1);
 }

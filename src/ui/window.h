@@ -40,6 +40,9 @@ class Window : public UIBase, public Sender, public virtual ISubscriber {
   void Start() override;
   // Escape closes the window, except during the tutorial.
   void OnFrame() override;
+  // Whether Escape went down in this frame for this window: not while typing, nor in the frame it showed, nor
+  // while a dialog above keeps it.
+  bool EscapePressed() const;
 
   // Once, at the start, before it subscribes. The base hides it if `hideOnStart` is set.
   virtual void Initialize();

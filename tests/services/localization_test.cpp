@@ -1,5 +1,9 @@
 #include "services/localization/localization.h"
 
+#include <filesystem>
+
+#include "engine/platform/data_folder.h"
+#include "engine/platform/disk.h"
 #include "engine/widgets/text.h"
 #include "services/app_services_fixture.h"
 
@@ -41,6 +45,32 @@ TEST_F(LocalizationTest, APickedLanguageIsKeptForTheNextRun) {
   next->SetSystemLanguage(Thai);
   Restart();
   EXPECT_EQ(Add<Localization>("Localization")->CurrentLanguage(), English);
+}
+
+// A second launch reads the texts and the running game's language from its files, with no scene of its own.
+TEST_F(LocalizationTest, ASecondLaunchSpeaksThePlayersLanguage) {
+  MountFiles({{"Texts/A.json", R"({"running": ["Running", "Запущена"], "plain": "Qavo"})"}});
+  const std::string folder = DataFolder::PathOf("held");
+  std::filesystem::create_directories(folder);
+  const struct {
+    const char* settings;
+    SystemLanguage device;
+    const char* shown;
+  } cases[] = {
+      {R"({"Language": "Russian"})", English, "Запущена"},
+      {R"({"Language": "English"})", Russian, "Running"},
+      {nullptr, Russian, "Запущена"},
+      {R"({"Language": "Thai"})", Thai, "Running"},
+      {"not JSON", English, "Running"},
+  };
+  for (const auto& [settings, device, shown] : cases) {
+    std::filesystem::remove(folder + "/settings.json");
+    if (settings) ASSERT_TRUE(Disk::Write(folder + "/settings.json", settings));
+    Device::OverrideLanguage(device);
+    EXPECT_EQ(Localization::TextForFolder("running", folder), shown) << (settings ? settings : "none");
+  }
+  EXPECT_EQ(Localization::TextForFolder("plain", folder), "Qavo");
+  EXPECT_EQ(Localization::TextForFolder("missing", folder), "");
 }
 
 TEST_F(LocalizationTest, AMissingTranslationIsAContentFault) {

@@ -3,6 +3,7 @@
 #include "engine/render/quality.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
 #include "ui/options/item_option.h"
 #include "ui/ui_fixture.h"
 
@@ -106,6 +107,21 @@ TEST_F(OptionsTest, ARowIgnoresChoicesOutsideItsListAndConfirmsItsOwn) {
   EXPECT_EQ(ValueOf(OptionType::Quality), 2);
   row->ChangeParameter();
   EXPECT_EQ(ValueOf(OptionType::Quality), 0);
+}
+
+// The player took the window in or out of full screen through the window manager, the settings screen open.
+TEST_F(OptionsTest, FullScreenTakenThroughTheWindowManagerShowsInTheOptionAndOutlastsCancelAndRelaunch) {
+  for (const bool on : {true, false}) {
+    Screen::SetFullscreen(on);
+    Screen::FullscreenChangedElsewhere()(on);
+    EXPECT_EQ(ValueOf(OptionType::FullScreen), on ? 1 : 0);
+    EXPECT_EQ(Find<Toggle>("OptionFullScreen")->IsOn(), on);
+    Hub::Send(Message::OptionCancel);
+    EXPECT_EQ(Screen::IsFullscreen(), on);
+    Relaunch();
+    EXPECT_EQ(ValueOf(OptionType::FullScreen), on ? 1 : 0);
+    EXPECT_EQ(Screen::IsFullscreen(), on);
+  }
 }
 
 }  // namespace

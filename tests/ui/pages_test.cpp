@@ -203,12 +203,17 @@ TEST_F(Pages, ASetPageSentStraightToTheHubIsShownButNotMadeCurrent) {
 
 TEST_F(Pages, LoadingLeadsThroughConsentOnce) {
   auto* loading = Add<WindowLoadingScreen>(R"({"extends": "UI/Windows/Loading"})");
-  Add(R"({"extends": "UI/Windows/Privacy"})");
+  Add(R"({"extends": "UI/Windows/Privacy", "with": {"quitPage": "ApplyExit"}})");
+  Add(R"({"extends": "UI/Windows/PrivacyQuit"})");
   Hub::Send(Message::LoadingProgress, {0.999f});
   EXPECT_EQ(loading->percentText->text, "99%");
   Hub::Send(Message::ProfileLoaded);
+  // Escape asks whether to leave, and Escape on that question comes back with nothing agreed.
+  Press("Escape");
+  EXPECT_EQ(hub->CurrentPage(), Page::ApplyExit);
   Press("Escape");
   EXPECT_EQ(hub->CurrentPage(), Page::PrivatePolicy);
+  EXPECT_FALSE(GetData<DataBool>(ReferenceType::Bools, "bools.privacyPolicy")->value);
 
   heard.Take();
   Find<Button>("Agree")->Click();

@@ -73,6 +73,7 @@ void Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
     case SDL_WINDOWEVENT: return AddWindowEvent(event.window, events);
     case SDL_APP_WILLENTERBACKGROUND: return events.push_back({Kind::Suspended});
     case SDL_APP_DIDENTERFOREGROUND: return events.push_back({Kind::Resumed});
+    case SDL_SYSWMEVENT: return Display::Notice(*event.syswm.msg);
     case SDL_QUIT: return events.push_back({Kind::Quit});
   }
 }

@@ -4,7 +4,10 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -56,8 +59,12 @@ void Open(const std::string& path) {
   if (!lock)
     throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, std::strerror(errno)));
   if (flock(lock.id, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error(fmt::format("The game is already running: another process uses '{}'", absolute));
+    throw InUse(fmt::format("The game is already running: another process uses '{}'", absolute), absolute);
   }
+  // Who holds it, for a second launch to find this one's window. Only the holder writes, under the lock.
+  const std::string holder = std::to_string(getpid());
+  if (ftruncate(lock.id, 0) != 0 || pwrite(lock.id, holder.data(), holder.size(), 0) < 0)
+    Log::Warning("Cannot note the process in '{}/lock': {}", absolute, std::strerror(errno));
   folder.path = absolute;
   folder.lock = std::move(lock);
   Disk::Recover(JournalPath());  // before anything reads a file of an interrupted save
@@ -68,6 +75,17 @@ void Close() {
   if (folder.lock) SettingsStore::Save();
   folder.Release();
   SettingsStore::Reload();
+}
+
+int HolderOf(const std::string& path) {
+  const FileDescriptor lock(open((path + "/lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (!lock) return 0;
+  char text[16] = {};
+  const ssize_t size = pread(lock.id, text, sizeof text - 1, 0);
+  if (size <= 0) return 0;
+  int process = 0;
+  const auto [end, error] = std::from_chars(text, text + size, process);
+  return error == std::errc() && end == text + size && process > 0 ? process : 0;
 }
 
 bool Exists() { return !folder.path.empty(); }

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "engine/platform/device.h"
+#include "engine/platform/x11/window_manager.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +32,9 @@ bool fullscreen = false;
 bool software = false;
 bool handedOver = false;  // drawn, flushed and not yet shown
 uint64_t framesShown = 0;
+// Full screen that the player took through the window manager, which alone knows where the window was before.
+bool placedByManager = false;
+WindowManager::FullscreenWatch managerWatch;
 // Where leaving full screen puts the window, in points: where it was before, or else its first size.
 struct Placement {
   Resolution size;
@@ -149,6 +155,7 @@ void Display::Open(const DisplayOptions& options) {
   offscreen = options.mode == DisplayMode::Offscreen;
   const SoftwareThreads threads;
   StartVideo();
+  WindowManager::Listen();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -163,6 +170,8 @@ void Display::Open(const DisplayOptions& options) {
                                                  : ShrinkToDesktop(options.size);
   window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   fullscreen = full;
+  placedByManager = false;
+  managerWatch = {};
   // Leaving full screen at once gives the size asked for, in the middle of the desktop.
   windowed = {size};
   if (window) context = SDL_GL_CreateContext(window);
@@ -198,6 +207,24 @@ void Display::Refresh() {
   if (points.width < 1 || pixels.width < 1 || pixels.height < 1) return;  // minimised
   screenSize = pixels;
   pixelsPerPoint = static_cast<float>(pixels.width) / points.width;
+}
+
+void Display::FollowWindowManager() {
+  if (!window || offscreen) return;
+  const std::optional<bool> shown = WindowManager::ShowsFullscreen(window);
+  if (!shown) return;
+  const std::optional<bool> changed = managerWatch.Follow(*shown, Screen::IsFullscreen());
+  if (!changed) return;
+  // The library still holds the old state and would ignore a request to go where the window already is.
+  SDL_SetWindowFullscreen(window, *changed ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullscreen = *changed;
+  placedByManager = *changed;
+  Refresh();
+  Screen::FullscreenChangedElsewhere()(*changed);
+}
+
+void Display::Notice(const SDL_SysWMmsg& message) {
+  if (WindowManager::IsStateChange(message)) FollowWindowManager();
 }
 
 void Display::Swap() {
@@ -265,6 +292,11 @@ std::vector<Resolution> Screen::Resolutions() {
   return resolutions;
 }
 
+Signal<bool>& Screen::FullscreenChangedElsewhere() {
+  static Signal<bool> changed;
+  return changed;
+}
+
 bool Screen::IsFullscreen() {
   if (window && !offscreen) fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   return fullscreen;
@@ -280,7 +312,11 @@ void Screen::SetFullscreen(bool on) {
   } else if (on) {
     SDL_GetWindowSize(window, &windowed.size.width, &windowed.size.height);
     SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    placedByManager = false;
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (std::exchange(placedByManager, false)) {
+    // The manager puts the window back where it was before the player made it full screen.
+    SDL_SetWindowFullscreen(window, 0);
   } else {
     SDL_SetWindowFullscreen(window, 0);
     windowed.size = ShrinkToDesktop(windowed.size);

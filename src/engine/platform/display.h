@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 namespace Engine {
 
@@ -37,6 +38,12 @@ bool IsOpen();
 
 // Brings Screen up to date with the window. Call once a frame, after the window's events were read.
 void Refresh();
+
+// Brings full screen up to date with what the window manager shows, when the player went in or out of it
+// through the manager; Screen::FullscreenChangedElsewhere tells of such a change.
+void FollowWindowManager();
+// A message of the window system, passed on by the input module.
+void Notice(const SDL_SysWMmsg& message);
 
 // Shows what was drawn. Returns when the frame is complete, also offscreen.
 void Swap();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/signal.h"
 
 namespace Engine {
 
@@ -48,6 +49,9 @@ bool IsFullscreen();
 // Leaving full screen gives the window back the size and place it had before, or, when it started full
 // screen, a size that fits the desktop, in its middle.
 void SetFullscreen(bool fullscreen);
+// Fires with the new state when the window went in or out of full screen other than through SetFullscreen:
+// the player asked the window manager.
+Signal<bool>& FullscreenChangedElsewhere();
 
 // Asks the window for a new size, no larger than the desktop, leaving full screen; or sets the size
 // outright when there is no window.

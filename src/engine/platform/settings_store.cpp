@@ -153,4 +153,13 @@ void Reload() {
   if (!unreadable.empty()) KeepAside(unreadable);
 }
 
+std::string PeekString(const std::string& folder, std::string_view key) {
+  const std::optional<std::string> text = Disk::Read(folder + "/settings.json");
+  if (!text) return "";
+  const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+  if (!file.is_object()) return "";
+  const auto value = file.find(key);
+  return value != file.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
 }  // namespace Engine::SettingsStore

@@ -31,6 +31,10 @@ bool Save();
 // store cannot hold; the values that can be read are kept.
 void Reload();
 
+// A text from the store of a data folder that another process holds, read from its file without taking the
+// folder: empty when it is not there or not text.
+std::string PeekString(const std::string& folder, std::string_view key);
+
 bool HasChanges();
 // Has the changes written with a set of other files, so that both come from one moment. Snapshot gives the
 // file's text when anything changed; Committed tells whether the set with that text went through, and the

@@ -41,9 +41,14 @@ std::optional<Bitmap> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RW
 }  // namespace
 
 Pixel Premultiply(const Color& color, Blend blend) {
-  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-  const auto scaled = [alpha](float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * alpha * 255));
+  // Many things are tinted anew every frame: this rounds halves up as std::lround does, without its call. A
+  // channel that is no number counts as none.
+  const auto within = [](float value) { return std::fmin(std::fmax(value, 0.0f), 1.0f); };
+  const float alpha = within(color.a);
+  const auto scaled = [&](float value) {
+    const float exact = within(value) * alpha * 255;
+    const int whole = static_cast<int>(exact);
+    return static_cast<uint8_t>(whole + (exact - static_cast<float>(whole) >= 0.5f));
   };
   return {scaled(color.r), scaled(color.g), scaled(color.b),
           blend == Blend::Additive ? uint8_t{0} : scaled(1)};

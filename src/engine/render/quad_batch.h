@@ -68,6 +68,7 @@ class QuadBatch {
     const Texture* texture;  // null for flat colour
     Area clip;
     bool blended;
+    bool even;  // every quad has one colour at all its corners
     int firstQuad;
     int quadCount;
     size_t view;  // in `views`

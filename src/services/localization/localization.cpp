@@ -125,6 +125,25 @@ void Localization::SetSystemLanguage(SystemLanguage newLanguage) {
   Event(Message::TranslateAll);
 }
 
+std::string Localization::TextForFolder(std::string_view key, const std::string& folder) {
+  const auto chosen = ParseEnum<SystemLanguage>(SettingsStore::PeekString(folder, kChosenLanguage));
+  const SystemLanguage wanted = chosen ? *chosen : Device::Language();
+  const auto at = std::ranges::find(kLanguages, wanted);
+  const size_t index = at == kLanguages.end() ? 0 : at - kLanguages.begin();
+  std::string text;
+  // A later file wins, as in play: a game's own text over the common one.
+  for (const ResourceFile& file : TextFiles("Texts")) {
+    const std::optional<Json> texts = Templates::Parse(file);
+    if (!texts || !texts->IsObject()) continue;
+    const Json* json = texts->Find(key);
+    if (!json) continue;
+    if (json->IsString()) text = json->AsString();
+    const std::vector<Json>& values = json->Items();
+    if (values.size() > index && values[index].IsString()) text = values[index].AsString();
+  }
+  return text;
+}
+
 SystemLanguage Localization::GetSystemLanguage(std::string_view languageName) {
   return ParseEnum<SystemLanguage>(languageName).value_or(SystemLanguage::English);
 }

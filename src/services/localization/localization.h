@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ class Localization : public StaticBehaviour, public ILocalization {
   // By its exact name; English for any other text.
   static SystemLanguage GetSystemLanguage(std::string_view languageName);
 
+  // The text of `key` in the language that the player picked in the data folder `folder`, or else the
+  // device's, or else English, read from the text files at once: for a word to the player of a second launch,
+  // which runs no scene. Empty when no file has the key.
+  static std::string TextForFolder(std::string_view key, const std::string& folder);
+
   // The item of a key, added if it is new. Changes show at the next SetSystemLanguage.
   LocalizedItem& Item(const std::string& key);
 
@@ -40,7 +46,7 @@ class Localization : public StaticBehaviour, public ILocalization {
   void Load();
 
   std::string textsPath = "Texts";
-  std::vector<SystemLanguage> availableLanguages{SystemLanguage::English, SystemLanguage::Russian};
+  std::vector<SystemLanguage> availableLanguages{kLanguages.begin(), kLanguages.end()};
   std::vector<SystemLanguage> displayLanguages;
 
  private:
@@ -51,6 +57,7 @@ class Localization : public StaticBehaviour, public ILocalization {
   void NameWindow() const;
 
   static constexpr std::string_view kTitleKey = "game_title";
+  static constexpr std::array kLanguages{SystemLanguage::English, SystemLanguage::Russian};
   SystemLanguage StartLanguage() const;
 
   SystemLanguage language = SystemLanguage::Russian;

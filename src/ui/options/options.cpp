@@ -51,6 +51,7 @@ void Options::Start() {
   Event(Message::OptionSet, {OptionsGroupType::Empty, optionDictionary});
   Hub::Connect(this);
   Registry::AddSubscriber(StaticType::Localization, this);
+  Screen::FullscreenChangedElsewhere().Add(this, &Options::FollowFullscreen);
   TakeSnapshot();
 }
 
@@ -140,6 +141,15 @@ void Options::ApplyAll() {
   Event(Message::SettingsSave);
   // What has been saved is what a later cancel goes back to, however the screen is opened.
   TakeSnapshot();
+}
+
+void Options::FollowFullscreen(bool on) {
+  const auto option = Find(OptionType::FullScreen);
+  if (!option) return;
+  // Taken outside the settings, so cancelling them does not undo it, and the next start opens as it is left.
+  option->SetValue(reserveOptions[OptionType::FullScreen] = on ? 1.f : 0.f);
+  option->Save();
+  Event(Message::OptionSet, {option->groupType, OptionDictionary{{OptionType::FullScreen, option}}});
 }
 
 void Options::ReadLanguage() {

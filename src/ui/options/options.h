@@ -30,6 +30,8 @@ class Options : public StaticBehaviour, public IOptions {
   void TakeSnapshot();
   void Revert();
   void ApplyAll();
+  // The window went in or out of full screen through the window manager.
+  void FollowFullscreen(bool on);
   // The language option mirrors the localization service, which keeps a choice for one run only.
   void ReadLanguage();
   void ApplyLanguage() const;

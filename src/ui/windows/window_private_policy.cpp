@@ -25,6 +25,10 @@ void WindowPrivatePolicy::AfterShow(const Parameters& parameters) {
   Owner()->SetAsLastSibling();
 }
 
+void WindowPrivatePolicy::OnFrame() {
+  if (EscapePressed() && pageOnClose != Page::None) Hub::RequestPage(pageOnClose, Page::PrivatePolicy);
+}
+
 void WindowPrivatePolicy::OnAggree() {
   const auto* agreed = GetData<DataBool>(ReferenceType::Bools, dataPrivacyBoolId);
   if (agreed && !agreed->value) Event(Message::Reload);

@@ -57,11 +57,19 @@ TEST_F(Storage, PathsFromOutsideCannotClimb) {
 
 TEST_F(Storage, TheDataFolderHasOneUserAtATime) {
   DataFolder::Open(folder);
+  // A second launch finds who has it, to bring that one's window up.
+  EXPECT_EQ(DataFolder::HolderOf(folder), getpid());
   const FileDescriptor other(open((folder + "/lock").c_str(), O_RDWR));
   EXPECT_NE(flock(other.id, LOCK_EX | LOCK_NB), 0);
   DataFolder::Close();
   ASSERT_EQ(flock(other.id, LOCK_EX | LOCK_NB), 0);
-  EXPECT_THROW(DataFolder::Open(folder), std::runtime_error);
+  try {
+    DataFolder::Open(folder);
+    ADD_FAILURE() << "a held folder was opened";
+  } catch (const DataFolder::InUse& inUse) {
+    EXPECT_EQ(inUse.folder, std::filesystem::canonical(folder).string());
+  }
+  EXPECT_FALSE(DataFolder::Exists());
 }
 
 TEST_F(Storage, SettingsKeepTheirValueAndKindAcrossRuns) {

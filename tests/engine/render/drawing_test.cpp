@@ -87,6 +87,25 @@ class Drawing : public testing::Test {
   Camera& camera = AddCamera();
 };
 
+TEST(Premultiply, RoundsHalvesUpAndKeepsEachChannelWithinItsRange) {
+  const struct {
+    Color color;
+    Blend blend;
+    Pixel pixel;
+  } cases[] = {
+      {{1, 0.5f, 0, 0.5f}, Blend::Alpha, {128, 64, 0, 128}},  // 127.5 and 63.75
+      {{0.2f, 0.6f, 1, 1}, Blend::Alpha, {51, 153, 255, 255}},
+      {{1.0f / 510, 3.0f / 510, 0.0019f, 1}, Blend::Alpha, {1, 2, 0, 255}},  // a half, one and a half, less
+      {{2, -1, NAN, 1}, Blend::Alpha, {255, 0, 0, 255}},
+      {{1, 1, 1, 7}, Blend::Alpha, kWhite},
+      {{1, 1, 1, NAN}, Blend::Alpha, {}},
+      {{1, 0.5f, 0.25f, 0.8f}, Blend::Additive, {204, 102, 51, 0}},
+  };
+  for (const auto& [color, blend, pixel] : cases)
+    EXPECT_EQ(Premultiply(color, blend), pixel)
+        << color.r << " " << color.g << " " << color.b << " " << color.a;
+}
+
 TEST_F(Drawing, SpritesSortByOrderThenDepthAndShareOneCall) {
   SpriteRenderer& red = Show(Square("red"), {50, 50, -1});
   SpriteRenderer& blue = Show(Square("blue"), {50, 50, 1});
@@ -287,6 +306,26 @@ TEST_F(Drawing, ClipsNestAndEnd) {
   EXPECT_EQ(At(10, 95), kGreen);
   EXPECT_EQ(At(60, 95), kBlack);
   EXPECT_EQ(At(95, 45), kBlue);
+}
+
+// Quads of one colour and quads shaded from corner to corner share a call, and each looks as given.
+TEST_F(Drawing, QuadsShadedAcrossShareACallWithQuadsOfOneColour) {
+  const TextureRegion white = Atlas::White();
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    const auto corner = [&](float x, float y, Pixel color) {
+      return QuadVertex{{x, y, 0}, white.uvMin, color};
+    };
+    batch.Add(white, {0, 0, 10, 10}, kRed);
+    batch.Add(*white.texture, {corner(0, 20, kBlack), corner(0, 30, kBlack), corner(100, 30, kWhite),
+                               corner(100, 20, kWhite)});
+    batch.Add(white, {0, 40, 10, 10}, kGreen);
+  };
+  EXPECT_EQ(At(5, 5), kRed);
+  EXPECT_EQ(At(5, 45), kGreen);
+  EXPECT_NEAR(At(50, 25).g, 127, 4);
+  EXPECT_LT(At(2, 25).g, 10);
+  EXPECT_GT(At(97, 25).g, 245);
+  EXPECT_EQ(FrameRenderer::DrawCalls(), 1);
 }
 
 // Each kind of texture, blending and view is drawn by a program of its own: each takes the view of its batch

@@ -491,6 +491,35 @@ TEST_F(MeshDrawing, SurfacesBlendCullAndFollowChanges) {
   EXPECT_EQ(At(FrameRenderer::Capture(), 6, 4), "0f0");
 }
 
+// Draws that share a program and a mesh still each take their own light, glow and shape.
+TEST_F(MeshDrawing, EachSurfaceKeepsItsOwnLightAndGlowWhateverWasDrawnBefore) {
+  Shape("Quad", {-6, 0, 0}, R"("color": "#888888")");
+  Shape("Quad", {-2, 0, 0}, R"("color": "#ff0000", "unlit": true)");
+  Shape("Quad", {2, 0, 0}, R"("color": "#888888", "doubleSided": true)");
+  Shape("Quad", {6, 0, 0}, R"("color": "#000000", "glow": "#00ff00")");
+  Shape("Quad", {6, 5, 0}, R"("color": "#0000ff", "unlit": true)");
+  Shape("Cube", {0, -6, 0}, R"("color": "#888888")");
+  Shape("Quad", {-6, 5, 0}, R"("color": "#888888")")->SetLocalScale({-2, 2, 2});
+
+  const auto shows = [&](std::string_view lit) {
+    const Bitmap shot = FrameRenderer::Capture();
+    EXPECT_EQ(FrameRenderer::DrawCalls(), 6);
+    const Pixel first = shot.At(40, 100);
+    for (const auto [x, y] : {std::pair{120, 100}, {40, 50}}) {
+      const Pixel same = shot.At(x, y);
+      EXPECT_EQ(std::tie(same.r, same.g, same.b), std::tie(first.r, first.g, first.b)) << x << ", " << y;
+    }
+    EXPECT_EQ(At(shot, -6, 0), lit);
+    EXPECT_EQ(At(shot, -2, 0), "f00");
+    EXPECT_EQ(At(shot, 6, 0), "0f0");
+    EXPECT_EQ(At(shot, 6, 5), "00f");
+  };
+  shows("777");
+  // A light of one all round leaves every colour as it is, as it does the unlit ones.
+  FromJson(R"({"Lighting": {"sun": "#000000", "sky": "#ffffff", "ground": "#ffffff"}})");
+  shows("888");
+}
+
 // The gradient fills what the opaque meshes leave, and blended ones lie over it.
 TEST_F(MeshDrawing, ABackgroundGradientLiesBehindTheSceneAndUnderWhatIsBlended) {
   Camera& camera = *eye->GetComponent<Camera>();
@@ -576,6 +605,42 @@ TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
   }
   EXPECT_GT(painted, 500);
   EXPECT_EQ(differing, 0);
+}
+
+// A posed figure is merged on the processor, which leaves out the triangles facing away from the eye: from
+// either kind of camera, mirrored or not, it looks as it does drawn with both sides of every triangle.
+TEST_F(MeshDrawing, PosedFiguresLookTheSameWithoutTheTrianglesFacingAway) {
+  Content::MountGame("common");
+  SceneObject* figure = FromJson(R"({"extends": "Models/Person", "scale": 4, "position": [0, -4, 0],
+                                     "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+  figure->SetLocalEuler({0, 150, 0});
+  RunFor(0.3f);
+  auto& renderer = *figure->GetComponentInChildren<SkinnedMeshRenderer>();
+  Camera& camera = *eye->GetComponent<Camera>();
+  for (const bool perspective : {false, true}) {
+    for (const float mirror : {1.f, -1.f}) {
+      SCOPED_TRACE(fmt::format("perspective {} mirrored {}", perspective, mirror < 0));
+      camera.orthographic = !perspective;
+      camera.nearPlane = perspective ? 0.3f : -100.f;
+      eye->SetPosition({0, perspective ? 6.f : 0.f, perspective ? -14.f : 0.f});
+      eye->SetLocalEuler({perspective ? 20.f : 0.f, 0, 0});
+      figure->SetLocalScale({4 * mirror, 4, 4});
+      for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot)
+        renderer.OwnMaterial(slot)->doubleSided = false;
+      const Bitmap culled = FrameRenderer::Capture();
+      for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot)
+        renderer.OwnMaterial(slot)->doubleSided = true;
+      const Bitmap both = FrameRenderer::Capture();
+      int painted = 0, differing = 0;
+      for (int i = 0; i < culled.Width() * culled.Height(); ++i) {
+        const Pixel a = culled.Data()[i], b = both.Data()[i];
+        painted += a.r + a.g + a.b > 0;
+        differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+      }
+      EXPECT_GT(painted, 1000);
+      EXPECT_LE(differing, painted / 100);
+    }
+  }
 }
 
 // A mesh written every frame keeps its buffers while its size stays between half of what they hold and all of

@@ -1,9 +1,11 @@
 #include "engine/render/quad_batch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/platform/display.h"
@@ -25,6 +27,10 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 out vec2 uv;
+// Where every quad of a draw has one colour at all its corners, no pixel needs it worked out anew.
+#ifdef EVEN
+flat
+#endif
 out vec4 color;
 void main() {
   uv = uvIn * uvScale;
@@ -35,19 +41,28 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
+#ifdef EVEN
+flat
+#endif
 in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
 // Sampling is half the cost of a pixel in software, and skies and dimmers cover the whole screen.
 constexpr std::string_view kFlatFragmentShader = R"(
+#ifdef EVEN
+flat
+#endif
 in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
 struct Shader {
-  explicit Shader(std::string_view fragmentSource)
-      : program(Gl::BuildProgram(kVertexShader, fragmentSource)) {}
+  Shader(std::string_view fragmentSource, bool even)
+      : program(Gl::BuildProgram(std::string(even ? kEven : "") + std::string(kVertexShader),
+                                 std::string(even ? kEven : "") + std::string(fragmentSource))) {}
+
+  static constexpr std::string_view kEven = "#define EVEN\n";
 
   GLuint program;
   GLint viewProjection = glGetUniformLocation(program, "viewProjection");
@@ -78,13 +93,19 @@ std::map<unsigned, Shader>& Programs() {
   return shaders;
 }
 
-Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest) {
-  const unsigned key = (texture ? 1 + texture->Kind() : 0) << 2 | blended << 1 | depthTest;
+Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest, bool even) {
+  const unsigned key = (texture ? 1 + texture->Kind() : 0) << 3 | even << 2 | blended << 1 | depthTest;
   auto& shaders = Programs();
   auto found = shaders.find(key);
   if (found == shaders.end())
-    found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader).first;
+    found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader, even).first;
   return found->second;
+}
+
+// Whether all four corners have one colour.
+bool IsEven(const QuadVertex (&corners)[4]) {
+  const auto colour = [&](int corner) { return std::bit_cast<uint32_t>(corners[corner].color); };
+  return colour(0) == colour(1) && colour(0) == colour(2) && colour(0) == colour(3);
 }
 
 }  // namespace
@@ -174,11 +195,14 @@ void QuadBatch::Add(const Texture& texture, const QuadVertex (&corners)[4], bool
     viewChanged = false;
     clipChanged = true;
   }
+  const bool even = IsEven(corners);
   if (runs.empty() || clipChanged || runs.back().texture != sampled || runs.back().blended != blended) {
-    runs.push_back({sampled, clips.empty() ? viewport : clips.back(), blended,
+    runs.push_back({sampled, clips.empty() ? viewport : clips.back(), blended, even,
                     static_cast<int>(vertices.size() / 4), 0, views.size() - 1});
     clipChanged = false;
   }
+  // A quad shaded across joins the run all the same: the run's colours are then worked out for each pixel.
+  runs.back().even &= even;
   ++runs.back().quadCount;
   vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
 }
@@ -238,7 +262,7 @@ void QuadBatch::Flush() {
       glPolygonOffset(-1, -2);
     }
     if (run.texture) run.texture->Bind();
-    Shader& shader = ProgramFor(run.texture, run.blended, view->depthTest);
+    Shader& shader = ProgramFor(run.texture, run.blended, view->depthTest, run.even);
     glUseProgram(shader.program);
     if (!std::exchange(shader.knowsView, true))
       glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);

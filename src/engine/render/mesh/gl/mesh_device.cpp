@@ -26,9 +26,9 @@ layout(location = 5) in vec4 row1;
 layout(location = 6) in vec4 row2;
 layout(location = 7) in vec4 tint;
 uniform mat4 viewProjection;
-uniform vec3 toSun, sun, sky, ground, glow;
+// The light comes to `base + up * n.y + toward * dot(n, toSun)` for a world normal n.
+uniform vec3 toSun, base, up, toward, glow;
 uniform vec4 uvTransform, fogPlane;
-uniform float unlit;
 // An opaque surface's alpha is 1, and the software driver pays for every channel it carries to a pixel; a
 // triangle whose corners are lit alike carries none.
 #ifdef FLAT
@@ -52,14 +52,13 @@ void main() {
   // Dividing by the squared scale keeps the normals of a stretched mesh upright.
   vec3 n = normal / (row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz + 1e-12);
   n = normalize(vec3(dot(row0.xyz, n), dot(row1.xyz, n), dot(row2.xyz, n)));
-  // The sun wraps all the way round, so that the faces on the shaded side still differ.
-  vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + sun * (dot(n, toSun) * 0.5 + 0.5);
+  vec3 light = base + up * n.y + toward * dot(n, toSun);
 
   // Shade takes least from a colour's strongest channel, so it turns richer rather than grey.
   vec3 paint = color.rgb * tint.rgb;
-  vec3 loss = 1.0 + clamp(2.0 * (dot(paint, vec3(1.0 / 3.0)) - paint), -0.25, 0.5);
-  light = max(light * 0.6, 1.0 - (1.0 - light) * mix(vec3(1.0), loss, min(light * 2.0, 1.0)));
-  vec4 lit = vec4(paint * mix(light, vec3(1.0), unlit), tint.a);
+  vec3 richer = clamp(dot(paint, vec3(2.0 / 3.0)) - 2.0 * paint, -0.25, 0.5);
+  light = max(light * 0.6, light - (1.0 - light) * min(light * 2.0, 1.0) * richer);
+  vec4 lit = vec4(paint * light, tint.a);
 #ifdef TEXTURED
   texel = uv * uvTransform.xy + uvTransform.zw;
 #else
@@ -121,7 +120,7 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
-Geometry::Geometry() : context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
+Geometry::Geometry() : serial(++made), context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
 
 Geometry::~Geometry() {
   if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteBuffers(2, buffers.data());
@@ -180,12 +179,20 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
   view = newView;
   light = newLight;
   keepsAlpha = alpha;
-  for (auto& [key, program] : programs) program.knowsView = false;
+  // The sun wraps all the way round, so that the faces on the shaded side still differ: it and the sky's
+  // blend from the ground each go from none at -1 to all at 1.
+  lit = {.base = (Rgb(light.ground) + Rgb(light.sky) + Rgb(light.sun)) / 2.0f,
+         .up = (Rgb(light.sky) - Rgb(light.ground)) / 2.0f,
+         .toward = Rgb(light.sun) / 2.0f};
+  for (auto& [key, program] : programs) {
+    program.knowsView = false;
+    program.lightOf = nullptr;
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
 
-const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
+MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
   const bool added = surface.blending == Blending::Additive;
@@ -200,39 +207,49 @@ const MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool face
     program.name = BuildProgram(flags + kVertexShader, flags + kFragmentShader);
     program.uvTransform = uniform("uvTransform");
     program.glow = uniform("glow");
-    program.unlit = uniform("unlit");
     program.viewProjection = uniform("viewProjection");
     program.toSun = uniform("toSun");
-    program.sun = uniform("sun");
-    program.sky = uniform("sky");
-    program.ground = uniform("ground");
+    program.base = uniform("base");
+    program.up = uniform("up");
+    program.toward = uniform("toward");
     program.fogPlane = uniform("fogPlane");
     program.fog = uniform("fog");
   }
   glUseProgram(program.name);
   if (std::exchange(program.knowsView, true)) return program;
 
-  const auto set = [&](int location, Vec3 value) { glUniform3fv(location, 1, &value.x); };
   glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
-  set(program.toSun, -light.sunDirection / std::max(glm::length(light.sunDirection), 1e-6f));
-  set(program.sun, Rgb(light.sun));
-  set(program.sky, Rgb(light.sky));
-  set(program.ground, Rgb(light.ground));
+  const Vec3 toSun = -light.sunDirection / std::max(glm::length(light.sunDirection), 1e-6f);
+  glUniform3fv(program.toSun, 1, &toSun.x);
   if (foggy) {
     const Vec4 plane = Vec4(view.forward, -glm::dot(view.position, view.forward) - light.fogStart) /
                        std::max(light.fogEnd - light.fogStart, 1e-3f);
     glUniform4fv(program.fogPlane, 1, &plane.x);
-    set(program.fog, Rgb(*light.fog));
+    const Vec3 fog = Rgb(*light.fog);
+    glUniform3fv(program.fog, 1, &fog.x);
   }
   return program;
 }
 
 void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
                       std::span<const MeshInstance> instances) {
-  const Program& program = Use(surface, part.faceted);
-  glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
-  glUniform3fv(program.glow, 1, &surface.glow.x);
-  glUniform1f(program.unlit, surface.unlit ? 1 : 0);
+  Program& program = Use(surface, part.faceted);
+  // A program keeps its uniforms, and the driver checks each one that it is given.
+  if (program.uvTransformSet != surface.uvTransform) {
+    program.uvTransformSet = surface.uvTransform;
+    glUniform4fv(program.uvTransform, 1, &surface.uvTransform.x);
+  }
+  if (program.glowSet != surface.glow) {
+    program.glowSet = surface.glow;
+    glUniform3fv(program.glow, 1, &surface.glow.x);
+  }
+  // An unlit surface is lit by a light of one all round, which the shade leaves as it is.
+  const Terms& terms = surface.unlit ? kUnlit : lit;
+  if (std::exchange(program.lightOf, &terms) != &terms) {
+    glUniform3fv(program.base, 1, &terms.base.x);
+    glUniform3fv(program.up, 1, &terms.up.x);
+    glUniform3fv(program.toward, 1, &terms.toward.x);
+  }
   if (surface.texture) surface.texture->Bind();
 
   Switch(GL_CULL_FACE, !surface.doubleSided);
@@ -243,13 +260,17 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
   glDepthMask(surface.blending == Blending::Opaque);
 
   glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                        Offset(offsetof(MeshVertex, color)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
+  // The vertex array is this device's own, so it still points at the geometry it was last drawn with.
+  if (std::exchange(pointedAt, geometry.serial) != geometry.serial) {
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,

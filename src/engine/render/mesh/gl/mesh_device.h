@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/render/mesh/lighting.h"
@@ -27,6 +29,9 @@ class Geometry {
 
  private:
   friend class MeshDevice;
+  static inline uint64_t made = 0;
+  // Tells this geometry from all others, even one that gets the same buffer names after this one has gone.
+  uint64_t serial;
   std::array<unsigned, 2> buffers{};
   std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
@@ -67,14 +72,23 @@ class MeshDevice {
             std::span<const MeshInstance> instances);
 
  private:
+  // What the light of each vertex is made of.
+  struct Terms {
+    Vec3 base, up, toward;
+  };
+  static constexpr Terms kUnlit{.base = Vec3(1), .up = Vec3(0), .toward = Vec3(0)};
+
   struct Program {
     unsigned name = 0;
-    int uvTransform = -1, glow = -1, unlit = -1;
-    int viewProjection = -1, toSun = -1, sun = -1, sky = -1, ground = -1, fogPlane = -1, fog = -1;
+    int uvTransform = -1, glow = -1;
+    int viewProjection = -1, toSun = -1, base = -1, up = -1, toward = -1, fogPlane = -1, fog = -1;
     bool knowsView = false;
+    const Terms* lightOf = nullptr;  // what its light terms hold, if they are this pass's
+    std::optional<Vec4> uvTransformSet;
+    std::optional<Vec3> glowSet;
   };
 
-  const Program& Use(const MeshSurface& surface, bool faceted);
+  Program& Use(const MeshSurface& surface, bool faceted);
 
   // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
   // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
@@ -85,7 +99,9 @@ class MeshDevice {
   unsigned instanceBuffer = 0;
   View view;
   Light light;
+  Terms lit;
   bool keepsAlpha = false;
+  uint64_t pointedAt = 0;  // the serial of the geometry that the vertex array points at
 };
 
 }  // namespace Engine::Gl

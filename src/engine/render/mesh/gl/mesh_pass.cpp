@@ -74,7 +74,7 @@ void MeshPass::Draw(const View& view) {
   for (const Seen& item : boned) {
     const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, 1, view);
     const std::vector<Mat4> palette = AsSkinned(item.renderer).Palette();
-    if (Merge(item, mesh, palette)) continue;
+    if (Merge(item, mesh, palette, view)) continue;
     mesh.Skin(palette, scratch);
     Queue(item, mesh, cache.Passing(scratch, mesh.indices), Mat4(1), view);
   }
@@ -141,7 +141,7 @@ void MeshPass::Queue(const Seen& item, const Mesh& mesh, const Geometry& geometr
   }
 }
 
-bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette) {
+bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette, const View& view) {
   const MeshRenderer& renderer = *item.renderer;
   const bool mirrored = item.mirrored;
   // The colour goes into the corners, which cannot hold more than full strength, and a blended part keeps
@@ -178,16 +178,33 @@ bool MeshPass::Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> p
                                        static_cast<uint32_t>(std::max(color.b, 0.f) * 256 + 0.5f)};
     const bool tinted = tint != std::array<uint32_t, 3>{256, 256, 256};
     remap.assign(mesh.vertices.size(), ~0u);
-    const uint32_t end = part.firstIndex + part.indexCount;
-    for (uint32_t i = part.firstIndex; i < end; ++i) {
-      uint32_t& index = remap[mesh.indices[i]];
+    const auto place = [&](uint32_t source) {
+      uint32_t& index = remap[source];
       if (index == ~0u) {
         index = static_cast<uint32_t>(group->vertices.size());
-        MeshVertex& vertex = group->vertices.emplace_back(mesh.Skinned(mesh.indices[i], palette));
+        MeshVertex& vertex = group->vertices.emplace_back(mesh.Skinned(source, palette));
         for (int k = 0; k < 3 && tinted; ++k)
           vertex.color[k] = static_cast<uint8_t>((vertex.color[k] * tint[k] + 128) >> 8);
       }
-      group->indices.push_back(index);
+      return index;
+    };
+    // The driver would set up and then drop the triangles that face away; it is told only of the others.
+    const bool culls = !surface.doubleSided;
+    const float side = surface.mirrored ? -1.f : 1.f;
+    const uint32_t end = part.firstIndex + part.indexCount;
+    for (uint32_t i = part.firstIndex; i + 2 < end; i += 3) {
+      const uint32_t a = place(mesh.indices[i]), b = place(mesh.indices[i + 1]),
+                     c = place(mesh.indices[i + 2]);
+      if (culls) {
+        const Vec3 &pa = group->vertices[a].position, &pb = group->vertices[b].position,
+                   &pc = group->vertices[c].position;
+        const Vec3 front = glm::cross(pb - pa, pc - pa);
+        const Vec3 toEye = view.orthographic ? -view.forward : view.position - pa;
+        const float facing = side * glm::dot(front, toEye);
+        // Only those that face clearly away, not those seen edge on.
+        if (facing < 0 && facing * facing > 1e-8f * glm::dot(front, front) * glm::dot(toEye, toEye)) continue;
+      }
+      group->indices.insert(group->indices.end(), {a, b, c});
     }
   }
   return true;

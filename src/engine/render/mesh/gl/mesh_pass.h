@@ -90,7 +90,7 @@ class MeshPass : public ScenePass {
   void Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
              const View& view);
   // Skins the figure's corners straight into the meshes of its surfaces; false when it must be drawn alone.
-  bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette);
+  bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette, const View& view);
   void QueueMerged();
   void AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color);
   void DrawSolid();
