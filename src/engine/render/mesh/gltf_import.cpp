@@ -279,7 +279,10 @@ class Importer {
       default:
         Require(accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT,
                 "an accessor has an unknown component type");
-        fill.template operator()<float>(false);
+        // Read as they stand: the components of an element lie next to each other, as in the vectors.
+        for (size_t element = 0; element < accessor.count; ++element) {
+          std::memcpy(&vectors[element * perElement], first + element * stride, components * sizeof(float));
+        }
         // The fallback's components are finite, so any that is not was read.
         Require(std::ranges::all_of(vectors,
                                     [](const Vec4& v) {
