@@ -84,9 +84,7 @@ void DrawBackground(const Color& topColor, const std::optional<Color>& bottomCol
 void GatherCamera(const Camera& camera, QuadBatch& quads) {
   const View view = camera.CurrentView();
   FillQueue(view, QuadRenderer::Stage::World);
-  // Lifted toward the eye by the shadows' couple of depth steps: no scene of ours shows a pixel of it, and a
-  // software driver then sets up the triangles of both with one routine.
-  quads.Begin(view.viewProjection, view.viewport, false, true);
+  quads.Begin(view.viewProjection, view.viewport);
   for (const Queued& queued : queue) queued.renderer->Draw(quads, view, 1);
 }
 
