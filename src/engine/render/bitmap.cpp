@@ -43,7 +43,7 @@ std::optional<Bitmap> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RW
 Pixel Premultiply(const Color& color, Blend blend) {
   // Many things are tinted anew every frame: this rounds halves up as std::lround does, without its call. A
   // channel that is no number counts as none.
-  const auto within = [](float value) { return std::fmin(std::fmax(value, 0.0f), 1.0f); };
+  const auto within = [](float value) { return std::max(0.0f, std::min(value, 1.0f)); };
   const float alpha = within(color.a);
   const auto scaled = [&](float value) {
     const float exact = within(value) * alpha * 255;

@@ -105,7 +105,11 @@ Sprite::Sprite(std::string bytes, std::string name)
     : Sprite(std::make_shared<Picture>(std::move(bytes)), std::move(name)) {}
 
 Sprite::Sprite(Shared<Picture> source, std::string name)
-    : name(std::move(name)), picture(std::move(source)), size(picture->Size()) {
+    : name(std::move(name)),
+      picture(std::move(source)),
+      size(picture->Size()),
+      sparsest(kSmallestSide / std::max(size.x, size.y)),
+      densest(std::min(kLargestSide / std::max(size.x, size.y), picture->IsVector() ? INFINITY : 1.0f)) {
   if (const auto numbers = picture->Numbers("data-pivot"); !numbers.empty()) {
     if (numbers.size() != 2) throw std::runtime_error("data-pivot needs two numbers");
     pivot = {numbers[0], numbers[1]};
@@ -140,12 +144,11 @@ Area Sprite::Bounds() const {
 }
 
 const Sprite::Raster& Sprite::RasterFor(float density) const {
-  if (atlasGeneration != Atlas::Generation()) rasters.clear();
-  atlasGeneration = Atlas::Generation();
+  const unsigned generation = Atlas::Generation();
+  if (atlasGeneration != generation) rasters.clear();
+  atlasGeneration = generation;
 
-  const float longerSide = std::max(size.x, size.y);
-  const float densest = std::min(kLargestSide / longerSide, picture->IsVector() ? INFINITY : 1.0f);
-  density = std::min(std::fmax(density, kSmallestSide / longerSide), densest);
+  density = std::min(std::fmax(density, sparsest), densest);
   const auto sharpEnough = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& raster) {
     return raster.density * kMostEnlarged >= density;
   });
@@ -159,7 +162,7 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
   Bitmap bitmap = first ? picture->RasterizeNear(pixels.x, pixels.y) : picture->Rasterize(pixels.x, pixels.y);
   if (bitmap.Width() != pixels.x || bitmap.Height() != pixels.y)
-    density = static_cast<float>(std::max(bitmap.Width(), bitmap.Height())) / longerSide;
+    density = static_cast<float>(std::max(bitmap.Width(), bitmap.Height())) / std::max(size.x, size.y);
   if (grey) Desaturate(bitmap);
   Raster raster{density, Atlas::Add(bitmap), {}};
   if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) raster.bands = FindBands(bitmap);

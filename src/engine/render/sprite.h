@@ -67,6 +67,7 @@ class Sprite : public SharedObject {
   mutable std::unique_ptr<Sprite> greyTwin;
   bool grey = false;
   Vec2 size{0};
+  float sparsest, densest;  // densities that it is rasterised at, in screen pixels per own pixel
   mutable std::vector<Raster> rasters;
   mutable unsigned atlasGeneration = 0;
 };

@@ -204,7 +204,7 @@ void QuadBatch::Add(const Texture& texture, const QuadVertex (&corners)[4], bool
   // A quad shaded across joins the run all the same: the run's colours are then worked out for each pixel.
   runs.back().even &= even;
   ++runs.back().quadCount;
-  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+  for (const QuadVertex& corner : corners) vertices.push_back(corner);
 }
 
 bool QuadBatch::IsLarge(const QuadVertex (&corners)[4]) const {
