@@ -6,23 +6,13 @@
 
 #include <vector>
 
+#include "engine/platform/x11/window_property.h"
+
 namespace {
 
-// The window property `name` as 32-bit items (of which Xlib hands out longs).
+// What cannot be read counts as absent.
 std::vector<unsigned long> Property(::Display* x, ::Window window, Atom name, Atom type) {
-  Atom actualType = 0;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  std::vector<unsigned long> items;
-  if (XGetWindowProperty(x, window, name, 0, 4096, False, type, &actualType, &format, &count, &left, &data) ==
-          Success &&
-      actualType == type && format == 32 && data) {
-    const auto* values = reinterpret_cast<const unsigned long*>(data);
-    items.assign(values, values + count);
-  }
-  if (data) XFree(data);
-  return items;
+  return Engine::X11::WindowProperty(x, window, name, type).value_or(std::vector<unsigned long>());
 }
 
 // The top-level windows of `process`: the managed ones when a window manager lists them, else the children of

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/x11/window_property.h"
+
 namespace Engine::WindowManager {
 namespace {
 
@@ -27,21 +29,9 @@ std::optional<bool> ShowsFullscreen(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
   ::Display* display = info.info.x11.display;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, info.info.x11.window, StateAtom(display), 0, 64, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) != Success)
-    return std::nullopt;
-  bool full = false;
-  if (data && format == 32) {
-    const Atom wanted = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    const auto* states = reinterpret_cast<const Atom*>(data);
-    full = std::find(states, states + count, wanted) != states + count;
-  }
-  if (data) XFree(data);
-  return full;
+  const auto states = X11::WindowProperty(display, info.info.x11.window, StateAtom(display), XA_ATOM);
+  if (!states) return std::nullopt;
+  return std::ranges::count(*states, XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
 }
 
 bool IsStateChange(const SDL_SysWMmsg& message) {
