@@ -441,6 +441,20 @@ class MeshDrawing : public testing::Test {
     return object;
   }
 
+  // Pixels painted in the first shot, and pixels where the two differ by more than a rounding.
+  struct Compared {
+    int painted = 0, differing = 0;
+  };
+  static Compared Compare(const Bitmap& first, const Bitmap& second) {
+    Compared compared;
+    for (int i = 0; i < first.Width() * first.Height(); ++i) {
+      const Pixel a = first.Data()[i], b = second.Data()[i];
+      compared.painted += a.r + a.g + a.b > 0;
+      compared.differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    return compared;
+  }
+
   static std::string At(const Bitmap& shot, float x, float y) {
     const Pixel pixel = shot.At(RoundToInt(100 + x * 10), RoundToInt(100 - y * 10));
     return fmt::format("{:x}{:x}{:x}", (pixel.r + 8) / 17, (pixel.g + 8) / 17, (pixel.b + 8) / 17);
@@ -563,14 +577,9 @@ TEST_F(MeshDrawing, EvenlyLitTrianglesLookAsTheyWouldCarryingTheirLight) {
   for (const Shared<Mesh>& mesh : meshes) mesh->parts[0].faceted = false;
   const Bitmap carried = FrameRenderer::Capture();
 
-  int painted = 0, differing = 0;
-  for (int i = 0; i < even.Width() * even.Height(); ++i) {
-    const Pixel a = even.Data()[i], b = carried.Data()[i];
-    painted += a.r + a.g + a.b > 0;
-    differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-  }
-  EXPECT_GT(painted, 1500);
-  EXPECT_EQ(differing, 0);
+  const Compared compared = Compare(even, carried);
+  EXPECT_GT(compared.painted, 1500);
+  EXPECT_EQ(compared.differing, 0);
 }
 
 TEST_F(MeshDrawing, PosedFiguresThatShareSurfacesTakeTheCallsOfOne) {
@@ -631,14 +640,9 @@ TEST_F(MeshDrawing, PosedFiguresLookTheSameWithoutTheTrianglesFacingAway) {
       for (size_t slot = 0; slot < renderer.mesh->parts.size(); ++slot)
         renderer.OwnMaterial(slot)->doubleSided = true;
       const Bitmap both = FrameRenderer::Capture();
-      int painted = 0, differing = 0;
-      for (int i = 0; i < culled.Width() * culled.Height(); ++i) {
-        const Pixel a = culled.Data()[i], b = both.Data()[i];
-        painted += a.r + a.g + a.b > 0;
-        differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-      }
-      EXPECT_GT(painted, 1000);
-      EXPECT_LE(differing, painted / 100);
+      const Compared compared = Compare(culled, both);
+      EXPECT_GT(compared.painted, 1000);
+      EXPECT_LE(compared.differing, compared.painted / 100);
     }
   }
 }
