@@ -88,12 +88,17 @@ void GatherCamera(const Camera& camera, QuadBatch& quads) {
   for (const Queued& queued : queue) queued.renderer->Draw(quads, view, 1);
 }
 
-void DrawCamera(const Camera& camera, QuadBatch& quads) {
-  const View view = camera.CurrentView();
+void PrepareCamera(const View& view) {
   prepared.clear();
   for (const auto& pass : passes) {
     if (pass->Prepare(view)) prepared.push_back(pass.get());
   }
+}
+
+// `ahead`: the camera's passes were prepared and gathered already.
+void DrawCamera(const Camera& camera, QuadBatch& quads, bool ahead) {
+  const View view = camera.CurrentView();
+  if (!ahead) PrepareCamera(view);
   const bool clears = camera.clear == CameraClear::Color;
   const bool backgroundBehind = clears && camera.backgroundBottom && !prepared.empty();
   if (clears && !backgroundBehind) DrawBackground(camera.background, camera.backgroundBottom, view.viewport);
@@ -250,12 +255,19 @@ void Draw() {
   for (size_t i = 0; i < cameras.size(); ++i) cameraBatches[i]->Upload();
   overlayBatch.Upload();
 
+  // So is what the first camera's scene hands the driver, while it may still be finishing the frame before.
+  if (!cameras.empty()) {
+    const View first = cameras[0]->CurrentView();
+    PrepareCamera(first);
+    for (ScenePass* pass : prepared) pass->Gather(first);
+  }
+
   const Area screen = View::OfScreen().viewport;
-  Display::Present();  // the frame before, which the driver may have been finishing meanwhile
+  Display::Present();  // the frame before
   DrawBackdrop(cameras);
   Gl::Reset(screen);
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});
-  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], *cameraBatches[i]);
+  for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], *cameraBatches[i], i == 0);
   overlayBatch.Flush();
 }
 

@@ -18,6 +18,10 @@ class ScenePass {
   // Gathers what the view sees. False when that is nothing: the camera then spares the depth buffer.
   virtual bool Prepare(const View& view) = 0;
 
+  // Works out, once Prepare has found something, what Draw will hand the driver, without touching the screen;
+  // the frame renderer may call it before the frame before is shown. Draw does it where it was not called.
+  virtual void Gather(const View& /*view*/) {}
+
   // Draws what is opaque. Called with the viewport set, depth cleared, and blending, depth test, face
   // culling and scissor off. It may leave any of those switched on.
   virtual void Draw(const View& view) = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/animation/rig.h"
 #include "engine/platform/display.h"
@@ -59,7 +60,8 @@ bool MeshPass::Prepare(const View& view) {
   return !rigid.empty() || !boned.empty() || !boneless.empty();
 }
 
-void MeshPass::Draw(const View& view) {
+void MeshPass::Gather(const View& view) {
+  gathered = true;
   if (!devices || devices->context != Display::ContextNumber()) {
     devices = std::make_unique<Devices>();
     devices->context = Display::ContextNumber();
@@ -81,8 +83,12 @@ void MeshPass::Draw(const View& view) {
   QueueMerged();
   const bool useImpostors = BeginImpostors(view);
   for (const Seen& item : boneless) QueueBoneless(item, view, useImpostors);
-  if (useImpostors) devices->impostors->Draw(devices->meshes, cache);
+  drawsImpostors = useImpostors;
+}
 
+void MeshPass::Draw(const View& view) {
+  if (!std::exchange(gathered, false)) Gather(view);
+  if (drawsImpostors) devices->impostors->Draw(devices->meshes, devices->cache);
   devices->meshes.Begin(view, Lighting::Current());
   DrawSolid();
   glBindVertexArray(0);

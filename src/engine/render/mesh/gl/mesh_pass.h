@@ -20,6 +20,7 @@ namespace Gl {
 class MeshPass : public ScenePass {
  public:
   bool Prepare(const View& view) override;
+  void Gather(const View& view) override;
   void Draw(const View& view) override;
   void DrawBlended(const View& view) override;
 
@@ -104,6 +105,8 @@ class MeshPass : public ScenePass {
   Queued lastQueued;                              // by Queue, when it was that batch's
   std::vector<BlendedCopy> blended;
   std::vector<Merged> merged;
+  bool gathered = false;  // for the Draw to come
+  bool drawsImpostors = false;
   size_t mergedUsed = 0;
   std::deque<Mesh::Part> mergedParts;
   std::vector<uint32_t> remap;
