@@ -22,10 +22,20 @@ constexpr std::string_view kJournalHead = "qavo save set 1";
 constexpr std::string_view kJournalEnd = "end";
 
 std::function<void(Step, const std::string&)> stepHook;
+std::function<int(Step, const std::string&)> failureHook;
 bool outOfRoom = false;
 
-void Before(Step step, const std::string& path) {
+// A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
+// stand beside the old ones.
+struct UnfinishedSet {
+  std::string journal;  // empty for none
+  std::set<std::string> waiting;
+} unfinished;
+
+// The error the step is to fail with, or 0.
+int Before(Step step, const std::string& path) {
   if (stepHook) stepHook(step, path);
+  return failureHook ? failureHook(step, path) : 0;
 }
 
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
@@ -37,8 +47,7 @@ std::string FolderOf(const std::string& path) {
 
 bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
-bool Fail(std::string_view action, const std::string& path) {
-  const int error = errno;
+bool Fail(std::string_view action, const std::string& path, int error = errno) {
   outOfRoom |= IsNoRoom(error);
   Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
   errno = error;
@@ -67,7 +76,7 @@ FileDescriptor OpenToReplace(const std::string& path) {
 }
 
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
-  Before(Step::Write, path);
+  if (const int error = Before(Step::Write, path)) return Fail("write", path, error);
   const FileDescriptor file = OpenToReplace(path);
   if (!file) return Fail("write", path);
   while (!bytes.empty()) {
@@ -76,25 +85,28 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     if (written < 0) return Fail("write", path);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
-  Before(Step::Sync, path);
+  if (const int error = Before(Step::Sync, path)) return Fail("write", path, error);
   return fsync(file.id) == 0 || Fail("write", path);
 }
 
 // A rename is only durable once its folder is.
-void SyncFolder(const std::string& path) {
-  Before(Step::Sync, path);
-  if (const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder)
-    fsync(folder.id);
+bool SyncFolder(const std::string& path) {
+  if (const int error = Before(Step::Sync, path)) {
+    errno = error;
+    return false;
+  }
+  const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return folder && fsync(folder.id) == 0;
 }
 
 bool RenameStep(const std::string& from, const std::string& to) {
-  Before(Step::Rename, to);
-  return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
+  if (const int error = Before(Step::Rename, to)) return Fail("replace", to, error);
+  return Rename(from, to);
 }
 
-void RemoveStep(const std::string& path) {
-  Before(Step::Remove, path);
-  unlink(path.c_str());
+bool RemoveStep(const std::string& path) {
+  if (const int error = Before(Step::Remove, path)) return Fail("remove", path, error);
+  return Remove(path);
 }
 
 // The journal names its files relative to its own folder, so that a moved data folder still recovers.
@@ -110,13 +122,36 @@ std::optional<std::string> Absolute(const std::string& journal, const std::strin
   return FolderOf(journal) + "/" + line;
 }
 
+// Whether the journal on disk lists a whole set, which the next start would finish.
+bool ListsAWholeSet(const std::string& journal) {
+  const std::string text = Read(journal).value_or("");
+  return text.starts_with(std::string(kJournalHead) + "\n") &&
+         text.ends_with("\n" + std::string(kJournalEnd) + "\n");
+}
+
+// The new file of a listed set, where it still waits to be put in place.
+bool Waits(const std::string& path) { return unfinished.waiting.contains(path); }
+
+// A set left unfinished is finished before any new file is staged: a new save would overwrite its journal, or
+// a new file of its own.
+bool Settled(const std::string& path) {
+  if (unfinished.journal.empty()) return true;
+  Recover(std::string(unfinished.journal));  // which it clears
+  if (unfinished.journal.empty()) return true;
+  Log::Error("Cannot write '{}': the save before it is not finished yet", path);
+  errno = EIO;
+  return false;
+}
+
 }  // namespace
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string& path) { return Waits(path) || access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Read(const std::string& path) {
-  // Without O_NONBLOCK a pipe with no writer would wait for one forever.
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  // Until its set is finished, a file's new content is the one that counts; without O_NONBLOCK a pipe with no
+  // writer would wait for one forever.
+  const FileDescriptor file(
+      open((Waits(path) ? TemporaryOf(path) : path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file) {
     if (errno != ENOENT) Fail("read", path);
     return std::nullopt;
@@ -203,13 +238,15 @@ bool OutOfRoom() { return outOfRoom; }
 
 void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
 
+void SetStepFailure(std::function<int(Step, const std::string& path)> hook) { failureHook = std::move(hook); }
+
 Batch::~Batch() { Discard(); }
 
 bool Batch::Stage(const std::string& path, std::string_view bytes) {
   std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
   fs::create_directories(FolderOf(path), ignored);
+  const bool written = Settled(path) && WriteAndSync(TemporaryOf(path), bytes);
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
-  const bool written = WriteAndSync(TemporaryOf(path), bytes);
   failed |= !written;
   return written;
 }
@@ -219,15 +256,12 @@ bool Batch::List() {
   std::string text = std::string(kJournalHead) + "\n";
   for (const std::string& path : paths) text += Relative(journal, path) + "\n";
   text += std::string(kJournalEnd) + "\n";
-  // Written in place: a journal cut short lacks its last line and counts as none.
-  listed = WriteAndSync(journal, text);
-  if (!listed) {
-    unlink(journal.c_str());
-    failed = true;
-    return false;
-  }
-  SyncFolder(FolderOf(journal));
-  return true;
+  // Written in place: a journal cut short lacks its last line and counts as none. One that failed may still
+  // be whole on disk, so it is removed as a listed one is (see Discard).
+  listed = true;
+  if (WriteAndSync(journal, text) && (SyncFolder(FolderOf(journal)) || Fail("write", journal))) return true;
+  failed = true;
+  return false;
 }
 
 bool Batch::Commit() {
@@ -236,36 +270,48 @@ bool Batch::Commit() {
     Discard();
     return false;
   }
-  bool committed = true;
+  size_t renamed = 0;
   std::set<std::string> folders;
-  for (const std::string& path : paths) {
-    committed = committed && RenameStep(TemporaryOf(path), path);
-    if (committed) folders.insert(FolderOf(path));
-  }
+  for (; renamed < paths.size() && RenameStep(TemporaryOf(paths[renamed]), paths[renamed]); ++renamed)
+    folders.insert(FolderOf(paths[renamed]));
+  const bool committed = renamed == paths.size();
   for (const std::string& folder : folders) SyncFolder(folder);
-  if (listed && committed) {
-    // Gone for good before another set can stage files of the same names.
-    RemoveStep(journal);
-    SyncFolder(FolderOf(journal));
+  if (std::exchange(listed, false)) {
+    // The journal goes for good before another set can stage files of the same names. Until the set is in
+    // place and its journal gone, it waits to be finished, with the new files it still needs.
+    if (committed && RemoveStep(journal)) {
+      SyncFolder(FolderOf(journal));
+    } else {
+      unfinished = {journal, {paths.begin() + static_cast<std::ptrdiff_t>(renamed), paths.end()}};
+      Log::Error(
+          "{} of a save's {} files are not in place yet; they are put there before the next save, or at "
+          "the next start",
+          paths.size() - renamed, paths.size());
+    }
   }
-  listed = false;
   Discard();
   if (committed) outOfRoom = false;
   return committed;
 }
 
 void Batch::Discard() {
-  // A listed set that is dropped would be finished by the next start: its journal goes first, for good.
+  // A listed set that is dropped would be finished by the next start: its journal goes first, for good. When
+  // it cannot go, the set is finished instead, as one whose rename failed.
   if (std::exchange(listed, false)) {
-    unlink(journal.c_str());
-    SyncFolder(FolderOf(journal));
+    if (RemoveStep(journal))
+      SyncFolder(FolderOf(journal));
+    else if (ListsAWholeSet(journal))
+      unfinished = {journal, {paths.begin(), paths.end()}};
   }
-  for (const std::string& path : paths) unlink(TemporaryOf(path).c_str());
+  for (const std::string& path : paths) {
+    if (!Waits(path)) unlink(TemporaryOf(path).c_str());
+  }
   paths.clear();
   failed = false;
 }
 
 bool Recover(const std::string& journal) {
+  if (unfinished.journal == journal) unfinished = {};
   const std::optional<std::string> text = Exists(journal) ? Read(journal) : std::nullopt;
   if (!text) {
     // Whatever stands in its place cannot list a set, and must not stop the next save from listing one.
@@ -279,9 +325,8 @@ bool Recover(const std::string& journal) {
     lines.push_back(text->substr(start, end - start));
   }
   const bool whole = lines.size() >= 2 && lines.front() == kJournalHead && lines.back() == kJournalEnd;
-  std::set<std::string> folders;
+  std::set<std::string> folders, waiting;
   int moved = 0;
-  bool stuck = false;
   // Without its head the file is no journal of ours, and its lines are not trusted to name the set's files.
   const bool ours = !lines.empty() && lines.front() == kJournalHead;
   for (size_t i = 1; ours && (i + 1 < lines.size() || (!whole && i < lines.size())); ++i) {
@@ -295,20 +340,23 @@ bool Recover(const std::string& journal) {
     const std::string& path = *named;
     if (!Exists(TemporaryOf(path))) continue;
     if (!whole) {
-      unlink(TemporaryOf(path).c_str());
-    } else if (Rename(TemporaryOf(path), path)) {
+      RemoveStep(TemporaryOf(path));
+    } else if (RenameStep(TemporaryOf(path), path)) {
       ++moved;
       folders.insert(FolderOf(path));
     } else {
-      stuck = true;
+      waiting.insert(path);
     }
   }
   for (const std::string& folder : folders) SyncFolder(folder);
-  if (stuck) {
-    Log::Error("A save that was cut short cannot be finished yet; it is tried again at the next start");
+  if (!waiting.empty() || !RemoveStep(journal)) {
+    // Left as it is: nothing is saved before it is finished, and until then its new files are what is read.
+    unfinished = {journal, waiting};
+    Log::Error(
+        "A save that was cut short cannot be finished yet; it is tried again before the next save and "
+        "at the next start");
     return true;
   }
-  Remove(journal);
   SyncFolder(FolderOf(journal));
   if (whole)
     Log::Warning("A save was cut short after all of it was written; {} of its {} files were put in place now",
@@ -317,5 +365,7 @@ bool Recover(const std::string& journal) {
     Log::Warning("A save was cut short before all of it was written; the files before it are kept");
   return true;
 }
+
+bool Unfinished() { return !unfinished.journal.empty(); }
 
 }  // namespace Engine::Disk

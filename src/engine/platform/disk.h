@@ -43,6 +43,11 @@ bool OutOfRoom();
 // new file is on disk, before the first rename, and goes once the last rename is; Recover() at the next start
 // finishes the renames of a listed set and drops the new files of one that was never listed. The files of
 // such a set lie in the journal's folder or below it.
+//
+// A listed set that cannot be finished, for a rename that fails or a journal that cannot go, stays as it is
+// on disk and is finished before anything else is saved: until then every Stage fails, and a Read or Exists
+// of one of its files finds the new one. Each later Stage, and the next start, tries again, however often it
+// fails.
 class Batch {
  public:
   explicit Batch(std::string journal = {}) : journal(std::move(journal)) {}
@@ -54,8 +59,8 @@ class Batch {
   // Writes the journal of a set of several files, once all are staged: from then on the set is whole for the
   // next start. Commit does it when it has not been done. False, with nothing replaced, if any Stage failed.
   bool List();
-  // Renames every staged file into place. False, with nothing replaced, if any Stage failed. True, with
-  // nothing written, when nothing was staged.
+  // Renames every staged file into place. False, with nothing replaced, if any Stage failed, and false when a
+  // rename fails, with a listed set left to finish. True, with nothing written, when nothing was staged.
   bool Commit();
   bool Empty() const { return paths.empty(); }
 
@@ -70,12 +75,18 @@ class Batch {
 };
 
 // Completes or undoes the set of an interrupted Batch that kept this journal, before anything reads its
-// files. Logs what it did; false when there was nothing to do.
+// files. Logs what it did; false when there was nothing to do. A set it cannot finish is left as a Batch
+// leaves one that it cannot finish.
 bool Recover(const std::string& journal);
+// Whether a listed set still waits to be finished.
+bool Unfinished();
 
-// Each write, fsync, rename and removal that Write and Batch make, as it is about to happen: a test can stop
-// the program at each in turn. Null for none.
+// Each write, fsync, rename and removal that Write, Batch and Recover make, as it is about to happen: a test
+// can stop the program at each in turn. Null for none.
 enum class Step { Write, Sync, Rename, Remove };
 void SetStepHook(std::function<void(Step, const std::string& path)> hook);
+// The same, for a test to make a step fail as the system would: the hook answers the error (an errno value),
+// or 0 to let the step go on.
+void SetStepFailure(std::function<int(Step, const std::string& path)> hook);
 
 }  // namespace Engine::Disk

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/platform/credential_store.h"
 #include "engine/platform/data_folder.h"
@@ -163,6 +164,81 @@ TEST_F(Storage, ASetOfFilesIsWholeAfterAKillAtAnyStep) {
       << "files, journal and its folder, renames, folders, its end";
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
   EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
+}
+
+// The same three files on a disk that answers an error at one step, or at every step from it on, through a
+// save, a start and another save, until it heals: every reader finds one whole set all along, the set that
+// was listed is finished before a new one begins, and the next save after the disk heals is whole again.
+TEST_F(Storage, ASetOfFilesIsWholeThroughErrorsAtAnyStep) {
+  DataFolder::Open(folder);
+  const std::vector<std::string> names{"gold", "ships", "sub/crew"};
+  const auto save = [&](std::string_view age) {
+    Disk::Batch batch(DataFolder::JournalPath());
+    for (const std::string& name : names) batch.Stage(folder + "/" + name, fmt::format("{} {}", age, name));
+    return batch.Commit();
+  };
+  // The age that every file holds, or "mixed".
+  const auto read = [&] {
+    std::set<std::string> ages;
+    for (const std::string& name : names) {
+      const std::string text = Disk::Read(folder + "/" + name).value_or("none");
+      ages.insert(text.substr(0, text.find(' ')));
+    }
+    return ages.size() == 1 ? *ages.begin() : "mixed";
+  };
+  const auto start = [&] {
+    DataFolder::Close();
+    DataFolder::Open(folder);
+  };
+  int count = 0, failAt = 0, error = 0, renameAt = 0;
+  bool keeps = false;
+  Disk::SetStepFailure([&](Disk::Step step, const std::string&) {
+    ++count;
+    if (renameAt > 0) return step == Disk::Step::Rename && --renameAt == 0 ? error : 0;
+    return count == failAt || (keeps && count > failAt) ? error : 0;
+  });
+  ASSERT_TRUE(save("old"));
+  count = 0;
+  ASSERT_TRUE(save("new"));
+  const int steps = count;
+  ASSERT_EQ(steps, 16);
+
+  constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
+  for (const int renames : {0, 1, 2, 3}) {  // 0: the start's recovery fails at every rename
+    for (int step = 1; step <= steps; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step << ", the start's rename " << renames);
+      ASSERT_TRUE(save("old"));
+      count = 0, failAt = step, error = kErrors[step % 3], keeps = true;
+      save("new");
+      const std::string seen = read();
+      EXPECT_NE(seen, "mixed");
+      EXPECT_FALSE(save("newer"));
+      EXPECT_EQ(read(), seen) << "a new set began before the one listed was finished";
+      if (renames > 0) keeps = false, renameAt = renames;
+      start();
+      EXPECT_EQ(read(), seen);
+      if (renames == 0) EXPECT_FALSE(save("newer"));
+      keeps = false, renameAt = 0;
+      ASSERT_TRUE(save("newer"));
+      EXPECT_EQ(read(), "newer");
+      start();
+      EXPECT_EQ(read(), "newer");
+      EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
+      for (const std::string& name : Disk::ListFiles(folder)) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+  }
+  // One error alone: the save after it puts everything right.
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(save("old"));
+    count = 0, failAt = step, error = EIO;
+    save("new");
+    EXPECT_NE(read(), "mixed");
+    ASSERT_TRUE(save("newer"));
+    start();
+    EXPECT_EQ(read(), "newer");
+  }
+  Disk::SetStepFailure(nullptr);
 }
 
 TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
