@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "engine/base/log.h"
-#include "engine/platform/file_descriptor.h"
 
 namespace Engine::Disk {
 namespace {
@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kJournalHead = "qavo save set 1";
 constexpr std::string_view kJournalEnd = "end";
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 std::function<void(Step, const std::string&)> stepHook;
 std::function<int(Step, const std::string&)> failureHook;
 bool outOfRoom = false;
+std::string confined;  // below it no link is followed
 
 // A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
 // stand beside the old ones.
@@ -59,15 +61,104 @@ bool IsRegular(const FileDescriptor& file) {
   return fstat(file.id, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsConfined(const std::string& path) {
+  return !confined.empty() && path.size() > confined.size() + 1 && path.starts_with(confined) &&
+         path[confined.size()] == '/';
+}
+
+bool IsLink(int folder, const std::string& name) {
+  struct stat status {};
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Renames whatever stands at `name` in `folder` to a free "NAME.damaged[.N]" beside it, without following
+// it. The new name, or nothing, with errno set.
+std::optional<std::string> MoveAside(int folder, const std::string& name) {
+  std::string aside = name + ".damaged";
+  struct stat status {};
+  for (int number = 2; fstatat(folder, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++number)
+    aside = name + ".damaged." + std::to_string(number);
+  if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+  return aside;
+}
+
+// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
+// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
+// in its place; without it a link there fails with ELOOP.
+void MakeFolders(const std::string& path) {
+  std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
+  fs::create_directories(path, ignored);
+}
+
+FileDescriptor OpenFolder(const std::string& path, bool make) {
+  if (!IsConfined(path)) {
+    if (make) MakeFolders(path);
+    return FileDescriptor(open(path.c_str(), kFolderFlags));
+  }
+  if (("/" + path + "/").find("/../") != std::string::npos) {
+    errno = EPERM;
+    return FileDescriptor();
+  }
+  FileDescriptor folder(open(confined.c_str(), kFolderFlags));
+  std::string walked = confined;
+  for (size_t start = confined.size() + 1, end; folder && start <= path.size(); start = end + 1) {
+    end = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, end - start);
+    if (name.empty() || name == ".") continue;
+    walked += "/" + name;
+    FileDescriptor next(openat(folder.id, name.c_str(), kFolderFlags | O_NOFOLLOW));
+    const int error = errno;
+    const bool link = !next && (error == ELOOP || error == ENOTDIR) && IsLink(folder.id, name);
+    if (!next && make && (error == ENOENT || link)) {
+      if (link) {
+        const std::optional<std::string> aside = MoveAside(folder.id, name);
+        if (!aside) return FileDescriptor();
+        Log::Error("'{}' is a link where a folder belongs. It is kept as '{}/{}'", walked, FolderOf(walked),
+                   *aside);
+      }
+      if (mkdirat(folder.id, name.c_str(), 0755) != 0 && errno != EEXIST) return FileDescriptor();
+      next = FileDescriptor(openat(folder.id, name.c_str(), kFolderFlags | O_NOFOLLOW));
+    } else if (link) {
+      errno = ELOOP;
+    } else {
+      errno = error;
+    }
+    folder = std::move(next);
+  }
+  return folder;
+}
+
+// Where a path's file is looked for: below the confining folder, a name in its folder opened as above; else
+// the path itself.
+struct Place {
+  FileDescriptor owned;
+  int folder = AT_FDCWD;  // -1 when the folder could not be opened, with errno set
+  std::string name;
+  bool confined = false;  // then a link in the file's place is not followed either
+};
+
+Place Locate(const std::string& path, bool make = false) {
+  if (!IsConfined(path)) {
+    if (make) MakeFolders(FolderOf(path));
+    return {FileDescriptor(), AT_FDCWD, path, false};
+  }
+  Place place{OpenFolder(FolderOf(path), make), -1, fs::path(path).filename().string(), true};
+  place.folder = place.owned.id;
+  return place;
+}
+
 // For a file that only this program makes and replaces whole (a temporary, the journal). Whatever else stands
 // in its place is removed first: without O_NONBLOCK a pipe there would hold the writer until a reader came.
 FileDescriptor OpenToReplace(const std::string& path) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  FileDescriptor file(open(path.c_str(), kFlags, 0644));
+  const Place place = Locate(path, true);
+  if (place.folder == -1) return FileDescriptor();
+  const char* name = place.name.c_str();
+  FileDescriptor file(openat(place.folder, name, kFlags, 0644));
   if (file ? IsRegular(file) : errno != ENXIO && errno != ELOOP) return file;
   file = FileDescriptor();
-  unlink(path.c_str());
-  file = FileDescriptor(open(path.c_str(), kFlags, 0644));
+  unlinkat(place.folder, name, 0);
+  file = FileDescriptor(openat(place.folder, name, kFlags, 0644));
   if (file && !IsRegular(file)) {
     errno = EEXIST;
     return FileDescriptor();
@@ -95,7 +186,7 @@ bool SyncFolder(const std::string& path) {
     errno = error;
     return false;
   }
-  const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor folder = OpenFolder(path, false);
   return folder && fsync(folder.id) == 0;
 }
 
@@ -107,6 +198,16 @@ bool RenameStep(const std::string& from, const std::string& to) {
 bool RemoveStep(const std::string& path) {
   if (const int error = Before(Step::Remove, path)) return Fail("remove", path, error);
   return Remove(path);
+}
+
+// A link where a file of ours belongs is not replaced unseen: it is kept aside, as a reader would keep it.
+bool KeepLinkAside(const std::string& path) {
+  const Place place = Locate(path);
+  if (!place.confined || place.folder == -1 || !IsLink(place.folder, place.name)) return true;
+  const std::optional<std::string> aside = MoveAside(place.folder, place.name);
+  if (!aside) return Fail("replace", path);
+  Log::Error("'{}' is a link, not a file. It is kept as '{}/{}'", path, FolderOf(path), *aside);
+  return true;
 }
 
 // The journal names its files relative to its own folder, so that a moved data folder still recovers.
@@ -145,13 +246,31 @@ bool Settled(const std::string& path) {
 
 }  // namespace
 
-bool Exists(const std::string& path) { return Waits(path) || access(path.c_str(), F_OK) == 0; }
+void Confine(const std::string& folder) {
+  confined = folder;
+  unfinished = {};
+}
+
+bool Exists(const std::string& path) {
+  if (Waits(path)) return true;
+  const Place place = Locate(path);
+  struct stat status {};
+  return place.folder != -1 && fstatat(place.folder, place.name.c_str(), &status, 0) == 0;
+}
 
 std::optional<std::string> Read(const std::string& path) {
-  // Until its set is finished, a file's new content is the one that counts; without O_NONBLOCK a pipe with no
-  // writer would wait for one forever.
+  // Until its set is finished, a file's new content is the one that counts.
+  const Place place = Locate(Waits(path) ? TemporaryOf(path) : path);
+  if (place.folder == -1) {
+    if (errno == ELOOP || errno == ENOTDIR)
+      Log::Error("Cannot read '{}': a folder on its way is a link or a file", path);
+    else if (errno != ENOENT)
+      Fail("read", path);
+    return std::nullopt;
+  }
+  // Without O_NONBLOCK a pipe with no writer would wait for one forever.
   const FileDescriptor file(
-      open((Waits(path) ? TemporaryOf(path) : path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+      openat(place.folder, place.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file) {
     if (errno != ENOENT) Fail("read", path);
     return std::nullopt;
@@ -191,8 +310,11 @@ bool Write(const std::string& path, std::string_view bytes) {
 }
 
 bool Append(const std::string& path, std::string_view bytes) {
-  const FileDescriptor file(open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+  const Place place = Locate(path);
+  if (place.folder == -1) return false;
+  const FileDescriptor file(
+      openat(place.folder, place.name.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
   if (!file || !IsRegular(file)) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(file.id, bytes.data(), bytes.size());
@@ -203,19 +325,41 @@ bool Append(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+FileDescriptor OpenOwn(const std::string& path, int flags, std::string& keptAs) {
+  const Place place = Locate(path, true);
+  if (place.folder == -1) return FileDescriptor();
+  flags |= O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  FileDescriptor file(openat(place.folder, place.name.c_str(), flags, 0644));
+  if (file ? IsRegular(file) : errno != ELOOP && errno != ENXIO && errno != EISDIR) return file;
+  file = FileDescriptor();
+  const std::optional<std::string> aside = MoveAside(place.folder, place.name);
+  if (!aside) return file;
+  keptAs = place.confined ? FolderOf(path) + "/" + *aside : *aside;
+  file = FileDescriptor(openat(place.folder, place.name.c_str(), flags | O_EXCL, 0644));
+  return file;
+}
+
 bool Remove(const std::string& path) {
-  return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
+  const Place place = Locate(path);
+  if (place.folder == -1) return errno == ENOENT || Fail("remove", path);
+  return unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT || Fail("remove", path);
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
+  const Place source = Locate(from), target = Locate(to);
+  if (source.folder == -1 || target.folder == -1) return Fail("replace", to);
+  return renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0 ||
+         Fail("replace", to);
 }
 
 std::optional<std::string> KeepAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged." + std::to_string(number);
-  if (!Rename(path, aside)) return std::nullopt;
-  return aside;
+  const Place place = Locate(path);
+  std::optional<std::string> aside = place.folder == -1 ? std::nullopt : MoveAside(place.folder, place.name);
+  if (!aside) {
+    Fail("move aside", path);
+    return std::nullopt;
+  }
+  return place.confined ? FolderOf(path) + "/" + *aside : *aside;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
@@ -243,9 +387,7 @@ void SetStepFailure(std::function<int(Step, const std::string& path)> hook) { fa
 Batch::~Batch() { Discard(); }
 
 bool Batch::Stage(const std::string& path, std::string_view bytes) {
-  std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
-  fs::create_directories(FolderOf(path), ignored);
-  const bool written = Settled(path) && WriteAndSync(TemporaryOf(path), bytes);
+  const bool written = Settled(path) && WriteAndSync(TemporaryOf(path), bytes) && KeepLinkAside(path);
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
   failed |= !written;
   return written;
@@ -338,8 +480,19 @@ bool Recover(const std::string& journal) {
       continue;
     }
     const std::string& path = *named;
-    if (!Exists(TemporaryOf(path))) continue;
-    if (!whole) {
+    const Place temporary = Locate(TemporaryOf(path));
+    struct stat status {};
+    if (temporary.folder == -1) {
+      if (errno == ELOOP || errno == ENOTDIR)
+        Log::Warning("The journal '{}' names '{}', whose way passes a link or a file; it is left alone",
+                     journal, lines[i]);
+      continue;
+    }
+    if (fstatat(temporary.folder, temporary.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode)) {
+      Log::Warning("The journal '{}' names '{}', whose new file is not a file; it is left alone", journal,
+                   lines[i]);
+    } else if (!whole) {
       RemoveStep(TemporaryOf(path));
     } else if (RenameStep(TemporaryOf(path), path)) {
       ++moved;

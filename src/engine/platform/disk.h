@@ -6,9 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/file_descriptor.h"
+
 // Whole-file access that survives a crash or a power cut: a reader finds a file's old content or its new
 // content, never a mixture. Failures are logged and reported, not thrown.
+//
+// Below the confining folder (the data folder) every file is the game's own, and nothing planted there leads
+// a read or a write elsewhere: a path is resolved from that folder one folder at a time, and no link on the
+// way or in a file's place is followed. Elsewhere (the game's content) a path is taken as it stands.
 namespace Engine::Disk {
+
+// The folder below which no link is followed, absolute and without links itself; empty for none.
+void Confine(const std::string& folder);
 
 bool Exists(const std::string& path);
 // Nothing when the file is missing or cannot be read. Only regular files are read: a folder, a pipe or a
@@ -19,6 +28,10 @@ bool Write(const std::string& path, std::string_view bytes);
 // Adds to the end of a regular file, made if missing, without fsync: for logs, whose last lines a crash may
 // take. Anything else in its place is refused at once. False, with nothing logged, when it cannot be written.
 bool Append(const std::string& path, std::string_view bytes);
+// Opens a file that the game holds open to write, such as its lock or its log, with `flags` and O_CREAT.
+// A link, a pipe or a folder in its place is moved to a free "NAME.damaged[.N]" (`keptAs`, for the caller to
+// log) and a new file is made. Invalid, with errno set, when it cannot be opened.
+FileDescriptor OpenOwn(const std::string& path, int flags, std::string& keptAs);
 // True when the file is gone afterwards.
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);

@@ -283,6 +283,61 @@ TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
   EXPECT_TRUE(batch.Commit());
 }
 
+// Links planted in the data folder lead nothing out of it: the lock, the log, a folder of settings files and
+// the names in a journal. Each link where a file or folder of ours belongs is kept aside and named in the
+// log, and the file outside is never written, renamed or removed.
+TEST_F(Storage, LinksPlantedInTheDataFolderAreKeptAsideAndNeverFollowed) {
+  namespace fs = std::filesystem;
+  const std::string outside = folder + "-outside", victim = outside + "/victim";
+  fs::create_directories(outside);
+  fs::create_directories(folder + "/qavo.log.old");
+  fs::create_directories(folder + "/bundles/json");
+  ASSERT_TRUE(Disk::Write(victim, "theirs"));
+  ASSERT_TRUE(Disk::Write(victim + ".tmp", "theirs too"));
+  fs::create_symlink(victim, folder + "/lock");
+  fs::create_symlink(victim, folder + "/qavo.log");
+  fs::create_symlink(outside, folder + "/bundles/json/pickups");
+  fs::create_symlink(outside, folder + "/esc");
+  ASSERT_TRUE(Disk::Write(folder + "/saving.journal", "qavo save set 1\nesc/victim\nend\n"));
+  std::vector<std::string> logged;
+  Object listener;
+  Log::Written().Add(&listener, [&](const LogEntry& entry) { logged.emplace_back(entry.text); });
+  const auto told = [&](const std::string& text) {
+    return std::ranges::any_of(logged, [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+
+  DataFolder::Open(folder);
+  EXPECT_TRUE(told("lock' is not a file. It is kept as '" + folder + "/lock.damaged'"));
+  EXPECT_TRUE(told("names 'esc/victim', whose way passes a link"));
+  {
+    LogFile log(folder + "/qavo.log");
+    log.Write("a line");
+  }
+  EXPECT_EQ(Disk::Read(folder + "/qavo.log"), "'" + folder + "/qavo.log' was not a file. It is kept as '" +
+                                                  folder + "/qavo.log.damaged'\na line\n");
+  EXPECT_TRUE(Disk::Write(folder + "/bundles/json/pickups/Health.json", "ours"));
+  EXPECT_TRUE(told("pickups' is a link where a folder belongs. It is kept as '" + folder +
+                   "/bundles/json/pickups.damaged'"));
+  EXPECT_EQ(Disk::Read(folder + "/bundles/json/pickups/Health.json"), "ours");
+  // A link on the way is not followed by a reader either.
+  EXPECT_FALSE(Disk::Exists(folder + "/esc/victim"));
+  EXPECT_EQ(Disk::Read(folder + "/esc/victim"), std::nullopt);
+  EXPECT_FALSE(Disk::Write(folder + "/gold/../esc/victim", "ours"));
+  // Nor by a save, which keeps a link in its file's place aside too.
+  fs::create_symlink(victim, folder + "/gold");
+  EXPECT_TRUE(Disk::Write(folder + "/gold", "ours"));
+  EXPECT_TRUE(told("gold' is a link, not a file. It is kept as '" + folder + "/gold.damaged'"));
+  EXPECT_EQ(Disk::Read(folder + "/gold"), "ours");
+
+  for (const char* link :
+       {"lock.damaged", "qavo.log.damaged", "bundles/json/pickups.damaged", "gold.damaged"})
+    EXPECT_TRUE(fs::is_symlink(folder + "/" + link)) << link;
+  EXPECT_EQ(Disk::ListFiles(outside), (Names{"victim", "victim.tmp"}));
+  EXPECT_EQ(Disk::Read(victim), "theirs");
+  EXPECT_EQ(Disk::Read(victim + ".tmp"), "theirs too");
+  fs::remove_all(outside);
+}
+
 TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   std::filesystem::create_directories(folder + "/folder");
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
