@@ -255,7 +255,8 @@ bool Exists(const std::string& path) {
   if (Waits(path)) return true;
   const Place place = Locate(path);
   struct stat status {};
-  return place.folder != -1 && fstatat(place.folder, place.name.c_str(), &status, 0) == 0;
+  return place.folder != -1 &&
+         fstatat(place.folder, place.name.c_str(), &status, place.confined ? AT_SYMLINK_NOFOLLOW : 0) == 0;
 }
 
 std::optional<std::string> Read(const std::string& path) {
@@ -269,10 +270,13 @@ std::optional<std::string> Read(const std::string& path) {
     return std::nullopt;
   }
   // Without O_NONBLOCK a pipe with no writer would wait for one forever.
-  const FileDescriptor file(
-      openat(place.folder, place.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (place.confined ? O_NOFOLLOW : 0);
+  const FileDescriptor file(openat(place.folder, place.name.c_str(), flags));
   if (!file) {
-    if (errno != ENOENT) Fail("read", path);
+    if (errno == ELOOP && place.confined)
+      Log::Error("Cannot read '{}': it is a link, not a file", path);
+    else if (errno != ENOENT)
+      Fail("read", path);
     return std::nullopt;
   }
   struct stat status {};
@@ -366,7 +370,8 @@ std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    if (entry.is_regular_file(error) && !entry.is_symlink(error))
+      names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -19,9 +19,11 @@ namespace Engine::Disk {
 // The folder below which no link is followed, absolute and without links itself; empty for none.
 void Confine(const std::string& folder);
 
+// Whether something stands at the path; below the confining folder a link counts, whatever it leads to.
 bool Exists(const std::string& path);
 // Nothing when the file is missing or cannot be read. Only regular files are read: a folder, a pipe or a
-// device in a file's place is refused at once, without waiting on it.
+// device in a file's place is refused at once, without waiting on it, and so is a link below the confining
+// folder, whose reader keeps it aside like any damaged file.
 std::optional<std::string> Read(const std::string& path);
 // Temporary file, fsync, rename. Missing folders are made.
 bool Write(const std::string& path, std::string_view bytes);
@@ -38,7 +40,7 @@ bool Rename(const std::string& from, const std::string& to);
 // Renames a damaged file, or whatever stands in its place, to a free "NAME.damaged[.N]", where no save will
 // overwrite it. The new path, or nothing when it could not be moved.
 std::optional<std::string> KeepAside(const std::string& path);
-// Names of the files directly in a folder, sorted.
+// Names of the files directly in a folder, sorted; a link is none.
 std::vector<std::string> ListFiles(const std::string& folder);
 
 // Whether a relative path from outside stays below the folder it will be joined to: not empty, not absolute,

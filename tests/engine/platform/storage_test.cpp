@@ -338,6 +338,23 @@ TEST_F(Storage, LinksPlantedInTheDataFolderAreKeptAsideAndNeverFollowed) {
   fs::remove_all(outside);
 }
 
+// A dangling or looping link in the place of the settings is kept aside, not taken as none.
+TEST_F(Storage, ALinkInTheSettingsPlaceIsKeptAside) {
+  namespace fs = std::filesystem;
+  for (const std::string& target : {folder + "/unmounted/settings.json", folder + "/settings.json"}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink(target, folder + "/settings.json");
+    DataFolder::Open(folder);
+    EXPECT_TRUE(fs::is_symlink(folder + "/settings.json.damaged")) << target;
+    SettingsStore::SetInt("count", 1);
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_EQ(Disk::Read(folder + "/settings.json"), "{\n  \"count\": 1\n}\n");
+    EXPECT_FALSE(fs::exists(folder + "/unmounted"));
+    DataFolder::Close();
+  }
+}
+
 TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   std::filesystem::create_directories(folder + "/folder");
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
