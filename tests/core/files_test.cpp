@@ -10,6 +10,7 @@
 #include "engine/platform/disk.h"
 #include "engine/platform/settings_store.h"
 #include "support/core_fixture.h"
+#include "support/unwritable.h"
 
 namespace Qavo {
 namespace {
@@ -80,6 +81,31 @@ TEST_F(FilesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
     EXPECT_EQ(Content(number == 1 ? "longs.json.damaged" : fmt::format("longs.json.damaged.{}", number)),
               damaged);
     EXPECT_EQ(log.Count("longs.json' is damaged"), number);
+  }
+}
+
+// A damaged file that cannot be moved aside yet stays as it is. Once it can be, the next save moves it and
+// writes what the game holds, never the nothing that was read.
+TEST_F(FilesTest, ADamagedFileThatCouldNotBeMovedIsMovedAtTheNextSave) {
+  const std::string damaged = "{\"n\": ";
+  for (const bool together : {false, true}) {
+    SCOPED_TRACE(together ? "with other files" : "alone");
+    const auto save = [&] {
+      return together ? files->PutIntoFiles({{Longs, one}, {Bools, two}}) : files->PutIntoFile(Longs, one);
+    };
+    Disk::Write(DataFolder::PathOf("longs.json"), damaged);
+    {
+      const Unwritable locked(DataFolder::Path());
+      if (!locked.Works()) GTEST_SKIP() << "no folder is read-only to root";
+      EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
+      EXPECT_FALSE(save());
+    }
+    EXPECT_EQ(Content("longs.json"), damaged);
+    EXPECT_TRUE(save());
+    EXPECT_EQ(Content("longs.json.damaged"), damaged);
+    EXPECT_EQ(files->GetFromFile(Longs).Dump(), one.Dump());
+    EXPECT_FALSE(Disk::Exists(DataFolder::PathOf("longs.json.damaged.2")));
+    Disk::Remove(DataFolder::PathOf("longs.json.damaged"));
   }
 }
 
