@@ -69,11 +69,15 @@ TEST_F(FilesTest, MissingFilesAndEntriesAreReported) {
   EXPECT_EQ(files->GetFromFile(Longs), one);
 }
 
+// However large the damage, the log quotes no more than a short piece of it.
 TEST_F(FilesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
+  const std::string longKey(1 << 20, 'k');
   int number = 0;
   for (const std::string& damaged :
        {std::string(), std::string("{\"items\": [{"), std::string("[1, 2]"), std::string("{\"a\": \"\xff\"}"),
-        std::string("{\"a\": 1, \"a\": 2}"), "{\"a\":" + std::string(100000, '[')}) {
+        std::string("{\"a\": 1, \"a\": 2}"), "{\"a\":" + std::string(100000, '['),
+        "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "{\"" + longKey + "\": 1, \"" + longKey + "\": 2}", "{\"items\": \"" + longKey + "\n"}) {
     Disk::Write(DataFolder::PathOf("longs.json"), damaged);
     EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
     EXPECT_TRUE(files->PutIntoFile(Longs, one));
@@ -82,6 +86,7 @@ TEST_F(FilesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
               damaged);
     EXPECT_EQ(log.Count("longs.json' is damaged"), number);
   }
+  for (const std::string& line : log.lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 500);
 }
 
 // A damaged file that cannot be moved aside yet stays as it is. Once it can be, the next save moves it and

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 #include "engine/platform/file_descriptor.h"
 
@@ -289,7 +290,7 @@ bool Recover(const std::string& journal) {
     const std::optional<std::string> named = Absolute(journal, lines[i]);
     if (!named) {
       Log::Warning("The journal '{}' names '{}', which is not in its folder; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
       continue;
     }
     const std::string& path = *named;
