@@ -10,7 +10,7 @@ qavo_sources(sources tests/support)
 add_library(test_support STATIC EXCLUDE_FROM_ALL ${sources})
 target_link_libraries(test_support PUBLIC test_prelude)
 target_precompile_headers(test_support REUSE_FROM test_prelude)
-set_source_files_properties(tests/support/baker.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
+set_source_files_properties(tests/support/emulator.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 
 # The tuning tests play an hour of a game or whole rounds and duels, to check design data. At the sanitizers' -O0
 # they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone.
