@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 
 namespace Engine::Disk {
@@ -481,7 +482,7 @@ bool Recover(const std::string& journal) {
     const std::optional<std::string> named = Absolute(journal, lines[i]);
     if (!named) {
       Log::Warning("The journal '{}' names '{}', which is not in its folder; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
       continue;
     }
     const std::string& path = *named;

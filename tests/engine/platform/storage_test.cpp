@@ -101,6 +101,10 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
       [&] { Disk::Write(file, "[1]"); },
       [&] { std::filesystem::create_directories(file + "/inside"); },
       [&] { mkfifo(file.c_str(), 0644); },
+      // Too deep to quote, or to drop by recursion, at any start.
+      [&] {
+        Disk::Write(file, "{\"Language\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+      },
   };
   for (const auto& damage : damages) {
     std::filesystem::remove_all(folder);
@@ -126,6 +130,33 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
     EXPECT_EQ(Disk::Read(file), "{\n  \"count\": 1\n}\n");
     DataFolder::Close();
   }
+}
+
+// A log line names a damaged value by its kind, and a key or a journal's line by a short piece of it.
+TEST_F(Storage, NoLogLineQuotesMoreThanAShortPieceOfAFile) {
+  const std::string huge(1 << 20, 'x');
+  std::filesystem::create_directories(folder);
+  std::string settings = "{\"" + huge + "\": [[1]], \"_name\": \"Ann\"";
+  for (int key = 0; key < 20; ++key) settings += fmt::format(", \"_{}\": [\"{}\"]", key, huge);
+  Disk::Write(folder + "/settings.json", settings + "}");
+  Disk::Write(folder + "/saving.journal", "qavo save set 1\n../" + huge + "\nend\n");
+  std::vector<std::string> logged;
+  Object listener;
+  Log::Written().Add(&listener, [&](const LogEntry& entry) { logged.emplace_back(entry.text); });
+  DataFolder::Open(folder);
+  EXPECT_EQ(SettingsStore::GetString("_name"), "Ann");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/settings.json.damaged"));
+  ASSERT_GE(logged.size(), 2u);
+  for (const std::string& line : logged) EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+  EXPECT_EQ(std::ranges::count_if(logged,
+                                  [](const std::string& line) {
+                                    return line.find(
+                                               "'_0' holds a list; '_1' holds a list; '_10' holds a list; "
+                                               "'_11' holds a list; '_12' holds a list; and 16 more") !=
+                                           std::string::npos;
+                                  }),
+            1)
+      << testing::PrintToString(logged);
 }
 
 TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
