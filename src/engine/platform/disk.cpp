@@ -491,13 +491,13 @@ bool Recover(const std::string& journal) {
     if (temporary.folder == -1) {
       if (errno == ELOOP || errno == ENOTDIR)
         Log::Warning("The journal '{}' names '{}', whose way passes a link or a file; it is left alone",
-                     journal, lines[i]);
+                     journal, Excerpt(lines[i]));
       continue;
     }
     if (fstatat(temporary.folder, temporary.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(status.st_mode)) {
       Log::Warning("The journal '{}' names '{}', whose new file is not a file; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
     } else if (!whole) {
       RemoveStep(TemporaryOf(path));
     } else if (RenameStep(TemporaryOf(path), path)) {
