@@ -23,7 +23,7 @@ constexpr std::string_view kJournalHead = "qavo save set 1";
 constexpr std::string_view kJournalEnd = "end";
 
 std::function<void(Step, const std::string&)> stepHook;
-bool outOfRoom = false;
+Trouble trouble = Trouble::None;
 
 void Before(Step step, const std::string& path) {
   if (stepHook) stepHook(step, path);
@@ -36,11 +36,21 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+Trouble TroubleOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Trouble::NoRoom;
+    case EROFS: return Trouble::ReadOnly;
+    case EACCES:
+    case EPERM: return Trouble::NoPermission;
+    default: return Trouble::DiskError;
+  }
+}
 
 bool Fail(std::string_view action, const std::string& path) {
   const int error = errno;
-  outOfRoom |= IsNoRoom(error);
+  if (action == "write" || action == "replace") trouble = TroubleOf(error);
   Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
   errno = error;
   return false;
@@ -200,7 +210,7 @@ bool IsContainedPath(std::string_view relative) {
   return ("/" + std::string(relative) + "/").find("/../") == std::string::npos;
 }
 
-bool OutOfRoom() { return outOfRoom; }
+Trouble WriteTrouble() { return trouble; }
 
 void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
 
@@ -251,7 +261,7 @@ bool Batch::Commit() {
   }
   listed = false;
   Discard();
-  if (committed) outOfRoom = false;
+  if (committed) trouble = Trouble::None;
   return committed;
 }
 

@@ -4,7 +4,8 @@
 
 namespace Qavo {
 
-// A toast. Anyone may send the hub ShowWarning [text key, whole seconds].
+// A toast. Anyone may send the hub ShowWarning [text key, whole seconds]; one sent while no toast was there
+// shows when the next starts.
 class PanelWarning : public Component, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelWarning>& fields);
@@ -18,7 +19,9 @@ class PanelWarning : public Component, public virtual ISubscriber {
 
  private:
   void OnCreated() override;
+  void Start() override;
   void OnEnabled() override;
+  void Show(const Parameters& parameters);
 
   RoutineHandle hiding;
 };
