@@ -178,7 +178,8 @@ bool SpreadSave::Finish() {
   const bool committed = !failed && batch.Commit();
   SettingsStore::Committed(committed);
   for (File& file : files) {
-    if (committed && file.entry) file.entry->text = std::move(file.text);
+    // After a failed set a file may hold either text: the next save writes it whatever it holds.
+    if (file.entry) file.entry->text = committed ? std::move(file.text) : std::string();
   }
   files.clear();
   return committed;

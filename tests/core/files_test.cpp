@@ -128,6 +128,33 @@ TEST_F(FilesTest, AFailedWriteReplacesNoFileOfThePass) {
   EXPECT_EQ(files->GetFromFile(Bools), two);
 }
 
+// A link in a file's place, whether it leads to a file, nowhere (a drive that is not mounted) or round in a
+// loop, is not a missing file to start afresh over: it is kept aside and named, and what it leads to is never
+// read or written.
+TEST_F(FilesTest, ALinkInAFilesPlaceIsKeptAsideNotTakenForAMissingFile) {
+  namespace fs = std::filesystem;
+  const std::string file = DataFolder::PathOf("longs.json"), outside = DataFolder::Path() + "-outside";
+  fs::create_directories(outside);
+  ASSERT_TRUE(Disk::Write(outside + "/longs.json", R"({"n": 5})"));
+  int number = 0;
+  for (const std::string& target : {outside + "/longs.json", outside + "/unmounted/longs.json", file}) {
+    SCOPED_TRACE(target);
+    fs::create_symlink(target, file);
+    EXPECT_TRUE(files->Exists(Longs));
+    EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
+    EXPECT_EQ(log.Count("longs.json': it is a link, not a file"), ++number);
+    const std::string aside = file + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
+    EXPECT_TRUE(log.Has(fmt::format("It is kept as '{}'", aside)));
+    EXPECT_TRUE(fs::is_symlink(aside));
+    EXPECT_TRUE(files->PutIntoFile(Longs, one));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(files->GetFromFile(Longs), one);
+    fs::remove(file);
+  }
+  EXPECT_EQ(Disk::Read(outside + "/longs.json"), R"({"n": 5})");
+  fs::remove_all(outside);
+}
+
 TEST_F(FilesTest, GetByKeysStopsAtTheMissingKey) {
   const Json tree = JsonHelper::FromJSON(R"({"a": {"b": {"on": true}, "n": 1.5}})");
   EXPECT_EQ(JsonHelper::GetString(JsonHelper::GetByKeys(tree, {"a", "x"})), "b: on: True; ; n: 1.5; ");

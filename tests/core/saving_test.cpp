@@ -482,6 +482,32 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
   }
 }
 
+// What the player hears is why the disk refused: each reason once, and the end of it.
+TEST_F(Saving, ThePlayerHearsWhySavesFailAndWhenTheyWorkAgain) {
+  BootAndSettle();
+  const std::pair<int, std::string> cases[] = {{EROFS, "c_saves_read_only"},
+                                               {EIO, "c_saves_disk_error"},
+                                               {EACCES, "c_saves_no_permission"},
+                                               {ENOSPC, "c_saves_no_room"}};
+  std::vector<std::string> expected;
+  for (const auto& [error, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Disk::SetStepFailure(
+        [error](Disk::Step step, const std::string&) { return step == Disk::Step::Write ? error : 0; });
+    for (int save = 0; save < 2; ++save) {
+      Resource("gold").Set(Gold() + 1);
+      RunFor(10);
+    }
+    Disk::SetStepFailure(nullptr);
+    expected.push_back(reason);
+    EXPECT_EQ(Told(), expected);
+    RunFor(10);
+    expected.push_back(error == ENOSPC ? "c_saves_again" : "c_saves_work_again");
+    EXPECT_EQ(Told(), expected);
+    EXPECT_EQ(SavedGold(), Gold());
+  }
+}
+
 // A large damaged file names its first few faults and counts the rest, so that neither its message nor what
 // reading it costs grows beyond those of a sound file.
 TEST_F(Saving, ALargeDamagedFileNamesItsFirstFaultsAndCountsTheRest) {
