@@ -25,7 +25,7 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 std::function<void(Step, const std::string&)> stepHook;
 std::function<int(Step, const std::string&)> failureHook;
-bool outOfRoom = false;
+Trouble trouble = Trouble::None;
 std::string confined;  // below it no link is followed
 
 // A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
@@ -48,10 +48,20 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+Trouble TroubleOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Trouble::NoRoom;
+    case EROFS: return Trouble::ReadOnly;
+    case EACCES:
+    case EPERM: return Trouble::NoPermission;
+    default: return Trouble::DiskError;
+  }
+}
 
 bool Fail(std::string_view action, const std::string& path, int error = errno) {
-  outOfRoom |= IsNoRoom(error);
+  if (action == "write" || action == "replace") trouble = TroubleOf(error);
   Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
   errno = error;
   return false;
@@ -384,7 +394,7 @@ bool IsContainedPath(std::string_view relative) {
   return ("/" + std::string(relative) + "/").find("/../") == std::string::npos;
 }
 
-bool OutOfRoom() { return outOfRoom; }
+Trouble WriteTrouble() { return trouble; }
 
 void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
 
@@ -438,7 +448,7 @@ bool Batch::Commit() {
     }
   }
   Discard();
-  if (committed) outOfRoom = false;
+  if (committed) trouble = Trouble::None;
   return committed;
 }
 
