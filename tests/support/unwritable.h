@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+// While it lives, nothing can be made, renamed or removed in the folder, as in one made read-only: it takes
+// away the folder's write permission, and for root, who writes all the same, the process acts as a user with
+// no rights. Works() is false where that cannot be done.
+class Unwritable {
+ public:
+  explicit Unwritable(std::string folder) : folder(std::move(folder)) {
+    std::filesystem::permissions(this->folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    if (user == 0) acting = seteuid(kNobody) == 0;
+  }
+  ~Unwritable() {
+    if (acting) static_cast<void>(seteuid(user));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+
+  bool Works() const { return user != 0 || acting; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+
+  std::string folder;
+  uid_t user = geteuid();
+  bool acting = false;
+};
+
+}  // namespace Testing
