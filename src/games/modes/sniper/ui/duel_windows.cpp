@@ -13,6 +13,9 @@ namespace {
 constexpr float kBannerSeconds = 1.6f;
 constexpr float kFadeRate = 1.6f;  // opacity a second
 constexpr int kCountFrom = 3;
+// The clock says so as the end draws near, and turns red for the last of them.
+constexpr std::array kWarnings{30, 10};
+constexpr Color kLate{1, 0.36f, 0.28f, 1};
 
 }  // namespace
 
@@ -68,6 +71,8 @@ void WindowDuel::Reaction(Message message, const Parameters& parameters) {
 
 void WindowDuel::Reset() {
   clock->text = Translate("duel_versus");
+  if (!clockColor) clockColor = clock->color;
+  clock->color = *clockColor;
   bannerUntil = 0;
   hitMark->color.a = wounds->color.a = 0;
   help->SetActive(true);
@@ -75,7 +80,12 @@ void WindowDuel::Reset() {
 }
 
 void WindowDuel::OnTimer(int seconds, GamePhase phase) {
-  if (phase == GamePhase::Game) clock->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  if (phase == GamePhase::Game) {
+    clock->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    if (std::ranges::find(kWarnings, seconds) != kWarnings.end())
+      Announce(Translate("duel_time_left", seconds));
+    if (seconds <= kWarnings.back() && clockColor) clock->color = kLate;
+  }
   if (phase != GamePhase::WaitingForStart || seconds > kCountFrom) return;
   Announce(seconds > 0 ? std::to_string(seconds) : Translate("duel_go"));
   PlaySound(seconds > 0 ? soundCount : soundGo);
