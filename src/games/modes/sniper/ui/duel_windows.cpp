@@ -152,9 +152,13 @@ void WindowOutcome::AfterShow(const Parameters& parameters) {
   const int experience = Int(parameters);
   title->SetKey("duel_" + NameOf(result));
   if (Player() && Rival()) score->text = fmt::format("{} : {}", Player()->frags, Rival()->frags);
-  reward->text = experience > 0 ? Translate("duel_reward", experience) : Translate("duel_advice");
-  if (const auto rank = parameters.Get<std::string>(); !rank.empty())
-    reward->text += "\n" + Translate("duel_promoted", Translate(rank));
+  // A promotion is news enough; otherwise one who lost is told how to do better.
+  const auto rank = parameters.Get<std::string>();
+  std::vector<std::string> lines;
+  if (experience > 0) lines.push_back(Translate("duel_reward", experience));
+  if (!rank.empty()) lines.push_back(Translate("duel_promoted", Translate(rank)));
+  if (rank.empty() && result == BattleResult::Defeat) lines.push_back(Translate("duel_advice"));
+  reward->text = fmt::format("{}", fmt::join(lines, "\n"));
   whenWon->SetActive(won);
   otherwise->SetActive(!won);
   PlaySound(won ? soundWon : soundOtherwise);
