@@ -465,6 +465,27 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
   }
 }
 
+// A large damaged file names its first few faults and counts the rest, so that neither its message nor what
+// reading it costs grows beyond those of a sound file.
+TEST_F(Saving, ALargeDamagedFileNamesItsFirstFaultsAndCountsTheRest) {
+  Boot();
+  Shutdown();
+  std::string text = R"({"items": [)";
+  for (int record = 0; record < 20000; ++record) {
+    text += fmt::format(R"({}{{"id": "{}", "refId": "resources.gold", "type": 1, "value": {}}})",
+                        record == 0 ? "" : ", ", record, record);
+  }
+  text += "]}";
+  Put(ReferenceType::Resources, text);
+  log.clear();
+  Boot();
+  const std::string fault = "record 'resources.gold', field 'value': whole number where double belongs";
+  EXPECT_EQ(Logged(fmt::format("({0}; {0}; {0}; and 19997 more, in 20000 records in all)", fault)), 1)
+      << ::testing::PrintToString(log);
+  for (const std::string& line : log) EXPECT_LT(line.size(), 1000u) << line.substr(0, 1000);
+  EXPECT_EQ(Disk::Read(FileOf(ReferenceType::Resources) + ".damaged"), text);
+}
+
 TEST_F(Saving, ACountOutsideItsBoundsIsBroughtInsideAndLogged) {
   Put(ReferenceType::TimeWarps,
       R"({"items": [{"id": "0", "refId": "timeWarps.hours4", "type": 109, "count": -7}]})");

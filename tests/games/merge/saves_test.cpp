@@ -28,6 +28,10 @@ TEST_F(Saves, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
   EXPECT_GE(report.changedFiles, 3u);
   EXPECT_GE(report.steps, 12);
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+  // A disk that answers an error at any step, once or for a while, and through the start after.
+  const Testing::KillReport failures = Testing::FailAtEachStep(game.options.data, Save);
+  EXPECT_EQ(failures.steps, report.steps);
+  EXPECT_TRUE(failures.mixtures.empty()) << testing::PrintToString(failures.mixtures);
 
   for (const int step : {2, report.steps - 2}) {
     SCOPED_TRACE(step);
