@@ -81,6 +81,11 @@ TextLayout::Block TextLayout::BreakLines(float width, std::vector<Line>* result)
 
 Vec2 TextLayout::Measure(float width) const { return BreakLines(width, nullptr).size; }
 
+Vec2 TextLayout::MeasureGrown(float width) const {
+  const float growth = smallest > 0 ? std::max(format.leastSize / smallest, 1.f) : 1;
+  return Measure(width / growth) * growth;
+}
+
 bool TextLayout::Fits(Vec2 box, float atScale, int mostLines) const {
   const Vec2 room = box / atScale;
   const Block block = BreakLines(room.x, nullptr);

@@ -44,6 +44,8 @@ class TextLayout {
 
   // The room it takes at full size, wrapped to `width`.
   Vec2 Measure(float width = kUnbounded) const;
+  // The same grown to its floor: the room it asks of a layout group.
+  Vec2 MeasureGrown(float width = kUnbounded) const;
 
   // Wraps, shrinks and places the text. `align` is (0, 0) for the box's bottom left, (1, 1) for its top
   // right.

@@ -118,7 +118,7 @@ bool Text::Overflows() const { return Arranged().Overflows(); }
 
 std::optional<float> Text::ContentSize(int axis) const {
   Reshape();
-  return axis == 0 ? layout.Measure().x : layout.Measure(GetRect().Width()).y;
+  return axis == 0 ? layout.MeasureGrown().x : layout.MeasureGrown(GetRect().Width()).y;
 }
 
 void Text::Draw(const WidgetBrush& brush) const {
