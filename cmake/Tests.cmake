@@ -114,7 +114,19 @@ foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
         qavo_journey(${game} ${script} -21x9 --size 1260x540)
         qavo_journey(${game} ${script} -tall --size 600x1000)
       endif()
-      qavo_journey(${game} ${script} -square --size 480x480)
+      # The smallest windows, framed both ways, where a text is likeliest to fall under 12 px: the tour at
+      # 480x480 reads the driver's tree at every page it shows.
+      foreach(case "square|480x480|English" "square-ru|480x480|Russian" "narrow-ru|500x1000|Russian"
+              "band-ru|2400x600|Russian")
+        string(REPLACE "|" ";" case "${case}")
+        list(GET case 0 suffix)
+        list(GET case 1 size)
+        list(GET case 2 language)
+        add_test(NAME ${game}.tour-${suffix}
+                 COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:qavo-drive> -DGAME=${game} -DSCRIPT=${script}
+                         -DOUT=${CMAKE_BINARY_DIR}/shots/${game}/tour-${suffix} -DLEAST=12
+                         "-DARGS=--size;${size};--lang;${language}" -P ${CMAKE_SOURCE_DIR}/tests/drive/legible.cmake)
+      endforeach()
     endif()
   endforeach()
 endforeach()
