@@ -93,14 +93,14 @@ std::optional<std::string> MoveAside(int folder, const std::string& name) {
   return aside;
 }
 
-// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
-// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
-// in its place; without it a link there fails with ELOOP.
 void MakeFolders(const std::string& path) {
   std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
   fs::create_directories(path, ignored);
 }
 
+// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
+// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
+// in its place; without it a link there fails with ELOOP.
 FileDescriptor OpenFolder(const std::string& path, bool make) {
   if (!IsConfined(path)) {
     if (make) MakeFolders(path);
@@ -501,13 +501,13 @@ bool Recover(const std::string& journal) {
     if (temporary.folder == -1) {
       if (errno == ELOOP || errno == ENOTDIR)
         Log::Warning("The journal '{}' names '{}', whose way passes a link or a file; it is left alone",
-                     journal, lines[i]);
+                     journal, Excerpt(lines[i]));
       continue;
     }
     if (fstatat(temporary.folder, temporary.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(status.st_mode)) {
       Log::Warning("The journal '{}' names '{}', whose new file is not a file; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
     } else if (!whole) {
       RemoveStep(TemporaryOf(path));
     } else if (RenameStep(TemporaryOf(path), path)) {
