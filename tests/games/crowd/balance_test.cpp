@@ -3,6 +3,7 @@
 
 #include "games/crowd/crowd_fixture.h"
 #include "games/crowd/person_pilot.h"
+#include "support/emulator.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -106,8 +107,9 @@ class Balance : public testing::Test {
     for (int first = firstSeed; first < firstSeed + rounds; first += kAtOnce) {
       std::vector<std::pair<int, FILE*>> running;
       for (int seed = first; seed < first + kAtOnce && seed < firstSeed + rounds; ++seed) {
-        const std::string command = fmt::format("{}={}:{} '{}' --gtest_filter=Balance.OneRound",
-                                                kRoundVariable, static_cast<int>(player), seed, program);
+        const std::string command =
+            fmt::format("{}={}:{} {} '{}' --gtest_filter=Balance.OneRound", kRoundVariable,
+                        static_cast<int>(player), seed, Testing::Emulator(), program);
         running.emplace_back(seed, popen(command.c_str(), "r"));
         EXPECT_TRUE(running.back().second) << command;
       }
