@@ -25,7 +25,7 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 std::function<void(Step, const std::string&)> stepHook;
 std::function<int(Step, const std::string&)> failureHook;
-bool outOfRoom = false;
+Trouble trouble = Trouble::None;
 std::string confined;  // below it no link is followed
 
 // A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
@@ -48,10 +48,20 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+Trouble TroubleOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Trouble::NoRoom;
+    case EROFS: return Trouble::ReadOnly;
+    case EACCES:
+    case EPERM: return Trouble::NoPermission;
+    default: return Trouble::DiskError;
+  }
+}
 
 bool Fail(std::string_view action, const std::string& path, int error = errno) {
-  outOfRoom |= IsNoRoom(error);
+  if (action == "write" || action == "replace") trouble = TroubleOf(error);
   Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
   errno = error;
   return false;
@@ -83,14 +93,14 @@ std::optional<std::string> MoveAside(int folder, const std::string& name) {
   return aside;
 }
 
-// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
-// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
-// in its place; without it a link there fails with ELOOP.
 void MakeFolders(const std::string& path) {
   std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
   fs::create_directories(path, ignored);
 }
 
+// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
+// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
+// in its place; without it a link there fails with ELOOP.
 FileDescriptor OpenFolder(const std::string& path, bool make) {
   if (!IsConfined(path)) {
     if (make) MakeFolders(path);
@@ -384,7 +394,7 @@ bool IsContainedPath(std::string_view relative) {
   return ("/" + std::string(relative) + "/").find("/../") == std::string::npos;
 }
 
-bool OutOfRoom() { return outOfRoom; }
+Trouble WriteTrouble() { return trouble; }
 
 void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
 
@@ -438,7 +448,7 @@ bool Batch::Commit() {
     }
   }
   Discard();
-  if (committed) outOfRoom = false;
+  if (committed) trouble = Trouble::None;
   return committed;
 }
 
@@ -491,13 +501,13 @@ bool Recover(const std::string& journal) {
     if (temporary.folder == -1) {
       if (errno == ELOOP || errno == ENOTDIR)
         Log::Warning("The journal '{}' names '{}', whose way passes a link or a file; it is left alone",
-                     journal, lines[i]);
+                     journal, Excerpt(lines[i]));
       continue;
     }
     if (fstatat(temporary.folder, temporary.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(status.st_mode)) {
       Log::Warning("The journal '{}' names '{}', whose new file is not a file; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
     } else if (!whole) {
       RemoveStep(TemporaryOf(path));
     } else if (RenameStep(TemporaryOf(path), path)) {

@@ -47,9 +47,16 @@ std::vector<std::string> ListFiles(const std::string& folder);
 // and with no "..", backslash or NUL in it.
 bool IsContainedPath(std::string_view relative);
 
-// True from a write that failed for want of space (a full disk or quota, or a file size limit) until a
-// write succeeds again.
-bool OutOfRoom();
+// Why files cannot be written: set by a write, fsync or rename that failed, and cleared once a Batch (or a
+// Write) goes through again.
+enum class Trouble {
+  None,
+  NoRoom,        // a full disk or quota, or a file size limit
+  ReadOnly,      // a file system mounted or remounted read-only
+  NoPermission,  // a folder or file that this user may not write
+  DiskError,     // anything else, such as an input/output error of a failing disk
+};
+Trouble WriteTrouble();
 
 // Writes files that belong together. Nothing is replaced until all of them are safely on disk, so a full disk
 // leaves the old set whole. What was staged and never committed is removed.

@@ -22,8 +22,19 @@ void PanelWarning::OnEnabled() {
   if (selfRect != Owner()) selfRect->SetActive(false);
 }
 
+void PanelWarning::Start() {
+  if (auto* hub = Instance<IUI>()) {
+    if (const std::optional<Parameters> waiting = hub->TakeUnshownWarning()) Show(*waiting);
+  }
+}
+
 void PanelWarning::Reaction(Message message, const Parameters& parameters) {
   if (message != Message::ShowWarning) return;
+  if (auto* hub = Instance<IUI>()) hub->TakeUnshownWarning();
+  Show(parameters);
+}
+
+void PanelWarning::Show(const Parameters& parameters) {
   SetText(warningText, Translate(Str(parameters)));
   if (sign) {
     sign->sprite = usualSign;

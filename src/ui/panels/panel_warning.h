@@ -5,7 +5,8 @@
 namespace Qavo {
 
 // A toast. Anyone may send the hub ShowWarning [text key, whole seconds, sign]: the sign, a picture's path,
-// stands in for the template's for that toast alone.
+// stands in for the template's for that toast alone. One sent while no toast was there shows when the next
+// starts.
 class PanelWarning : public Component, public virtual ISubscriber {
  public:
   static void Describe(Fields<PanelWarning>& fields);
@@ -20,7 +21,9 @@ class PanelWarning : public Component, public virtual ISubscriber {
 
  private:
   void OnCreated() override;
+  void Start() override;
   void OnEnabled() override;
+  void Show(const Parameters& parameters);
 
   RoutineHandle hiding;
   Shared<Sprite> usualSign;

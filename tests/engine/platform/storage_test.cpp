@@ -16,6 +16,7 @@
 #include "engine/platform/log_file.h"
 #include "engine/platform/settings_store.h"
 #include "support/save_kills.h"
+#include "support/unwritable.h"
 
 namespace Engine {
 namespace {
@@ -386,7 +387,7 @@ TEST_F(Storage, ALinkInTheSettingsPlaceIsKeptAside) {
   }
 }
 
-TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
+TEST_F(Storage, OnlyRegularFilesAreReadAndWhyWritesFailIsKnown) {
   std::filesystem::create_directories(folder + "/folder");
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
   EXPECT_EQ(Disk::Read(folder + "/pipe"), std::nullopt);  // at once, though nothing writes to it
@@ -409,10 +410,22 @@ TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   EXPECT_FALSE(Disk::Write(folder + "/big", "too big"));
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, handler);
-  EXPECT_TRUE(Disk::OutOfRoom());
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoRoom);
   EXPECT_FALSE(Disk::Exists(folder + "/big"));
   EXPECT_TRUE(Disk::Write(folder + "/big", "fits now"));
-  EXPECT_FALSE(Disk::OutOfRoom());
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::None);
+
+  {
+    const Testing::Unwritable locked(folder);
+    if (!locked.Works()) GTEST_SKIP() << "no folder is read-only to root";
+    EXPECT_FALSE(Disk::Write(folder + "/big", "newer"));
+    EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoPermission);
+  }
+  EXPECT_EQ(Disk::Read(folder + "/big"), "fits now");
+  EXPECT_EQ(Disk::Read(folder + "/missing"), std::nullopt);  // a read that fails is no trouble of writing
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoPermission);
+  EXPECT_TRUE(Disk::Write(folder + "/big", "newer"));
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::None);
 }
 
 TEST_F(Storage, TheLogKeepsTheNewestLinesWithinItsLimit) {
