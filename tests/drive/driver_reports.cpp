@@ -19,14 +19,20 @@ namespace {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+std::optional<float> TextPixels(const SceneObject& object);
+
 Json Describe(const VisibleWidget& widget) {
   const Area& area = widget.area;
   const auto whole = [](float pixels) { return Json(RoundToInt(pixels)); };
   const float top = Screen::Size().y - area.Max().y;
-  return Json::Object({{"path", PathOf(*widget.object)},
-                       {"rect", Json::Array({whole(area.x), whole(top), whole(area.w), whole(area.h)})},
-                       {"text", widget.text},
-                       {"tappable", widget.tappable}});
+  Json answer =
+      Json::Object({{"path", PathOf(*widget.object)},
+                    {"rect", Json::Array({whole(area.x), whole(top), whole(area.w), whole(area.h)})},
+                    {"text", widget.text},
+                    {"tappable", widget.tappable}});
+  if (const std::optional<float> pixels = TextPixels(*widget.object))
+    answer.Set("textSize", std::round(static_cast<double>(*pixels) * 10) / 10);
+  return answer;
 }
 
 Json Describe(SceneObject& object) {
@@ -68,17 +74,23 @@ float ReferenceScale(const SceneObject& object) {
   return canvas ? canvas->ScaleFactor() : 1;
 }
 
-// The size of a text's letters at the reference resolution, with every scale on the way to the screen. Labels
-// drawn in the world are left out: their size changes with the camera.
-std::optional<float> ReferenceTextSize(const SceneObject& object) {
+// The em of a text's smallest letter on screen, in pixels, with every scale on the way there. Labels drawn in
+// the world are left out: their size changes with the camera.
+std::optional<float> TextPixels(const SceneObject& object) {
   const Text* text = object.GetComponent<Text>();
   const Rect* rect = object.GetComponent<Rect>();
-  if (!text || !rect || text->PlainText().empty() || object.GetComponentInParents<WorldCanvas>())
-    return std::nullopt;
+  if (!text || !text->Enabled() || !rect || object.GetComponentInParents<WorldCanvas>()) return std::nullopt;
   const Vec2 units = rect->Size();
   const Area pixels = rect->ScreenArea();
-  if (units.y <= 0 || pixels.h <= 0) return std::nullopt;
-  return text->size * text->Arranged().Scale() * pixels.h / units.y / ReferenceScale(object);
+  const float em = text->Arranged().SmallestEm();
+  if (units.y <= 0 || pixels.h <= 0 || em <= 0) return std::nullopt;
+  return em * pixels.h / units.y;
+}
+
+// The same at the reference resolution.
+std::optional<float> ReferenceTextSize(const SceneObject& object) {
+  const std::optional<float> pixels = TextPixels(object);
+  return pixels ? std::optional(*pixels / ReferenceScale(object)) : std::nullopt;
 }
 
 // The smaller side of a control at the reference resolution.
@@ -92,14 +104,15 @@ std::optional<float> ReferenceTapSide(const VisibleWidget& widget) {
   return std::min(whole.w, whole.h) / ReferenceScale(object);
 }
 
-// How much of a control the screen's edge hides. Rows of a scroll view come and go by design.
-float CutByScreen(const SceneObject& object) {
-  for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+// How much of a control the screen's edge hides, or the window's for one that may reach past a framed screen.
+// Rows of a scroll view come and go by design.
+float CutByScreen(const VisibleWidget& widget) {
+  for (const SceneObject* above = widget.object->Parent(); above; above = above->Parent())
     if (above->GetComponent<ScrollView>()) return 0;
-  const Rect* rect = object.GetComponent<Rect>();
+  const Rect* rect = widget.object->GetComponent<Rect>();
   if (!rect) return 0;
   const Area whole = rect->ScreenArea();
-  const Area shown = whole.Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+  const Area& shown = widget.area;
   return whole.Empty() ? 0 : 1 - (shown.Empty() ? 0 : shown.w * shown.h) / (whole.w * whole.h);
 }
 
@@ -146,7 +159,7 @@ void Driver::Shot(const std::string& name) {
     if (!fault.empty())
       fmt::print(stderr, "warning: {}.png: \"{}\" {} in {}\n", name, widget.text, fault,
                  PathOf(*widget.object));
-    const float cut = widget.tappable ? CutByScreen(*widget.object) : 0;
+    const float cut = widget.tappable ? CutByScreen(widget) : 0;
     if (cut > 0.01f)
       fmt::print(stderr, "warning: {}.png: {:.0f}% of {} is off screen\n", name, cut * 100,
                  PathOf(*widget.object));

@@ -72,4 +72,29 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
   EXPECT_EQ(Arranged("three", {0, 0}).LineCount(), 5);
 }
 
+// A text under its floor grows only as far as its box holds it on as many lines, so the layout around it
+// holds.
+TEST(TextLayout, GrowsTowardsItsFloorWithinItsBox) {
+  const float word = WidthOf("three");  // at 40 units
+  const TextFormat floored{.leastSize = 60};
+  const struct {
+    std::string_view text;
+    Vec2 box;
+    float scale;  // expected
+  } cases[] = {
+      {"three", {word * 2, 200}, 1.5f},                         // room to spare: up to the floor
+      {"three", {word * 1.2f, 200}, 1.2f},                      // as far as the width goes
+      {"three three", {WidthOf("three three") + 1, 200}, 1.f},  // growing would break the line: no further
+      {"three", {word * 0.8f, 200}, 0.8f},                      // too narrow even at its size: it shrinks
+      {"<size=20>a</size> three", {word * 9, 200}, 3.f},        // its smallest letter reaches the floor
+  };
+  for (const auto& [text, box, scale] : cases) {
+    const TextLayout layout = Arranged(text, box, floored);
+    EXPECT_NEAR(layout.Scale(), scale, 0.05f) << text << " in " << box.x;
+    EXPECT_FALSE(layout.Overflows()) << text;
+  }
+  EXPECT_NEAR(Arranged("<size=20>a</size> three", {word * 9, 200}, floored).SmallestEm(), 60, 3);
+  EXPECT_EQ(Arranged("three", {word * 2, 200}).Scale(), 1) << "no floor, no growth";
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ namespace {
 // A canvas of 1000 x 1000 units, one to the pixel.
 class Widgets : public testing::Test {
  protected:
+  void TearDown() override { Screen::SetAspectRange(0, INFINITY); }
+
   void Show(const std::string& children) {
     Content::MountGame("kit");
     Screen::SetResolution({1000, 1000});
@@ -403,6 +405,42 @@ TEST_F(Widgets, AStripInAListTakesOnlySidewaysSwipes) {
   EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1);
   Drag({500, 300}, {520, 700});
   EXPECT_LT(list.NormalizedPosition().y, 0.9f);
+}
+
+// A landscape screen framed in a square window of 480: a 480 x 270 box, a quarter of a pixel to the unit.
+TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({480, 480});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Frame", "Rect": {"size": [920, 900]}, "Legible": {}, "children": [
+      {"name": "Label", "Rect": {"size": [600, 100]}, "Text": {"text": "Sound", "size": 24}},
+      {"name": "Knob", "Rect": {"anchor": "top", "size": [200, 100]}, "Image": {"color": "#FFFFFF"}, "Button": {}}
+    ]},
+    {"name": "Hud", "Rect": {"anchor": "top-left", "size": [300, 60]}, "Text": {"text": "Sound", "size": 40}}
+  ]})");
+  Frames(3);
+  EXPECT_EQ(Screen::Size(), Vec2(480, 270));
+  EXPECT_NEAR(At("Frame")->LocalScale().x, 1.6f, 0.01f) << "until a text of 30 units is 12 px";
+  const auto pixels = [&](std::string_view name) {
+    return The<Text>(name).Arranged().SmallestEm() * The<Rect>(name).ScreenArea().h /
+           The<Rect>(name).Height();
+  };
+  EXPECT_NEAR(pixels("Label"), 12, 0.3f) << "a smaller one grows to the floor in its box";
+  EXPECT_NEAR(pixels("Hud"), 12, 0.3f) << "outside the dialog too";
+  const std::vector<VisibleWidget> shown = VisibleWidgets();
+  const auto knob =
+      std::ranges::find(shown, At("Knob"), [](const VisibleWidget& w) { return w.object.Get(); });
+  ASSERT_NE(knob, shown.end());
+  EXPECT_GT(knob->area.Max().y, 270) << "past the box";
+  EXPECT_TRUE(knob->tappable);
+
+  The<Rect>("Frame").SetSizeDelta({1800, 1000});
+  Frames(3);
+  const Area frame = The<Rect>("Frame").ScreenArea();
+  EXPECT_GT(At("Frame")->LocalScale().x, 1);
+  EXPECT_TRUE(frame.y >= -105 && frame.Max().y <= 375 && frame.x >= 0 && frame.Max().x <= 480)
+      << "as far as the window goes: " << frame.y << " " << frame.Max().y;
 }
 
 TEST_F(Widgets, AGameRecoloursEveryDialogWithOneFile) {

@@ -29,6 +29,10 @@ void TextLayout::SetText(std::string_view text, const TextFormat& newFormat) {
   RichText::Parse(text, {format.size, std::nullopt, format.bold, format.italic}, format.rich, characters);
   letters.clear();
   lines.clear();
+  smallest = 0;
+  for (const auto& [code, style] : characters) {
+    if (!IsBlank(code) && (smallest == 0 || style.size < smallest)) smallest = style.size;
+  }
   for (const auto& [code, style] : characters) {
     const Glyph glyph = Font::Find(IsBlank(code) ? U' ' : code);
     // Kerning would tuck the point of "9.9" under a digit, where the outline hides it.
@@ -68,6 +72,7 @@ TextLayout::Block TextLayout::BreakLines(float width, std::vector<Line>* result)
     block.size.x = std::max(block.size.x, line.width);
     block.size.y += line.size * kLineHeight * (begin == 0 ? 1 : format.lineSpacing);
     block.splitsWord |= line.splitsWord;
+    ++block.lines;
     if (result) result->push_back(line);
     begin = line.end;
   }
@@ -76,12 +81,17 @@ TextLayout::Block TextLayout::BreakLines(float width, std::vector<Line>* result)
 
 Vec2 TextLayout::Measure(float width) const { return BreakLines(width, nullptr).size; }
 
-bool TextLayout::Fits(Vec2 box, float atScale) const {
+Vec2 TextLayout::MeasureGrown(float width) const {
+  const float growth = smallest > 0 ? std::max(format.leastSize / smallest, 1.f) : 1;
+  return Measure(width / growth) * growth;
+}
+
+bool TextLayout::Fits(Vec2 box, float atScale, int mostLines) const {
   const Vec2 room = box / atScale;
   const Block block = BreakLines(room.x, nullptr);
   const bool shunsSplit = format.shrink && block.splitsWord;
-  return !shunsSplit && block.size.x <= room.x + kTolerance &&
-         block.size.y <= room.y + kBlankInLine * format.size;
+  return !shunsSplit && (mostLines == 0 || block.lines <= mostLines) && block.size.x <= room.x + kTolerance &&
+         block.size.y <= room.y + kBlankInLine * format.size / std::max(atScale, 1.f);
 }
 
 void TextLayout::Arrange(const Area& box, Vec2 align) {
@@ -89,7 +99,13 @@ void TextLayout::Arrange(const Area& box, Vec2 align) {
   const float least = !format.shrink       ? 1
                       : format.minSize > 0 ? std::min(format.minSize / format.size, 1.f)
                                            : 0.5f;
-  scale = 1;
+  // Below the floor the text grows, as far as the box holds it on as many lines: the layout around it stays
+  // as it was.
+  scale = smallest > 0 ? std::max(format.leastSize / smallest, 1.f) : 1;
+  if (scale > 1) {
+    const int lines = BreakLines(room.x, nullptr).lines;
+    while (scale > 1 && !Fits(room, scale, lines)) scale = std::max(scale * kShrinkStep, 1.f);
+  }
   while (scale > least && !Fits(room, scale)) scale = std::max(scale * kShrinkStep, least);
 
   lines.clear();
@@ -109,6 +125,17 @@ void TextLayout::Arrange(const Area& box, Vec2 align) {
     }
     endX = pen.x;
   }
+}
+
+float TextLayout::SmallestEm() const {
+  float least = 0;
+  for (const Line& line : lines) {
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const auto& [code, style] = characters[i];
+      if (!IsBlank(code) && (least == 0 || style.size < least)) least = style.size;
+    }
+  }
+  return least * scale;
 }
 
 float TextLayout::EdgeBefore(size_t character) const {

@@ -15,6 +15,7 @@ class QuadBatch;
 struct TextFormat {
   float size = 40;        // of the em
   float minSize = 0;      // shrinking stops here; 0 is half of `size`
+  float leastSize = 0;    // a text whose smallest letter is smaller grows, as far as the box holds it
   float lineSpacing = 1;  // times the usual 1.2 ems
   bool wrap = true;
   bool shrink = true;  // to fit the box
@@ -43,6 +44,8 @@ class TextLayout {
 
   // The room it takes at full size, wrapped to `width`.
   Vec2 Measure(float width = kUnbounded) const;
+  // The same grown to its floor: the room it asks of a layout group.
+  Vec2 MeasureGrown(float width = kUnbounded) const;
 
   // Wraps, shrinks and places the text. `align` is (0, 0) for the box's bottom left, (1, 1) for its top
   // right.
@@ -53,6 +56,8 @@ class TextLayout {
   bool Overflows() const { return overflows; }
   int LineCount() const { return static_cast<int>(lines.size()); }
   float EdgeBefore(size_t character) const;  // x; the end of the text for an index beyond it
+  // The em of its smallest letter as placed, with tags and shrinking; 0 when it shows no letter.
+  float SmallestEm() const;
 
   // One unit covers `pixelsPerUnit` screen pixels: glyphs are rasterised for that. `onPixelGrid` says that
   // the transform gives screen pixels, so that lines can sit on whole ones.
@@ -73,18 +78,21 @@ class TextLayout {
   };
   struct Block {
     Vec2 size{0};
+    int lines = 0;
     bool splitsWord = false;
   };
 
   Line LineFrom(size_t begin, float width) const;
   Block BreakLines(float width, std::vector<Line>* result) const;
-  bool Fits(Vec2 box, float atScale) const;
+  // With `mostLines`, only on that many lines or fewer.
+  bool Fits(Vec2 box, float atScale, int mostLines = 0) const;
 
   TextFormat format;
   std::vector<StyledCharacter> characters;
   std::vector<Letter> letters;  // one for each character
   std::vector<Line> lines;
   float endX = 0;
+  float smallest = 0;  // the em of the smallest letter at full size
   float scale = 1;
   bool overflows = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widget_list.h"
 
 namespace Engine {
@@ -147,6 +148,45 @@ void WindowArea::OnFrame() {
   const Vec2 size = Screen::Size(), low = -frame.Min() / size,
              high = (Screen::WindowSize() - frame.Min()) / size;
   GetRect().SetAnchors({left ? low.x : 0, bottom ? low.y : 0}, {right ? high.x : 1, top ? high.y : 1});
+}
+
+void Legible::Describe(Fields<Legible>& fields) { fields.Optional("textSize", &Legible::textSize); }
+
+void Legible::OnDisabled() {
+  growth = 1;
+  Owner()->SetLocalScale(Vec3(1));
+}
+
+void Legible::OnFrame() {
+  const Canvas* canvas = Owner()->GetComponentInParents<Canvas>();
+  if (!canvas) return;
+  const float wanted = std::max(Text::LeastPixels() / (textSize * canvas->ScaleFactor()), 1.f);
+  // Where it would lie ungrown, in screen pixels around its pivot.
+  const Vec2 pivot(Owner()->Position());
+  Area bounds = GetRect().ScreenArea();
+  for (const SceneObject* child : Owner()->Children()) {
+    const Rect* rect = child->GetComponent<Rect>();
+    if (!child->ActiveSelf() || !rect) continue;
+    const Area area = rect->ScreenArea();
+    bounds = Area::Between(glm::min(bounds.Min(), area.Min()), glm::max(bounds.Max(), area.Max()));
+  }
+  const Vec2 low = pivot + (bounds.Min() - pivot) / growth, high = pivot + (bounds.Max() - pivot) / growth;
+
+  const Area frame = Screen::Frame();
+  const Vec2 window = Screen::WindowSize();
+  const float margin = std::max(0.015f * std::min(window.x, window.y), 4.f);
+  const Vec2 room0 = -frame.Min() + margin, room1 = window - frame.Min() - margin;
+  float most = wanted;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (low[axis] < pivot[axis])
+      most = std::min(most, (pivot[axis] - room0[axis]) / (pivot[axis] - low[axis]));
+    if (high[axis] > pivot[axis])
+      most = std::min(most, (room1[axis] - pivot[axis]) / (high[axis] - pivot[axis]));
+  }
+  const float grown = std::max(most, 1.f);
+  if (std::abs(grown - growth) < 0.002f) return;
+  growth = grown;
+  Owner()->SetLocalScale(Vec3(growth));
 }
 
 }  // namespace Engine

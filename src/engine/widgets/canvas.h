@@ -108,6 +108,26 @@ class WindowArea : public ReachWindow {
   void OnFrame() override;
 };
 
+// Grows its object about its pivot in a window too small for the texts below it, until a text of `textSize`
+// units is Text::LeastPixels() high, as far as its rectangle and its children's stay inside the window with a
+// margin: past a framed screen, which it lets them draw over. For something whole in itself, such as a
+// dialog, outside any layout group.
+class Legible : public ReachWindow {
+ public:
+  static void Describe(Fields<Legible>& fields);
+
+  float Growth() const { return growth; }
+
+  float textSize = 30;  // the smallest text below it, in units
+
+ private:
+  void OnEnabled() override { OnFrame(); }
+  void OnDisabled() override;
+  void OnFrame() override;
+
+  float growth = 1;
+};
+
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
 class SafeArea : public Widget {
  private:

@@ -1,14 +1,21 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/fields.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/canvas.h"
 
 namespace Engine {
 namespace {
 
 Text::Translator translator;
 unsigned language = 1;  // counts refreshes
+
+constexpr float kLeastPixels = 12;
+constexpr float kSmallWindow = 480;  // pixels along its shorter side
 
 }  // namespace
 
@@ -58,8 +65,25 @@ void Text::Translate() {
   translation = text;
 }
 
+float Text::LeastPixels() {
+  const Vec2 window = Screen::WindowSize();
+  return kLeastPixels * std::min(std::min(window.x, window.y) / kSmallWindow, 1.f);
+}
+
+std::optional<float> Text::PixelsPerUnit() const {
+  bool onScreen = false;
+  for (const SceneObject* object = Owner(); object; object = object->Parent()) {
+    if (object->GetComponent<WorldCanvas>()) return std::nullopt;
+    onScreen |= object->GetComponent<Canvas>() != nullptr;
+  }
+  const Mat4& world = Owner()->WorldMatrix();
+  const float scale = std::max(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])));
+  return onScreen && scale > 0 ? std::optional(scale) : std::nullopt;
+}
+
 void Text::Reshape() const {
-  const TextFormat& format = *this;
+  TextFormat format = *this;
+  format.leastSize = leastSize;
   if (text == shapedText && format == shapedFormat) return;
   shapedText = text;
   shapedFormat = format;
@@ -69,6 +93,11 @@ void Text::Reshape() const {
 }
 
 bool Text::TakeChange() {
+  // The floor never lags below what the screen needs, but a text that grows a little for a moment, as a
+  // button does after a press, keeps its lines.
+  const std::optional<float> pixelsPerUnit = PixelsPerUnit();
+  const float least = pixelsPerUnit ? LeastPixels() / *pixelsPerUnit : 0;
+  if (least > leastSize || least < leastSize * 0.85f) leastSize = least;
   if (!key.empty() && text != translation) key.clear();
   if (translatedAt != language) Translate();
   Reshape();
@@ -89,7 +118,7 @@ bool Text::Overflows() const { return Arranged().Overflows(); }
 
 std::optional<float> Text::ContentSize(int axis) const {
   Reshape();
-  return axis == 0 ? layout.Measure().x : layout.Measure(GetRect().Width()).y;
+  return axis == 0 ? layout.MeasureGrown().x : layout.MeasureGrown(GetRect().Width()).y;
 }
 
 void Text::Draw(const WidgetBrush& brush) const {

@@ -22,6 +22,11 @@ class Text : public LayoutSource, public TextFormat {
   // Looks every key up again: call it when the language changes.
   static void RefreshTranslations();
 
+  // No letter of a text on a screen canvas is drawn smaller, in pixels to the em, in a window of at least
+  // 480 x 480; in a smaller one the floor falls with its shorter side. Texts that cannot shrink to fit
+  // then wrap more, or stick out.
+  static float LeastPixels();
+
   // Shows the key's translation from now on, until `text` is written.
   void SetKey(std::string newKey);
   const std::string& Key() const { return key; }
@@ -48,8 +53,11 @@ class Text : public LayoutSource, public TextFormat {
   void Translate();
   void Reshape() const;
 
+  std::optional<float> PixelsPerUnit() const;
+
   std::string key;
   std::string translation;
+  float leastSize = 0;  // LeastPixels in units
   unsigned translatedAt = 0;
 
   // What `layout` was last given.

@@ -23,13 +23,16 @@ namespace Engine {
 std::vector<VisibleWidget> VisibleWidgets() {
   Layout::Flush();
   const Area screen{0, 0, Screen::Size().x, Screen::Size().y};
+  const Area frame = Screen::Frame();
+  const Area window{-frame.x, -frame.y, Screen::WindowSize().x, Screen::WindowSize().y};
   std::vector<VisibleWidget> visible;
   WidgetList list;
   for (const Canvas* root : Canvas::Roots()) {
     for (const auto& [widget, effect, state, rank] : list.Gather(*root->Owner())) {
       if (!widget || (!visible.empty() && visible.back().object.Get() == widget->Owner())) continue;
+      const Area& shown = state.reachesWindow && !state.clip ? window : screen;
       const Area area =
-          widget->GetRect().ScreenArea().Intersection(screen).Intersection(state.clip.value_or(screen));
+          widget->GetRect().ScreenArea().Intersection(shown).Intersection(state.clip.value_or(shown));
       const Text* text = widget->Owner()->GetComponent<Text>();
       if (text && !text->Enabled()) text = nullptr;
       const bool overflows = text && text->Overflows();
@@ -48,7 +51,7 @@ std::vector<VisibleWidget> VisibleWidgets() {
 void RegisterWidgets() {
   constexpr int kAfterInput = 10;
   Types::Register<Rect, Canvas, CanvasScaler, WorldCanvas, CanvasGroup, Clip, ReachWindow, WindowArea,
-                  SafeArea, Image, Text, Motion>();
+                  Legible, SafeArea, Image, Text, Motion>();
   Types::Register<Row, Column, Grid, LayoutElement, ContentFitter>();
   Types::Register<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView, PointerEvents>();
   Scene::AddSystem(Phase::Input, Pointer::Dispatch, kAfterInput);
