@@ -2,10 +2,14 @@
 // qavo-bench crowd-steps N: only the logic of the same, for counting instructions, and the digest of where it
 // ends, which two builds that play alike share:
 //   valgrind --tool=callgrind --instr-atstart=no build/qavo-bench crowd-steps 6000
-// qavo-bench crowd-hitches [SECONDS]: the longest frames of an ordinary round, from the tap that starts it.
+// qavo-bench crowd-hitches [SECONDS]: the frames of an ordinary round, from the tap that starts it, that
+// spend longest on this thread outside the logic, against the median frame.
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <span>
+#include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -122,7 +126,15 @@ void Hitches() {
     Display::Swap();
     timed.push_back({BusyMilliseconds() - start, logic, frame});
   }
-  std::ranges::sort(timed, std::greater(), &Timed::whole);
+  // Drawing and whatever else runs outside the logic is what should take about as long every frame.
+  const auto outside = [](const Timed& frame) { return frame.whole - frame.logic; };
+  std::vector<double> outsides;
+  for (const Timed& frame : timed) outsides.push_back(outside(frame));
+  std::ranges::nth_element(outsides, outsides.begin() + outsides.size() / 2);
+  const double median = outsides.empty() ? 0 : outsides[outsides.size() / 2];
+  std::ranges::sort(timed, std::greater(), outside);
+  fmt::print("median_outside_logic_ms {:.2f}\nmost_outside_logic_over_median {:.2f}\n", median,
+             timed.empty() || median <= 0 ? 0 : outside(timed.front()) / median);
   for (const auto& [whole, logic, frame] : std::span(timed).first(std::min<size_t>(5, timed.size())))
     fmt::print("frame {} main_thread_ms {:.1f} logic_ms {:.1f}\n", frame, whole, logic);
 }

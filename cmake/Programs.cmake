@@ -35,6 +35,12 @@ endif()
 if(NOT "shooter" IN_LIST QAVO_BUILT_GAMES)
   set_source_files_properties(bench/shooter.cpp PROPERTIES HEADER_FILE_ONLY ON)
 endif()
+# The plain window that launch and memory are measured against: SDL2 and GLES alone, none of ours. It is written
+# in C, which the C++ compiler takes as it stands.
+pkg_check_modules(PLAIN REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_executable(qavo-plain-window bench/plain-window.c)
+set_source_files_properties(bench/plain-window.c PROPERTIES LANGUAGE CXX)
+target_link_libraries(qavo-plain-window PRIVATE PkgConfig::PLAIN)
 qavo_program(qavo-sheet FOLDERS tools/sheet USES qavo_engine)
 qavo_program(qavo-view FOLDERS tools/view USES qavo_engine)
 

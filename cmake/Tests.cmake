@@ -10,12 +10,14 @@ qavo_sources(sources tests/support)
 add_library(test_support STATIC EXCLUDE_FROM_ALL ${sources})
 target_link_libraries(test_support PUBLIC test_prelude)
 target_precompile_headers(test_support REUSE_FROM test_prelude)
-set_source_files_properties(tests/support/baker.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
+set_source_files_properties(tests/support/emulator.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 
 # The tuning tests play an hour of a game or whole rounds and duels, to check design data. At the sanitizers' -O0
 # they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone.
 set(sanitized_filter "")
-set(run "")
+# What every test program runs under: the sanitizers' wrapper, or the emulator of a build for another processor.
+# CMake puts the emulator in front of a command only when it names a target, and these name files.
+set(run ${CMAKE_CROSSCOMPILING_EMULATOR})
 if(QAVO_SANITIZE)
   # What the leak checker's tracer does on a busy machine is no fault of a test: see the script.
   set(run ${CMAKE_SOURCE_DIR}/tools/sanitized-run)
@@ -25,8 +27,11 @@ if(QAVO_SANITIZE)
   set(sanitized_filter "--gtest_filter=-${tuning}")
 endif()
 
+# WALL_CLOCK names the tests of the program that time the wall clock. A machine loaded by something else can fail
+# them with nothing wrong, so they run as a test of their own, labelled wall_clock, which ./check alone runs again;
+# under the sanitizers they do not run at all.
 function(qavo_tests name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;USES;WALL_CLOCK" ${ARGN})
   qavo_sources(sources ${ARG_FOLDERS})
   if(sources)
     add_executable(${name} ${sources})
@@ -34,11 +39,24 @@ function(qavo_tests name)
     target_precompile_headers(${name} REUSE_FROM test_prelude)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${name} baked)
-    add_test(NAME ${name} COMMAND ${run} $<TARGET_FILE:${name}> --gtest_brief=1 ${sanitized_filter})
+    set(filter ${sanitized_filter})
+    if(ARG_WALL_CLOCK)
+      list(JOIN ARG_WALL_CLOCK ":" timed)
+      if(filter)
+        set(filter "${filter}:${timed}")
+      else()
+        set(filter "--gtest_filter=-${timed}")
+      endif()
+      if(NOT QAVO_SANITIZE)
+        add_test(NAME ${name}.wall_clock COMMAND ${run} $<TARGET_FILE:${name}> --gtest_brief=1 --gtest_filter=${timed})
+        set_tests_properties(${name}.wall_clock PROPERTIES LABELS wall_clock)
+      endif()
+    endif()
+    add_test(NAME ${name} COMMAND ${run} $<TARGET_FILE:${name}> --gtest_brief=1 ${filter})
   endif()
 endfunction()
 
-qavo_tests(engine_tests FOLDERS tests/engine USES qavo_engine)
+qavo_tests(engine_tests FOLDERS tests/engine USES qavo_engine WALL_CLOCK FrameLoop.*)
 qavo_tests(core_tests FOLDERS tests/core USES qavo_core)
 qavo_tests(ui_tests FOLDERS tests/ui tests/services USES qavo_ui)
 # Counting allocations replaces operator new, so it takes a program of its own, and the sanitizers need theirs.
@@ -126,17 +144,23 @@ foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   endforeach()
 endforeach()
 
-# One seed, one script and one clock give one run; another seed gives another.
-if(NOT QAVO_SANITIZE)
-  foreach(game ${QAVO_BUILT_GAMES})
-    set(script ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/monkey.play)
-    if(EXISTS ${script})
-      add_test(NAME ${game}.determinism
-               COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:qavo-drive> -DGAME=${game} -DSCRIPT=${script}
-                       -DOUT=${CMAKE_BINARY_DIR}/shots/${game}/determinism -P ${CMAKE_SOURCE_DIR}/tests/determinism/same_run.cmake)
-    endif()
-  endforeach()
-endif()
+# One seed, one script and one clock give one run, the one kept in the tree, in every build and on every processor;
+# another seed gives another. Where a processor's floating point really gives other numbers, its own trace
+# (GAME.aarch64.trace) stands beside the shared one, with the reason in its first line.
+foreach(game ${QAVO_BUILT_GAMES})
+  set(script ${CMAKE_SOURCE_DIR}/tests/journeys/${game}/monkey.play)
+  set(trace ${CMAKE_SOURCE_DIR}/tests/determinism/${game}.${CMAKE_SYSTEM_PROCESSOR}.trace)
+  if(NOT EXISTS ${trace})
+    set(trace ${CMAKE_SOURCE_DIR}/tests/determinism/${game}.trace)
+  endif()
+  if(EXISTS ${script})
+    list(JOIN run " " wrapper)
+    add_test(NAME ${game}.determinism
+             COMMAND ${CMAKE_COMMAND} -DDRIVE=$<TARGET_FILE:qavo-drive> -DGAME=${game} -DSCRIPT=${script}
+                     -DTRACE=${trace} "-DRUN=${wrapper}" -DOUT=${CMAKE_BINARY_DIR}/shots/${game}/determinism
+                     -P ${CMAKE_SOURCE_DIR}/tests/determinism/pinned_run.cmake)
+  endif()
+endforeach()
 
 if(QAVO_FUZZ)
   foreach(reader bundle player_file rich_text)

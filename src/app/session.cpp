@@ -11,7 +11,7 @@ Session::Session(const GameInfo& game, const std::string& dataFolder, bool verbo
   {
     const Log::Holding untilTheLogIsOpen;  // what opening the folder finds goes to the log inside it
     DataFolder::Open(dataFolder);
-    logFile.emplace(DataFolder::PathOf("qavo.log"));
+    logFile.emplace(DataFolder::PathOf(LogFile::kName));
     outerHandler = Log::SetHandler([this](const LogEntry& entry) { Record(entry); });
   }
   if (!Scene::Exists(game.scene)) Log::Fault("Game.json: there is no scene \"{}\"", game.scene);

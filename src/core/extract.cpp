@@ -81,7 +81,9 @@ ReadingCheck::Outside::Outside() : paused(std::exchange(current, nullptr)) {}
 ReadingCheck::Outside::~Outside() { current = paused; }
 
 void ReadingCheck::Note(std::string_view field, std::string problem) {
-  faults.push_back({record, std::string(field), std::move(problem)});
+  if (!record.empty() && (faultCount == 0 || lastFaulty != recordNumber)) ++faultyRecords;
+  lastFaulty = recordNumber;
+  if (++faultCount <= kMostKept) faults.push_back({record, std::string(field), std::move(problem)});
 }
 
 std::string ReadingCheck::Describe() const {
@@ -91,6 +93,8 @@ std::string ReadingCheck::Describe() const {
     if (!fault.record.empty()) text += fmt::format("record '{}', ", fault.record);
     text += fmt::format("field '{}': {}", fault.field, fault.problem);
   }
+  if (faultCount > faults.size())
+    text += fmt::format("; and {} more, in {} records in all", faultCount - faults.size(), faultyRecords);
   return text;
 }
 

@@ -48,20 +48,31 @@ class ReadingCheck {
   };
 
   // Names the record whose fields are read next; empty for the file's own fields.
-  void Record(std::string name) { record = std::move(name); }
+  void Record(std::string name) {
+    record = std::move(name);
+    ++recordNumber;
+  }
   void Note(std::string_view field, std::string problem);
 
   const std::string& File() const { return file; }
+  // The first few faults: a damaged file may hold millions, and the rest are only counted.
   const std::vector<Fault>& Faults() const { return faults; }
-  // "record 'gold', field 'value': text where a number belongs; ..."
+  size_t FaultCount() const { return faultCount; }
+  // "record 'gold', field 'value': text where a number belongs; ...; and 7 more, in 5 records in all"
   std::string Describe() const;
   // "File 'F', record 'R', field 'K'" for messages about one value.
   std::string Where(std::string_view field) const;
 
  private:
+  static constexpr size_t kMostKept = 3;
+
   std::string file;
   std::string record;
+  size_t recordNumber = 0;  // counts the records named
   std::vector<Fault> faults;
+  size_t faultCount = 0;
+  size_t faultyRecords = 0;
+  size_t lastFaulty = 0;  // the number of the record of the last fault
   ReadingCheck* outer;
 };
 

@@ -25,8 +25,8 @@ FileSettings* FindLast(std::vector<FileSettings>& entries, Key FileSettings::*fi
 // Stages the entry's new text, unless its file already holds it: `text` is what was last read or written.
 // The text goes into `text` once the batch is committed.
 bool Stage(Disk::Batch& batch, FileSettings& entry, const std::string& basePath, std::string& staged) {
-  if (entry.stuck) entry.KeepAside(basePath, "it could not be moved earlier");
   entry.fullPath = basePath + "/" + entry.path;
+  if (entry.stuck) entry.MoveAside("it could not be moved earlier");
   if (entry.stuck) return false;
   staged = JsonHelper::ToJSON(entry.dictionary);
   if (staged == entry.text && !entry.text.empty()) return true;
@@ -78,11 +78,18 @@ void FileSettings::KeepAside(const std::string& basePath, std::string_view reaso
   fullPath = basePath + "/" + path;
   dictionary = Json();
   text.clear();  // the next save writes the file anew
+  MoveAside(reason);
+}
+
+void FileSettings::MoveAside(std::string_view reason) {
   stuck = Disk::Exists(fullPath);
   if (!stuck) return;
   const std::optional<std::string> aside = Disk::KeepAside(fullPath);
   stuck = !aside;
-  if (aside) Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, *aside);
+  if (aside)
+    Log::Error("File '{}' is damaged ({}). It is kept as '{}'", fullPath, reason, *aside);
+  else
+    Log::Error("File '{}' is damaged ({}) and cannot be moved aside; no save replaces it", fullPath, reason);
 }
 
 void Files::Describe(Fields<Files>& fields) {
@@ -142,8 +149,8 @@ std::unique_ptr<SpreadSave> Files::BeginSave(std::vector<std::pair<ReferenceType
     FileSettings* entry = Listed(type);
     if (!entry) continue;
     Fill(*entry, NameOf(type), std::move(dictionary));
-    if (entry->stuck) entry->KeepAside(base, "it could not be moved earlier");
     entry->fullPath = base + "/" + entry->path;
+    if (entry->stuck) entry->MoveAside("it could not be moved earlier");
     save->failed |= entry->stuck;
     std::string text = JsonHelper::ToJSON(entry->dictionary);
     if (text != entry->text || text.empty()) save->files.push_back({entry, entry->fullPath, std::move(text)});
@@ -171,7 +178,8 @@ bool SpreadSave::Finish() {
   const bool committed = !failed && batch.Commit();
   SettingsStore::Committed(committed);
   for (File& file : files) {
-    if (committed && file.entry) file.entry->text = std::move(file.text);
+    // After a failed set a file may hold either text: the next save writes it whatever it holds.
+    if (file.entry) file.entry->text = committed ? std::move(file.text) : std::string();
   }
   files.clear();
   return committed;

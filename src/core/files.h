@@ -26,6 +26,9 @@ struct FileSettings {
   bool Save(const std::string& basePath);
   // Renames the file to a free "NAME.damaged[.N]", so that no later save overwrites it, and logs an error.
   void KeepAside(const std::string& basePath, std::string_view reason);
+  // The renaming part of KeepAside, for a file at `fullPath` that could not be moved before; what is in
+  // memory stays, to be saved once the file is out of the way.
+  void MoveAside(std::string_view reason);
 
   std::string path;  // relative to the data folder
   FileType type = FileType::None;

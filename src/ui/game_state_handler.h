@@ -16,8 +16,10 @@ class IGameStateHandler {
 
   virtual bool IsLogin() const = 0;
   virtual void SetLogin(bool login) = 0;
-  // Of the last SetPage, whoever sent it, and of the one before.
+  // The page shown, as Hub::ShownPage() gives it (the hub keeps it; Hub::CurrentPage() is the page asked for).
   virtual Page CurrentPage() const = 0;
+  // Where the cancel key and the option screens step back to. Not the hub's page shown before: a step back by
+  // the page table leaves it as it was.
   virtual Page LastPage() const = 0;
 };
 

@@ -42,6 +42,7 @@ void UIMain::Reaction(Message message, const Parameters& parameters) {
   Log::Info("Message [{}]", Magenta(NameOf(message)));
   // A SetPage sent to the hub shows its page but does not make it current.
   if (message == Message::SetPage) NoteShown(parameters.Get<Page>());
+  if (message == Message::ShowWarning) unshownWarning = parameters;
   Event(message, parameters);
 
   switch (message) {

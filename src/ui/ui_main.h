@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/interfaces/ui.h"
 #include "engine/scene/component.h"
 
@@ -33,6 +35,9 @@ class UIMain : public Component, public Sender, public IUI {
   float K() const override;
   Canvas* GetCanvas() const override { return canvas; }
   Vec2 ReferencedResolution() const override { return referenceResolution; }
+  std::optional<Parameters> TakeUnshownWarning() override {
+    return std::exchange(unshownWarning, std::nullopt);
+  }
 
   // Makes the part in that folder the current one.
   void Instantiate(const std::string& path);
@@ -73,6 +78,7 @@ class UIMain : public Component, public Sender, public IUI {
   Page shownBefore = Page::None;
   std::string currentPath;
   bool isCommonInstantiated = false;
+  std::optional<Parameters> unshownWarning;
   Handle<Rect> trail;
   Handle<Instantiator> instantiator;
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/disk.h"
 #include "engine/platform/settings_store.h"
 #include "support/core_fixture.h"
+#include "support/unwritable.h"
 
 namespace Qavo {
 namespace {
@@ -68,11 +69,15 @@ TEST_F(FilesTest, MissingFilesAndEntriesAreReported) {
   EXPECT_EQ(files->GetFromFile(Longs), one);
 }
 
+// However large the damage, the log quotes no more than a short piece of it.
 TEST_F(FilesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
+  const std::string longKey(1 << 20, 'k');
   int number = 0;
   for (const std::string& damaged :
        {std::string(), std::string("{\"items\": [{"), std::string("[1, 2]"), std::string("{\"a\": \"\xff\"}"),
-        std::string("{\"a\": 1, \"a\": 2}"), "{\"a\":" + std::string(100000, '[')}) {
+        std::string("{\"a\": 1, \"a\": 2}"), "{\"a\":" + std::string(100000, '['),
+        "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        "{\"" + longKey + "\": 1, \"" + longKey + "\": 2}", "{\"items\": \"" + longKey + "\n"}) {
     Disk::Write(DataFolder::PathOf("longs.json"), damaged);
     EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
     EXPECT_TRUE(files->PutIntoFile(Longs, one));
@@ -80,6 +85,32 @@ TEST_F(FilesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
     EXPECT_EQ(Content(number == 1 ? "longs.json.damaged" : fmt::format("longs.json.damaged.{}", number)),
               damaged);
     EXPECT_EQ(log.Count("longs.json' is damaged"), number);
+  }
+  for (const std::string& line : log.lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 500);
+}
+
+// A damaged file that cannot be moved aside yet stays as it is. Once it can be, the next save moves it and
+// writes what the game holds, never the nothing that was read.
+TEST_F(FilesTest, ADamagedFileThatCouldNotBeMovedIsMovedAtTheNextSave) {
+  const std::string damaged = "{\"n\": ";
+  for (const bool together : {false, true}) {
+    SCOPED_TRACE(together ? "with other files" : "alone");
+    const auto save = [&] {
+      return together ? files->PutIntoFiles({{Longs, one}, {Bools, two}}) : files->PutIntoFile(Longs, one);
+    };
+    Disk::Write(DataFolder::PathOf("longs.json"), damaged);
+    {
+      const Unwritable locked(DataFolder::Path());
+      if (!locked.Works()) GTEST_SKIP() << "no folder is read-only to root";
+      EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
+      EXPECT_FALSE(save());
+    }
+    EXPECT_EQ(Content("longs.json"), damaged);
+    EXPECT_TRUE(save());
+    EXPECT_EQ(Content("longs.json.damaged"), damaged);
+    EXPECT_EQ(files->GetFromFile(Longs).Dump(), one.Dump());
+    EXPECT_FALSE(Disk::Exists(DataFolder::PathOf("longs.json.damaged.2")));
+    Disk::Remove(DataFolder::PathOf("longs.json.damaged"));
   }
 }
 
@@ -95,6 +126,33 @@ TEST_F(FilesTest, AFailedWriteReplacesNoFileOfThePass) {
   std::filesystem::remove(obstacle);
   EXPECT_TRUE(files->PutIntoFiles({{Longs, two}, {Bools, two}}));
   EXPECT_EQ(files->GetFromFile(Bools), two);
+}
+
+// A link in a file's place, whether it leads to a file, nowhere (a drive that is not mounted) or round in a
+// loop, is not a missing file to start afresh over: it is kept aside and named, and what it leads to is never
+// read or written.
+TEST_F(FilesTest, ALinkInAFilesPlaceIsKeptAsideNotTakenForAMissingFile) {
+  namespace fs = std::filesystem;
+  const std::string file = DataFolder::PathOf("longs.json"), outside = DataFolder::Path() + "-outside";
+  fs::create_directories(outside);
+  ASSERT_TRUE(Disk::Write(outside + "/longs.json", R"({"n": 5})"));
+  int number = 0;
+  for (const std::string& target : {outside + "/longs.json", outside + "/unmounted/longs.json", file}) {
+    SCOPED_TRACE(target);
+    fs::create_symlink(target, file);
+    EXPECT_TRUE(files->Exists(Longs));
+    EXPECT_TRUE(files->GetFromFile(Longs).IsNull());
+    EXPECT_EQ(log.Count("longs.json': it is a link, not a file"), ++number);
+    const std::string aside = file + (number == 1 ? ".damaged" : fmt::format(".damaged.{}", number));
+    EXPECT_TRUE(log.Has(fmt::format("It is kept as '{}'", aside)));
+    EXPECT_TRUE(fs::is_symlink(aside));
+    EXPECT_TRUE(files->PutIntoFile(Longs, one));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(files->GetFromFile(Longs), one);
+    fs::remove(file);
+  }
+  EXPECT_EQ(Disk::Read(outside + "/longs.json"), R"({"n": 5})");
+  fs::remove_all(outside);
 }
 
 TEST_F(FilesTest, GetByKeysStopsAtTheMissingKey) {

@@ -17,6 +17,7 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/settings_store.h"
 #include "support/save_kills.h"
+#include "support/unwritable.h"
 
 namespace Qavo {
 namespace {
@@ -32,6 +33,13 @@ class Saving : public TestGame {
   }
   double SavedGold() const { return Element(ReferenceType::Resources)["value"].AsDouble(); }
   void Put(ReferenceType type, std::string_view text) const { ASSERT_TRUE(Disk::Write(FileOf(type), text)); }
+  // The texts of the warnings that the player was shown.
+  std::vector<std::string> Told() const {
+    std::vector<std::string> keys;
+    for (const Parameters& warning : hub.Heard(Message::ShowWarning))
+      keys.push_back(warning.Get<std::string>());
+    return keys;
+  }
 
   // Past the first autosave check, which writes whatever loading has left changed.
   void BootAndSettle() {
@@ -244,23 +252,32 @@ TEST_F(Saving, AFailedPassReplacesNothingAndIsTriedAgain) {
   EXPECT_EQ(SavedGold(), 7);
 }
 
-TEST_F(Saving, AReadOnlyFolderKeepsTheOldFilesUntilItIsWritable) {
-  namespace fs = std::filesystem;
+// A folder made read-only keeps the old files. The player hears why saves fail once, again when the reason
+// changes, and once when saving works again; every autosave tries.
+TEST_F(Saving, AReadOnlyFolderKeepsTheOldFilesAndThePlayerHearsWhy) {
   BootAndSettle();
-  Resource("gold").Set(7);
-  const fs::path folder = fs::path(FileOf(ReferenceType::Resources)).parent_path();
-  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
   log.clear();
-  const uid_t user = geteuid();
-  constexpr uid_t kNobody = 65534;
-  if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "no folder is read-only to root";
-  RunFor(10);
-  ASSERT_EQ(seteuid(user), 0);
-  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
+  {
+    const FullDisk full(10);
+    Resource("gold").Set(6);
+    RunFor(10);
+  }
+  {
+    const Testing::Unwritable locked(std::filesystem::path(FileOf(ReferenceType::Resources)).parent_path());
+    if (!locked.Works()) GTEST_SKIP() << "no folder is read-only to root";
+    for (int save = 0; save < 3; ++save) {
+      Resource("gold").Set(save + 7);
+      RunFor(10);
+    }
+  }
+  EXPECT_EQ(Told(), (std::vector<std::string>{"c_saves_no_room", "c_saves_no_permission"}));
+  EXPECT_EQ(Logged("Progress cannot be saved: the game may not write to its folder"), 1)
+      << ::testing::PrintToString(log);
   EXPECT_EQ(SavedGold(), 100);
   RunFor(10);
-  EXPECT_EQ(SavedGold(), 7);
+  EXPECT_EQ(Told(),
+            (std::vector<std::string>{"c_saves_no_room", "c_saves_no_permission", "c_saves_work_again"}));
+  EXPECT_EQ(SavedGold(), 9);
 }
 
 TEST_F(Saving, AnOldSingleFileIsCarriedOverOnce) {
@@ -465,6 +482,53 @@ TEST_F(Saving, AValueOfTheWrongKindKeepsItsFileAsideAndNamesIt) {
   }
 }
 
+// What the player hears is why the disk refused: each reason once, and the end of it.
+TEST_F(Saving, ThePlayerHearsWhySavesFailAndWhenTheyWorkAgain) {
+  BootAndSettle();
+  const std::pair<int, std::string> cases[] = {{EROFS, "c_saves_read_only"},
+                                               {EIO, "c_saves_disk_error"},
+                                               {EACCES, "c_saves_no_permission"},
+                                               {ENOSPC, "c_saves_no_room"}};
+  std::vector<std::string> expected;
+  for (const auto& [error, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Disk::SetStepFailure(
+        [error](Disk::Step step, const std::string&) { return step == Disk::Step::Write ? error : 0; });
+    for (int save = 0; save < 2; ++save) {
+      Resource("gold").Set(Gold() + 1);
+      RunFor(10);
+    }
+    Disk::SetStepFailure(nullptr);
+    expected.push_back(reason);
+    EXPECT_EQ(Told(), expected);
+    RunFor(10);
+    expected.push_back(error == ENOSPC ? "c_saves_again" : "c_saves_work_again");
+    EXPECT_EQ(Told(), expected);
+    EXPECT_EQ(SavedGold(), Gold());
+  }
+}
+
+// A large damaged file names its first few faults and counts the rest, so that neither its message nor what
+// reading it costs grows beyond those of a sound file.
+TEST_F(Saving, ALargeDamagedFileNamesItsFirstFaultsAndCountsTheRest) {
+  Boot();
+  Shutdown();
+  std::string text = R"({"items": [)";
+  for (int record = 0; record < 20000; ++record) {
+    text += fmt::format(R"({}{{"id": "{}", "refId": "resources.gold", "type": 1, "value": {}}})",
+                        record == 0 ? "" : ", ", record, record);
+  }
+  text += "]}";
+  Put(ReferenceType::Resources, text);
+  log.clear();
+  Boot();
+  const std::string fault = "record 'resources.gold', field 'value': whole number where double belongs";
+  EXPECT_EQ(Logged(fmt::format("({0}; {0}; {0}; and 19997 more, in 20000 records in all)", fault)), 1)
+      << ::testing::PrintToString(log);
+  for (const std::string& line : log) EXPECT_LT(line.size(), 1000u) << line.substr(0, 1000);
+  EXPECT_EQ(Disk::Read(FileOf(ReferenceType::Resources) + ".damaged"), text);
+}
+
 TEST_F(Saving, ACountOutsideItsBoundsIsBroughtInsideAndLogged) {
   Put(ReferenceType::TimeWarps,
       R"({"items": [{"id": "0", "refId": "timeWarps.hours4", "type": 109, "count": -7}]})");
@@ -501,12 +565,6 @@ TEST_F(Saving, APipeOrAFolderInAFilesPlaceIsKeptAsideWithoutWaiting) {
 
 TEST_F(Saving, AFullDiskIsToldOnceAndSoIsItsEnd) {
   BootAndSettle();
-  const auto told = [this] {
-    std::vector<std::string> keys;
-    for (const Parameters& warning : hub.Heard(Message::ShowWarning))
-      keys.push_back(warning.Get<std::string>());
-    return keys;
-  };
   {
     const FullDisk full(10);
     for (int save = 0; save < 3; ++save) {
@@ -514,10 +572,10 @@ TEST_F(Saving, AFullDiskIsToldOnceAndSoIsItsEnd) {
       RunFor(10);
     }
   }
-  EXPECT_EQ(told(), std::vector<std::string>{"c_saves_no_room"});
+  EXPECT_EQ(Told(), std::vector<std::string>{"c_saves_no_room"});
   EXPECT_EQ(SavedGold(), 100);
   RunFor(10);
-  EXPECT_EQ(told(), (std::vector<std::string>{"c_saves_no_room", "c_saves_again"}));
+  EXPECT_EQ(Told(), (std::vector<std::string>{"c_saves_no_room", "c_saves_again"}));
   EXPECT_EQ(SavedGold(), 3);
 }
 

@@ -69,6 +69,9 @@ Driver::~Driver() {
 
 void Driver::Begin(bool firstFrame) {
   if (session) return;
+  // A run that goes on in a new process has its trace back from the one before.
+  if (!options.trace.empty() && !trace)
+    trace.emplace(options.trace, options.checkTrace ? Trace::Mode::kCheck : Trace::Mode::kWrite);
   Random::Seed(options.seed + static_cast<uint64_t>(restarts) * 1'000'003);
   Clock::Set(options.clock);
   Application::CancelQuit();
@@ -144,7 +147,8 @@ Json Driver::SaveState() const {
                        {"restarts", restarts},
                        {"monkey", monkeySeconds},
                        {"ads", static_cast<int>(LocalAdMediation::outcome)},
-                       {"pages", pages}});
+                       {"pages", pages},
+                       {"traced", trace ? trace->Frames() : 0}});
 }
 
 void Driver::RestoreState(const Json& state) {
@@ -155,6 +159,13 @@ void Driver::RestoreState(const Json& state) {
   LocalAdMediation::outcome = static_cast<AdOutcome>(state["ads"].AsInt());
   for (const Json& page : state["pages"].Items())
     watcher.pagesSeen.push_back(static_cast<Page>(page.AsInt()));
+  if (!options.trace.empty())
+    trace.emplace(options.trace, options.checkTrace ? Trace::Mode::kCheck : Trace::Mode::kWrite,
+                  state["traced"].AsInt());
+}
+
+void Driver::Finish() const {
+  if (trace) trace->Finish();
 }
 
 std::vector<Json> Driver::Run(std::string_view lines) {
@@ -341,6 +352,7 @@ void Driver::Frames(int count) {
     if (pilot) pilot->Steer();
     Scene::Step(kFrame, options.window);
     if (options.window) Display::HandOver();  // as the player's main loop
+    if (trace) trace->Frame();
   }
 }
 

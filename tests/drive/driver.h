@@ -8,6 +8,7 @@
 #include "drive/failure.h"
 #include "drive/hub_watcher.h"
 #include "drive/pilots.h"
+#include "drive/trace.h"
 #include "drive/words.h"
 #include "engine/platform/system_language.h"
 #include "ui/hub.h"
@@ -22,6 +23,8 @@ struct Options {
   double clock = 1'750'000'000;
   bool window = false;
   bool verbose = false;
+  std::string trace;        // a file to write the run's trace to, or to check it against
+  bool checkTrace = false;  // the trace is checked, not written
   SystemLanguage language = SystemLanguage::English;  // what the device says it speaks
 };
 
@@ -55,6 +58,9 @@ class Driver {
   // The hub keeps it; the watcher keeps only the order in which pages came.
   Page CurrentPage() const { return Hub::ShownPage(); }
 
+  // At the end of the script.
+  void Finish() const;
+
   // What a run hands on to the process that continues it.
   Json SaveState() const;
   void RestoreState(const Json& state);
@@ -87,6 +93,7 @@ class Driver {
   GameInfo info;
   HubWatcher watcher;
   std::unique_ptr<Pilot> pilot;  // steering before each frame, if a script asked for it
+  std::optional<Trace> trace;
   std::optional<Session> session;
   std::vector<Json> answers;
   bool temporaryData = false;

@@ -25,6 +25,7 @@ struct CommandLine {
   std::string language;
   bool check = false;
   bool launch = false;
+  std::string traceToCheck;
   Options options;
 };
 
@@ -78,6 +79,7 @@ class Script {
       ++number;
       RunLine(line);
     }
+    if (status == kHeld) Finish();
     return status;
   }
 
@@ -94,6 +96,14 @@ class Script {
     }
     for (const Json& answer : answers) fmt::print("{}\n", answer.Dump());
     std::fflush(stdout);
+  }
+
+  void Finish() {
+    try {
+      driver.Finish();
+    } catch (const Failure& failure) {
+      Report(failure, kFailed);
+    }
   }
 
   std::vector<Json> Report(const std::exception& error, Status kind) {
@@ -117,6 +127,8 @@ class Script {
     if (!command.language.empty()) words.insert(words.end(), {"--lang", command.language});
     if (options.window) words.emplace_back("--window");
     if (options.verbose) words.emplace_back("--verbose");
+    if (!options.trace.empty())
+      words.insert(words.end(), {options.checkTrace ? "--check-trace" : "--trace", options.trace});
 
     // A build for another processor runs under an emulator, which has to start the next process as well.
     std::string program = "/proc/self/exe";
@@ -171,6 +183,9 @@ int main(int count, char** arguments) {
   parser.add_option("--lang", command.language, "The device's language, as in Russian; English by default");
   parser.add_flag("--window", command.options.window, "Show the run in a window");
   parser.add_flag("--verbose", command.options.verbose, "Print the whole log, not only faults");
+  parser.add_option("--trace", command.options.trace, "Write the run's digest each game second to this file");
+  parser.add_option("--check-trace", command.traceToCheck,
+                    "Check the run against a trace that --trace wrote, and fail where it parts from it");
   parser.add_flag("--launch", command.launch,
                   "Start as the player's program does, and say when a drawn frame has something to tap");
   parser.add_flag("--check", command.check, "Load every file of the game's content instead of playing");
@@ -193,6 +208,11 @@ int main(int count, char** arguments) {
       command.options.language = *language;
     }
     if (command.check == !command.script.empty()) throw BadUsage("give either a script or --check");
+    if (!command.traceToCheck.empty()) {
+      if (!command.options.trace.empty()) throw BadUsage("give either --trace or --check-trace");
+      command.options.trace = command.traceToCheck;
+      command.options.checkTrace = true;
+    }
     const int status = command.check ? CheckContent(command.game) : Script(command).Run();
     return status == kHeld && Log::FaultCount() > 0 ? kFailed : status;
   } catch (const std::exception& error) {

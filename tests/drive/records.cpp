@@ -85,4 +85,27 @@ std::string Digest() {
   return fmt::format("{:016x}", hash.value);
 }
 
+std::map<std::string, uint64_t> DigestParts() {
+  std::map<std::string, uint64_t> parts;
+  if (const ProfileBase* profile = Profile()) {
+    for (const DataCollection* collection : profile->Collections()) {
+      Hash hash;
+      hash.Add(collection->Serialize().Dump());
+      parts.emplace("records/" + NameOf(collection->Type()), hash.value);
+    }
+  }
+  std::map<std::string, int> named;
+  for (const SceneObject* root : Scene::Roots()) {
+    Hash hash;
+    hash.Add(*root);
+    // A trace line keeps one part to a field, as name=digest.
+    std::string name = root->name;
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == '\t' || letter == '\n' || letter == '='; }, '_');
+    if (const int earlier = named[name]++; earlier > 0) name += fmt::format("[{}]", earlier);
+    parts.emplace(std::move(name), hash.value);
+  }
+  return parts;
+}
+
 }  // namespace Qavo::Drive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/prelude.h"
@@ -14,5 +16,9 @@ bool RecordHolds(const std::string& id, const std::string& comparison, const std
 
 // Hashes the player's records and the place of every object.
 std::string Digest();
+// The same in parts that name where two runs part: each collection of the player's records, as
+// "records/Resources", and each object at the root of the scene with everything below it, by name ("Canvas",
+// then "Canvas[1]" for a second root of that name).
+std::map<std::string, uint64_t> DigestParts();
 
 }  // namespace Qavo::Drive

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/background.h"
+#include "support/emulator.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,8 @@ bool Resident(const void* place) {
 // slab is touched in the background while the last has room, so the first object made in it finds it
 // resident.
 TEST(Slabs, TheNextSlabIsInMemoryBeforeItsFirstObject) {
+  // qemu-user answers the request to fill memory ahead as done, as a hint it may ignore, and does nothing.
+  if (!Testing::Emulator().empty()) GTEST_SKIP() << "the emulator does not fill memory ahead";
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer hands out what slabs would";
 #elif defined(__has_feature)

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +79,15 @@ int SaveInChild(const std::function<void()>& save, int step) {
   return count;
 }
 
+FileSet ReadAsAStart(const std::string& folder, const FileSet& names) {
+  FileSet files;
+  for (const auto& [path, bytes] : names) {
+    if (std::optional<std::string> read = Engine::Disk::Read(folder + "/" + path))
+      files[path] = std::move(*read);
+  }
+  return files;
+}
+
 KillReport KillAtEachStep(const std::string& folder, const std::function<void()>& save) {
   KillReport report;
   const FileSet before = SavedFiles(folder);
@@ -92,6 +103,89 @@ KillReport KillAtEachStep(const std::string& folder, const std::function<void()>
     if (left != before && left != after)
       report.mixtures.push_back(fmt::format("step {}:{}", step, Differences(left, before, after)));
     PutBack(folder, before);
+  }
+  return report;
+}
+
+namespace {
+
+using Engine::Disk::Step;
+
+constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
+
+// Runs `save` in a child whose disk fails at its `step`-th step with `error`, once or from then on; a child
+// that was told to `saveAgain` then saves once more on a sound disk. False when the child did not end well.
+bool FailInChild(const std::function<void()>& save, int step, int error, bool keeps, bool saveAgain) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int count = 0;
+    Engine::Disk::SetStepFailure([&](Step, const std::string&) {
+      ++count;
+      return count == step || (keeps && count > step) ? error : 0;
+    });
+    save();
+    Engine::Disk::SetStepFailure(nullptr);
+    if (saveAgain) save();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Fails the `rename`-th rename from now on, or every one for 0.
+void FailRenames(int rename, int error) {
+  Engine::Disk::SetStepFailure([rename, error, count = 0](Step step, const std::string&) mutable {
+    return step == Step::Rename && (rename == 0 || ++count == rename) ? error : 0;
+  });
+}
+
+}  // namespace
+
+KillReport FailAtEachStep(const std::string& folder, const std::function<void()>& save) {
+  KillReport report;
+  const FileSet before = SavedFiles(folder);
+  report.steps = SaveInChild(save);
+  const FileSet after = SavedFiles(folder);
+  FileSet names = before;
+  names.insert(after.begin(), after.end());
+  for (const auto& [path, bytes] : after)
+    report.changedFiles += !before.contains(path) || before.at(path) != bytes;
+  PutBack(folder, before);
+  const std::string journal = Engine::DataFolder::JournalPath();
+  const auto whole = [&](const FileSet& left) { return left == before || left == after; };
+  for (int step = 1; step <= report.steps; ++step) {
+    const int error = kErrors[step % std::size(kErrors)];
+    const std::string at = fmt::format("step {}, {}", step, std::strerror(error));
+    if (!FailInChild(save, step, error, false, true)) report.mixtures.push_back(at + ": the child failed");
+    Engine::Disk::Recover(journal);
+    if (const FileSet left = SavedFiles(folder); left != after)
+      report.mixtures.push_back(fmt::format("{}, saved again:{}", at, Differences(left, before, after)));
+    PutBack(folder, before);
+
+    // A start on a disk that still fails: at every rename of its recovery, then at each one alone.
+    for (int rename = 0; rename <= 8; ++rename) {
+      if (!FailInChild(save, step, error, true, false)) report.mixtures.push_back(at + ": the child failed");
+      if (!Engine::Disk::Exists(journal)) {
+        if (const FileSet left = SavedFiles(folder); !whole(left))
+          report.mixtures.push_back(fmt::format("{}, unlisted:{}", at, Differences(left, before, after)));
+        PutBack(folder, before);
+        break;
+      }
+      FailRenames(rename, error);
+      Engine::Disk::Recover(journal);
+      const FileSet read = ReadAsAStart(folder, names);
+      Engine::Disk::SetStepFailure(nullptr);
+      const bool stuck = Engine::Disk::Unfinished();
+      Engine::Disk::Recover(journal);
+      const FileSet left = SavedFiles(folder);
+      if (!whole(read) || left != read)
+        report.mixtures.push_back(fmt::format("{}, rename {} of the start failing:{} then{}", at, rename,
+                                              Differences(read, before, after),
+                                              Differences(left, before, after)));
+      PutBack(folder, before);
+      if (!stuck && rename > 0) break;  // no rename of the recovery was left to fail
+    }
   }
   return report;
 }

@@ -18,6 +18,9 @@ void PutBack(const std::string& folder, const FileSet& files);
 // Runs `save` in a child process, which is killed just before its `step`-th write, fsync, rename or removal
 // (counting from 1; 0 for never). Answers how many steps it took when it finished, or -1 when it was killed.
 int SaveInChild(const std::function<void()>& save, int step = 0);
+// What a start reads of the files of `names`: through the disk layer, which reads a set that waits to be
+// finished as finished. A file that is missing is left out.
+FileSet ReadAsAStart(const std::string& folder, const FileSet& names);
 
 struct KillReport {
   int steps = 0;                      // of the whole save
@@ -28,5 +31,11 @@ struct KillReport {
 // The folder is as the last save left it, and the game in memory has changes that `save` writes. Every kill
 // is followed by the recovery that a start makes, and then the folder is put back.
 KillReport KillAtEachStep(const std::string& folder, const std::function<void()>& save);
+
+// The same with a disk that answers an error (EIO, ENOSPC or EACCES in turn) in place of each kill. In one
+// child the error comes once, and the save after it, on a sound disk, must leave the new set. In another the
+// disk keeps failing: then a start whose recovery fails at one of its renames, and every rename in turn, must
+// read one whole set, and the start after that, on a sound disk, must leave that same set.
+KillReport FailAtEachStep(const std::string& folder, const std::function<void()>& save);
 
 }  // namespace Testing

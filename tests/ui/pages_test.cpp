@@ -265,6 +265,21 @@ TEST_F(Pages, WarningsIgnorePagesAndToastsRestartTheirTime) {
   EXPECT_FALSE(plate->Active());
 }
 
+// A warning sent while no toast is there, as one at the end of loading, shows in the first toast that starts,
+// and only there.
+TEST_F(Pages, AWarningSentBeforeAnyToastShowsInTheFirstThatStarts) {
+  Hub::Send(Message::ShowWarning, {"label_no", 4});
+  const SceneObject* plate = Add(R"({"extends": "UI/Windows/Toast"})")->Find("Plate");
+  Frames();
+  EXPECT_TRUE(plate->Active());
+  EXPECT_EQ(plate->GetComponentInChildren<Text>()->text, "No");
+  RunFor(4.1f);
+  EXPECT_FALSE(plate->Active());
+  const SceneObject* later = Add(R"({"extends": "UI/Windows/Toast"})")->Find("Plate");
+  Frames();
+  EXPECT_FALSE(later->Active());
+}
+
 TEST_F(Pages, EscapeOverAMessageBoxClosesOnlyTheBox) {
   // Windows look at the key in the order of their making, so there is one on either side of the box.
   AddWindow(R"("pages": "Shop", "pageOnClose": "Base")");

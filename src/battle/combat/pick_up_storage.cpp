@@ -1,8 +1,5 @@
 #include "battle/combat/pick_up_storage.h"
 
-#include "battle/combat/settings_file.h"
-#include "core/json_parcer.h"
-
 namespace Qavo {
 
 void PickUpSettings::Describe(Fields<PickUpSettings>& fields) {
@@ -32,20 +29,13 @@ void PickUpStorage::Describe(Fields<PickUpStorage>& fields) {
 }
 
 void PickUpStorage::Start() {
-  auto* files = Instance<IJsonParcer>();
-  if (!createSettings || !files) return;
-  for (const Shared<PickUpSettings>& entry : settings)
-    if (entry) files->SaveData(*entry, AssetBundleType::PickUps, entry->name);
+  if (createSettings) files.WriteAll();
 }
 
 Shared<PickUpSettings> PickUpStorage::GetSettings(const std::string& name) {
-  if (const auto known = dictionary.find(name); known != dictionary.end()) return known->second;
-  auto* files = Instance<IJsonParcer>();
-  Shared<PickUpSettings> loaded =
-      files ? files->GetData<PickUpSettings>(AssetBundleType::PickUps, name) : nullptr;
-  if (loaded && loaded->settings) return dictionary[name] = settings.emplace_back(loaded);
-  Log::Error("The settings file of the pick-up '{}' is missing or damaged", name);
-  return dictionary[name] = nullptr;
+  Shared<PickUpSettings> found = files.Find(name);
+  if (!found) Log::Error("The settings file of the pick-up '{}' is missing or damaged", name);
+  return found;
 }
 
 }  // namespace Qavo

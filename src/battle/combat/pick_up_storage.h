@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/combat/impacts.h"
+#include "battle/combat/settings_file.h"
 #include "core/static_behaviour.h"
 
 namespace Qavo {
@@ -42,7 +43,7 @@ class PickUpStorage : public StaticBehaviour, public IPickUpStorage {
  private:
   void Start() override;
 
-  std::map<std::string, Shared<PickUpSettings>> dictionary;
+  SettingsFiles<PickUpSettings> files{AssetBundleType::PickUps, settings};
 };
 
 }  // namespace Qavo

@@ -1,8 +1,6 @@
 #include "battle/weapons/weapon_storage.h"
 
-#include "battle/combat/settings_file.h"
 #include "core/extract.h"
-#include "core/json_parcer.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/sprite.h"
 #include "services/bundles/asset_bundles_loader.h"
@@ -61,27 +59,19 @@ void WeaponStorage::Describe(Fields<WeaponStorage>& fields) {
 }
 
 void WeaponStorage::Start() {
-  auto* files = Instance<IJsonParcer>();
-  if (!createSettings || !files) return;
-  for (const Shared<WeaponSettings>& record : weapons)
-    if (record) files->SaveData(*record, AssetBundleType::Weapons, record->name);
+  if (createSettings) files.WriteAll();
 }
 
 Shared<IWeaponData> WeaponStorage::GetSettings(const std::string& name) {
   Log::Warning("Try get weapon from json: {0}", name);
-  if (const auto known = weaponsDictionary.find(name); known != weaponsDictionary.end()) return known->second;
-  Log::Warning("Get weapon from json: {0}", name);
-  auto* files = Instance<IJsonParcer>();
-  const Shared<WeaponSettings> record =
-      files ? files->GetData<WeaponSettings>(AssetBundleType::Weapons, name) : nullptr;
-  if (!record || !record->settings) {
-    Log::Error("Weapon '{0}' is NULL!", name);
-    return nullptr;
-  }
-  for (const WeaponAnimatorController& entry : controllers)
-    if (entry.weaponClass == record->weaponClass) record->animatorController = entry.animatorController;
-  weapons.push_back(record);
-  return weaponsDictionary[name] = record;
+  if (!files.Knows(name)) Log::Warning("Get weapon from json: {0}", name);
+  // A weapon takes the unit's animator controller of its class.
+  Shared<WeaponSettings> record = files.Find(name, [this](WeaponSettings& read) {
+    for (const WeaponAnimatorController& entry : controllers)
+      if (entry.weaponClass == read.weaponClass) read.animatorController = entry.animatorController;
+  });
+  if (!record) Log::Error("Weapon '{0}' is NULL!", name);
+  return record;
 }
 
 }  // namespace Qavo

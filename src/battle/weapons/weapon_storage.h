@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/combat/settings_file.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/settings.h"
 #include "core/static_behaviour.h"
@@ -68,7 +69,7 @@ class WeaponStorage : public StaticBehaviour, public IWeaponStorage {
  private:
   void Start() override;
 
-  std::map<std::string, Shared<IWeaponData>> weaponsDictionary;
+  SettingsFiles<WeaponSettings> files{AssetBundleType::Weapons, weapons};
 };
 
 }  // namespace Qavo

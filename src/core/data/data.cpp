@@ -3,6 +3,7 @@
 #include "core/data/profile_base.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 
 namespace Qavo {
@@ -16,7 +17,7 @@ ReferenceBase* Data::Reference() const {
   }
   const auto found = references->ItemsDict().find(referenceId);
   reference = found == references->ItemsDict().end() ? nullptr : found->second;
-  if (!reference) Log::Error("{0} with id '{1}' was not found!", referenceType, referenceId);
+  if (!reference) Log::Error("{0} with id '{1}' was not found!", referenceType, Excerpt(referenceId));
   return reference;
 }
 

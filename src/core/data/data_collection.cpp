@@ -5,6 +5,7 @@
 #include "core/extract.h"
 #include "core/files.h"
 #include "core/references/lookup.h"
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 
 namespace Qavo {
@@ -14,7 +15,7 @@ namespace {
 std::string RecordName(const Json& element) {
   for (const char* key : {"refId", "referenceId", "id"}) {
     if (const Json* name = element.Find(key); name && name->IsString() && !name->AsString().empty())
-      return name->AsString();
+      return Excerpt(name->AsString());
   }
   return "?";
 }

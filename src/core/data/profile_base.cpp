@@ -180,7 +180,7 @@ void ProfileBase::Saved(bool saved) {
     changed = !unsaved.empty();
   }
   unsaved.clear();
-  TellRoom();
+  TellTrouble();
 }
 
 void ProfileBase::BeginSpreadSave() {
@@ -202,17 +202,35 @@ void ProfileBase::SaveImmediate() {
   Saved(files->PutIntoFiles(std::move(dictionaries)));
 }
 
-// The log may be on the same full disk, so the player hears of it on screen, once, and again when saves work.
-void ProfileBase::TellRoom() {
-  const bool noRoom = Disk::OutOfRoom();
-  if (noRoom == toldNoRoom) return;
-  toldNoRoom = noRoom;
-  if (noRoom)
-    Log::Warning("Progress cannot be saved until there is room on the disk");
-  else
+// The log may be on the failing disk, so the player hears of it on screen: once when saves begin to fail,
+// again only if they fail for another reason, and once when they work again. Every autosave tries again.
+void ProfileBase::TellTrouble() {
+  using enum Disk::Trouble;
+  struct Telling {
+    const char* text;    // for the player
+    const char* reason;  // for the log
+  };
+  const auto telling = [](Disk::Trouble trouble) -> Telling {
+    switch (trouble) {
+      case None: break;
+      case NoRoom: return {"c_saves_no_room", "there is no room on the disk"};
+      case ReadOnly: return {"c_saves_read_only", "the disk is read-only"};
+      case NoPermission: return {"c_saves_no_permission", "the game may not write to its folder"};
+      case DiskError: return {"c_saves_disk_error", "the disk reports an error"};
+    }
+    return {"", ""};
+  };
+  const Disk::Trouble trouble = Disk::WriteTrouble();
+  if (trouble == told) return;
+  const Disk::Trouble before = std::exchange(told, trouble);
+  if (trouble != None) {
+    Log::Warning("Progress cannot be saved: {}. It is tried again at each save", telling(trouble).reason);
+    Registry::Reaction(StaticType::UI, Message::ShowWarning, {std::string(telling(trouble).text), 8});
+  } else {
     Log::Warning("Progress is saved again");
-  Registry::Reaction(StaticType::UI, Message::ShowWarning,
-                     {std::string(noRoom ? "c_saves_no_room" : "c_saves_again"), noRoom ? 8 : 4});
+    const char* text = before == NoRoom ? "c_saves_again" : "c_saves_work_again";
+    Registry::Reaction(StaticType::UI, Message::ShowWarning, {std::string(text), 4});
+  }
 }
 
 int64_t ProfileBase::GetDependence(ReferenceType type, std::string_view referenceId) {

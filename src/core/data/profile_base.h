@@ -108,13 +108,13 @@ class ProfileBase : public StaticBehaviour, public IProfileCommon {
   void Saved(bool saved);
   void BeginSpreadSave();
   void FinishSpreadSave();
-  void TellRoom();
+  void TellTrouble();
 
   std::unique_ptr<SpreadSave> spreading;  // the autosave under way
   std::vector<DataCollection*> unsaved;   // what it, or the save under way, writes
 
   bool changed = false;
-  bool toldNoRoom = false;
+  Disk::Trouble told = Disk::Trouble::None;  // what the player last heard of saving
   bool loaded = false;
 };
 

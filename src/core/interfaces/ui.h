@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/page.h"
 #include "core/registry.h"
 #include "engine/base/math.h"
@@ -28,6 +30,9 @@ class IUI : public virtual IStatic {
   virtual float K() const = 0;
   virtual Canvas* GetCanvas() const = 0;
   virtual Vec2 ReferencedResolution() const = 0;
+  // The last ShowWarning, until a toast takes it. One sent while no toast is there, as at the end of loading,
+  // is thus shown by the next toast that starts.
+  virtual std::optional<Parameters> TakeUnshownWarning() = 0;
 };
 
 }  // namespace Qavo

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/excerpt.h"
+
 namespace Engine {
 namespace {
 
@@ -35,7 +37,7 @@ class Builder {
     for (const auto& member : open.back().Members()) keys.push_back(member.key);
     std::ranges::sort(keys);
     if (const auto twice = std::ranges::adjacent_find(keys); twice != keys.end()) {
-      throw JsonError("the key \"" + std::string(*twice) + "\" is given twice");
+      throw JsonError("the key \"" + Excerpt(*twice) + "\" is given twice");
     }
     return Close();
   }

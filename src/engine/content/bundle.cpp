@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/platform/disk.h"
@@ -36,7 +37,7 @@ std::string ReadEntry(zip_t* archive, const zip_stat_t& entry) {
   char beyond = 0;  // the checksum is only tested by reading on to the end
   if (!file || zip_fread(file.get(), bytes.data(), entry.size) != std::ssize(bytes) ||
       zip_fread(file.get(), &beyond, 1) != 0) {
-    throw std::runtime_error(fmt::format("its entry '{}' is damaged", entry.name));
+    throw std::runtime_error(fmt::format("its entry '{}' is damaged", Excerpt(entry.name)));
   }
   return bytes;
 }
@@ -51,7 +52,7 @@ Entries Unpack(std::string_view bytes) {
       throw std::runtime_error(zip_strerror(archive.get()));
     const std::string_view name = entry.name;
     if (!Disk::IsContainedPath(name))
-      throw std::runtime_error(fmt::format("its entry '{}' leads outside it", name));
+      throw std::runtime_error(fmt::format("its entry '{}' leads outside it", Excerpt(name)));
     if (entry.size > room) throw std::runtime_error("it unpacks to too much");
     room -= entry.size;
     if (!name.ends_with('/')) entries.emplace_back(name, ReadEntry(archive.get(), entry));

@@ -39,8 +39,8 @@ void QuitOnSignals() {
   struct sigaction action {};
   action.sa_handler = [](int) { quitRequested = 1; };
   action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  // SIGHUP comes when the terminal that started the game closes: the player's progress is saved all the same.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 std::string Version() { return QAVO_VERSION; }

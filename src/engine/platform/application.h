@@ -13,7 +13,7 @@ void Quit();
 bool IsQuitRequested();
 // For a driver that goes on after the game asked to quit.
 void CancelQuit();
-// Makes SIGINT and SIGTERM ask to quit. A second one ends the process at once.
+// Makes SIGINT, SIGTERM and SIGHUP ask to quit. A second one ends the process at once.
 void QuitOnSignals();
 
 std::string Version();

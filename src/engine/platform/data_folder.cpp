@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/settings_store.h"
@@ -28,6 +29,7 @@ struct Folder {
   void Release() {
     std::error_code ignored;
     if (temporary) fs::remove_all(path, ignored);
+    if (!path.empty()) Disk::Confine({});
     path.clear();
     temporary = false;
     lock = FileDescriptor();
@@ -55,10 +57,18 @@ void Open(const std::string& path) {
   if (error)
     throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, error.message()));
 
-  FileDescriptor lock(open((absolute + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (!lock)
-    throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, std::strerror(errno)));
+  // Nothing planted in the folder leads a write out of it, the lock's first of all.
+  Disk::Confine(absolute);
+  std::string keptAs;
+  FileDescriptor lock = Disk::OpenOwn(absolute + "/lock", O_RDWR, keptAs);
+  if (!keptAs.empty()) Log::Error("'{}/lock' is not a file. It is kept as '{}'", absolute, keptAs);
+  if (!lock) {
+    const int error = errno;
+    Disk::Confine({});
+    throw std::runtime_error(fmt::format("Cannot use the data folder '{}': {}", path, std::strerror(error)));
+  }
   if (flock(lock.id, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    Disk::Confine({});
     throw InUse(fmt::format("The game is already running: another process uses '{}'", absolute), absolute);
   }
   // Who holds it, for a second launch to find this one's window. Only the holder writes, under the lock.
@@ -97,6 +107,7 @@ const std::string& Path() {
       throw std::runtime_error(fmt::format("Cannot make '{}': {}", name, std::strerror(errno)));
     folder.path = name;
     folder.temporary = true;
+    Disk::Confine(name);
   }
   return folder.path;
 }

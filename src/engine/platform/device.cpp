@@ -3,8 +3,10 @@
 #include <SDL_cpuinfo.h>
 #include <SDL_locale.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -54,7 +56,58 @@ std::string ProcField(const std::string& path, std::string_view name) {
   return start == std::string::npos ? "" : text.substr(start, text.find('\n', start) - start);
 }
 
+int64_t Integer(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+// The tightest quota of the control group that this process is in and of those above it. Inside a container
+// the group's path may name one that only the host sees, and then the container's own is the folder's root,
+// which the walk up reaches too.
+int QuotaCores() {
+  int cores = 0;
+  const auto tighter = [&cores](int limit) {
+    if (limit > 0 && (cores == 0 || limit < cores)) cores = limit;
+  };
+  const std::string groups = Disk::Read("/proc/self/cgroup").value_or("");
+  for (size_t start = 0; start < groups.size();) {
+    const size_t end = std::min(groups.find('\n', start), groups.size());
+    const std::string_view line = std::string_view(groups).substr(start, end - start);
+    start = end + 1;
+    const size_t first = line.find(':'), second = line.find(':', first + 1);
+    if (second == line.npos) continue;
+    const std::string_view controllers = line.substr(first + 1, second - first - 1);
+    std::string path(line.substr(second + 1));
+    const bool unified = controllers.empty();
+    const bool withCpu = ("," + std::string(controllers) + ",").find(",cpu,") != std::string::npos;
+    if (!unified && !withCpu) continue;
+    const std::string root = "/sys/fs/cgroup" + (unified ? "" : "/" + std::string(controllers));
+    for (;;) {
+      const std::string folder = root + (path == "/" ? "" : path);
+      if (unified) {
+        const std::string limit = Disk::Read(folder + "/cpu.max").value_or("");
+        const size_t space = limit.find(' ');
+        if (space != limit.npos) tighter(CoresOfQuota(limit.substr(0, space), limit.substr(space + 1)));
+      } else {
+        tighter(CoresOfQuota(Disk::Read(folder + "/cpu.cfs_quota_us").value_or(""),
+                             Disk::Read(folder + "/cpu.cfs_period_us").value_or("")));
+      }
+      if (path.empty() || path == "/") break;
+      path.resize(std::max<size_t>(path.rfind('/'), 1));
+    }
+  }
+  return cores;
+}
+
 }  // namespace
+
+int CoresOfQuota(std::string_view quota, std::string_view period) {
+  const int64_t share = Integer(quota), length = Integer(period);
+  if (share <= 0 || length <= 0) return 0;
+  return static_cast<int>((share + length - 1) / length);
+}
 
 SystemLanguage Language() {
   static const SystemLanguage system = AskSystemLanguage();
@@ -69,6 +122,16 @@ std::string ProcessorName() {
 }
 
 int ProcessorCount() { return SDL_GetCPUCount(); }
+
+int UsableProcessorCount() {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  int cores = sched_getaffinity(0, sizeof mask, &mask) == 0
+                  ? CPU_COUNT(&mask)
+                  : static_cast<int>(std::thread::hardware_concurrency());
+  if (const int quota = QuotaCores(); quota > 0) cores = cores > 0 ? std::min(cores, quota) : quota;
+  return std::max(cores, 1);
+}
 
 int ProcessorMegahertz() { return std::atoi(ProcField("/proc/cpuinfo", "cpu MHz").c_str()); }
 

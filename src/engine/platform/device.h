@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/system_language.h"
 
@@ -16,6 +17,14 @@ void OverrideLanguage(std::optional<SystemLanguage> language);
 
 std::string ProcessorName();
 int ProcessorCount();
+// The cores this process may run on: those of its affinity mask, and no more than its control group's CPU
+// quota (rounded up) where one is set. A program pinned to a few cores, or in a container given a share of
+// the machine, would otherwise start a thread for every core of the machine, and those would wait for each
+// other.
+int UsableProcessorCount();
+// The cores that a control group's cpu.max ("QUOTA PERIOD", or "max PERIOD" for none) or cgroup v1 quota
+// and period in microseconds allow, rounded up; 0 when they set no limit or cannot be read.
+int CoresOfQuota(std::string_view quota, std::string_view period);
 int ProcessorMegahertz();
 int MemoryMegabytes();
 

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_descriptor.h"
 
 namespace Engine::Disk {
 namespace {
@@ -20,12 +21,24 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kJournalHead = "qavo save set 1";
 constexpr std::string_view kJournalEnd = "end";
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 std::function<void(Step, const std::string&)> stepHook;
-bool outOfRoom = false;
+std::function<int(Step, const std::string&)> failureHook;
+Trouble trouble = Trouble::None;
+std::string confined;  // below it no link is followed
 
-void Before(Step step, const std::string& path) {
+// A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
+// stand beside the old ones.
+struct UnfinishedSet {
+  std::string journal;  // empty for none
+  std::set<std::string> waiting;
+} unfinished;
+
+// The error the step is to fail with, or 0.
+int Before(Step step, const std::string& path) {
   if (stepHook) stepHook(step, path);
+  return failureHook ? failureHook(step, path) : 0;
 }
 
 std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
@@ -35,11 +48,20 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+Trouble TroubleOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Trouble::NoRoom;
+    case EROFS: return Trouble::ReadOnly;
+    case EACCES:
+    case EPERM: return Trouble::NoPermission;
+    default: return Trouble::DiskError;
+  }
+}
 
-bool Fail(std::string_view action, const std::string& path) {
-  const int error = errno;
-  outOfRoom |= IsNoRoom(error);
+bool Fail(std::string_view action, const std::string& path, int error = errno) {
+  if (action == "write" || action == "replace") trouble = TroubleOf(error);
   Log::Error("Cannot {} '{}': {}", action, path, std::strerror(error));
   errno = error;
   return false;
@@ -50,15 +72,104 @@ bool IsRegular(const FileDescriptor& file) {
   return fstat(file.id, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsConfined(const std::string& path) {
+  return !confined.empty() && path.size() > confined.size() + 1 && path.starts_with(confined) &&
+         path[confined.size()] == '/';
+}
+
+bool IsLink(int folder, const std::string& name) {
+  struct stat status {};
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Renames whatever stands at `name` in `folder` to a free "NAME.damaged[.N]" beside it, without following
+// it. The new name, or nothing, with errno set.
+std::optional<std::string> MoveAside(int folder, const std::string& name) {
+  std::string aside = name + ".damaged";
+  struct stat status {};
+  for (int number = 2; fstatat(folder, aside.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0; ++number)
+    aside = name + ".damaged." + std::to_string(number);
+  if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+  return aside;
+}
+
+void MakeFolders(const std::string& path) {
+  std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
+  fs::create_directories(path, ignored);
+}
+
+// Below the confining folder, each folder on the way is opened as itself, never through a link. With `make`
+// a missing one is made, and a link in the place of one is kept aside, named in the log, and a folder made
+// in its place; without it a link there fails with ELOOP.
+FileDescriptor OpenFolder(const std::string& path, bool make) {
+  if (!IsConfined(path)) {
+    if (make) MakeFolders(path);
+    return FileDescriptor(open(path.c_str(), kFolderFlags));
+  }
+  if (("/" + path + "/").find("/../") != std::string::npos) {
+    errno = EPERM;
+    return FileDescriptor();
+  }
+  FileDescriptor folder(open(confined.c_str(), kFolderFlags));
+  std::string walked = confined;
+  for (size_t start = confined.size() + 1, end; folder && start <= path.size(); start = end + 1) {
+    end = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, end - start);
+    if (name.empty() || name == ".") continue;
+    walked += "/" + name;
+    FileDescriptor next(openat(folder.id, name.c_str(), kFolderFlags | O_NOFOLLOW));
+    const int error = errno;
+    const bool link = !next && (error == ELOOP || error == ENOTDIR) && IsLink(folder.id, name);
+    if (!next && make && (error == ENOENT || link)) {
+      if (link) {
+        const std::optional<std::string> aside = MoveAside(folder.id, name);
+        if (!aside) return FileDescriptor();
+        Log::Error("'{}' is a link where a folder belongs. It is kept as '{}/{}'", walked, FolderOf(walked),
+                   *aside);
+      }
+      if (mkdirat(folder.id, name.c_str(), 0755) != 0 && errno != EEXIST) return FileDescriptor();
+      next = FileDescriptor(openat(folder.id, name.c_str(), kFolderFlags | O_NOFOLLOW));
+    } else if (link) {
+      errno = ELOOP;
+    } else {
+      errno = error;
+    }
+    folder = std::move(next);
+  }
+  return folder;
+}
+
+// Where a path's file is looked for: below the confining folder, a name in its folder opened as above; else
+// the path itself.
+struct Place {
+  FileDescriptor owned;
+  int folder = AT_FDCWD;  // -1 when the folder could not be opened, with errno set
+  std::string name;
+  bool confined = false;  // then a link in the file's place is not followed either
+};
+
+Place Locate(const std::string& path, bool make = false) {
+  if (!IsConfined(path)) {
+    if (make) MakeFolders(FolderOf(path));
+    return {FileDescriptor(), AT_FDCWD, path, false};
+  }
+  Place place{OpenFolder(FolderOf(path), make), -1, fs::path(path).filename().string(), true};
+  place.folder = place.owned.id;
+  return place;
+}
+
 // For a file that only this program makes and replaces whole (a temporary, the journal). Whatever else stands
 // in its place is removed first: without O_NONBLOCK a pipe there would hold the writer until a reader came.
 FileDescriptor OpenToReplace(const std::string& path) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  FileDescriptor file(open(path.c_str(), kFlags, 0644));
+  const Place place = Locate(path, true);
+  if (place.folder == -1) return FileDescriptor();
+  const char* name = place.name.c_str();
+  FileDescriptor file(openat(place.folder, name, kFlags, 0644));
   if (file ? IsRegular(file) : errno != ENXIO && errno != ELOOP) return file;
   file = FileDescriptor();
-  unlink(path.c_str());
-  file = FileDescriptor(open(path.c_str(), kFlags, 0644));
+  unlinkat(place.folder, name, 0);
+  file = FileDescriptor(openat(place.folder, name, kFlags, 0644));
   if (file && !IsRegular(file)) {
     errno = EEXIST;
     return FileDescriptor();
@@ -67,7 +178,7 @@ FileDescriptor OpenToReplace(const std::string& path) {
 }
 
 bool WriteAndSync(const std::string& path, std::string_view bytes) {
-  Before(Step::Write, path);
+  if (const int error = Before(Step::Write, path)) return Fail("write", path, error);
   const FileDescriptor file = OpenToReplace(path);
   if (!file) return Fail("write", path);
   while (!bytes.empty()) {
@@ -76,25 +187,38 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     if (written < 0) return Fail("write", path);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
-  Before(Step::Sync, path);
+  if (const int error = Before(Step::Sync, path)) return Fail("write", path, error);
   return fsync(file.id) == 0 || Fail("write", path);
 }
 
 // A rename is only durable once its folder is.
-void SyncFolder(const std::string& path) {
-  Before(Step::Sync, path);
-  if (const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder)
-    fsync(folder.id);
+bool SyncFolder(const std::string& path) {
+  if (const int error = Before(Step::Sync, path)) {
+    errno = error;
+    return false;
+  }
+  const FileDescriptor folder = OpenFolder(path, false);
+  return folder && fsync(folder.id) == 0;
 }
 
 bool RenameStep(const std::string& from, const std::string& to) {
-  Before(Step::Rename, to);
-  return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
+  if (const int error = Before(Step::Rename, to)) return Fail("replace", to, error);
+  return Rename(from, to);
 }
 
-void RemoveStep(const std::string& path) {
-  Before(Step::Remove, path);
-  unlink(path.c_str());
+bool RemoveStep(const std::string& path) {
+  if (const int error = Before(Step::Remove, path)) return Fail("remove", path, error);
+  return Remove(path);
+}
+
+// A link where a file of ours belongs is not replaced unseen: it is kept aside, as a reader would keep it.
+bool KeepLinkAside(const std::string& path) {
+  const Place place = Locate(path);
+  if (!place.confined || place.folder == -1 || !IsLink(place.folder, place.name)) return true;
+  const std::optional<std::string> aside = MoveAside(place.folder, place.name);
+  if (!aside) return Fail("replace", path);
+  Log::Error("'{}' is a link, not a file. It is kept as '{}/{}'", path, FolderOf(path), *aside);
+  return true;
 }
 
 // The journal names its files relative to its own folder, so that a moved data folder still recovers.
@@ -110,15 +234,60 @@ std::optional<std::string> Absolute(const std::string& journal, const std::strin
   return FolderOf(journal) + "/" + line;
 }
 
+// Whether the journal on disk lists a whole set, which the next start would finish.
+bool ListsAWholeSet(const std::string& journal) {
+  const std::string text = Read(journal).value_or("");
+  return text.starts_with(std::string(kJournalHead) + "\n") &&
+         text.ends_with("\n" + std::string(kJournalEnd) + "\n");
+}
+
+// The new file of a listed set, where it still waits to be put in place.
+bool Waits(const std::string& path) { return unfinished.waiting.contains(path); }
+
+// A set left unfinished is finished before any new file is staged: a new save would overwrite its journal, or
+// a new file of its own.
+bool Settled(const std::string& path) {
+  if (unfinished.journal.empty()) return true;
+  Recover(std::string(unfinished.journal));  // which it clears
+  if (unfinished.journal.empty()) return true;
+  Log::Error("Cannot write '{}': the save before it is not finished yet", path);
+  errno = EIO;
+  return false;
+}
+
 }  // namespace
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+void Confine(const std::string& folder) {
+  confined = folder;
+  unfinished = {};
+}
+
+bool Exists(const std::string& path) {
+  if (Waits(path)) return true;
+  const Place place = Locate(path);
+  struct stat status {};
+  return place.folder != -1 &&
+         fstatat(place.folder, place.name.c_str(), &status, place.confined ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+}
 
 std::optional<std::string> Read(const std::string& path) {
+  // Until its set is finished, a file's new content is the one that counts.
+  const Place place = Locate(Waits(path) ? TemporaryOf(path) : path);
+  if (place.folder == -1) {
+    if (errno == ELOOP || errno == ENOTDIR)
+      Log::Error("Cannot read '{}': a folder on its way is a link or a file", path);
+    else if (errno != ENOENT)
+      Fail("read", path);
+    return std::nullopt;
+  }
   // Without O_NONBLOCK a pipe with no writer would wait for one forever.
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (place.confined ? O_NOFOLLOW : 0);
+  const FileDescriptor file(openat(place.folder, place.name.c_str(), flags));
   if (!file) {
-    if (errno != ENOENT) Fail("read", path);
+    if (errno == ELOOP && place.confined)
+      Log::Error("Cannot read '{}': it is a link, not a file", path);
+    else if (errno != ENOENT)
+      Fail("read", path);
     return std::nullopt;
   }
   struct stat status {};
@@ -156,8 +325,11 @@ bool Write(const std::string& path, std::string_view bytes) {
 }
 
 bool Append(const std::string& path, std::string_view bytes) {
-  const FileDescriptor file(open(
-      path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+  const Place place = Locate(path);
+  if (place.folder == -1) return false;
+  const FileDescriptor file(
+      openat(place.folder, place.name.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
   if (!file || !IsRegular(file)) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(file.id, bytes.data(), bytes.size());
@@ -168,26 +340,49 @@ bool Append(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+FileDescriptor OpenOwn(const std::string& path, int flags, std::string& keptAs) {
+  const Place place = Locate(path, true);
+  if (place.folder == -1) return FileDescriptor();
+  flags |= O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  FileDescriptor file(openat(place.folder, place.name.c_str(), flags, 0644));
+  if (file ? IsRegular(file) : errno != ELOOP && errno != ENXIO && errno != EISDIR) return file;
+  file = FileDescriptor();
+  const std::optional<std::string> aside = MoveAside(place.folder, place.name);
+  if (!aside) return file;
+  keptAs = place.confined ? FolderOf(path) + "/" + *aside : *aside;
+  file = FileDescriptor(openat(place.folder, place.name.c_str(), flags | O_EXCL, 0644));
+  return file;
+}
+
 bool Remove(const std::string& path) {
-  return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
+  const Place place = Locate(path);
+  if (place.folder == -1) return errno == ENOENT || Fail("remove", path);
+  return unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT || Fail("remove", path);
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0 || Fail("replace", to);
+  const Place source = Locate(from), target = Locate(to);
+  if (source.folder == -1 || target.folder == -1) return Fail("replace", to);
+  return renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0 ||
+         Fail("replace", to);
 }
 
 std::optional<std::string> KeepAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = path + ".damaged." + std::to_string(number);
-  if (!Rename(path, aside)) return std::nullopt;
-  return aside;
+  const Place place = Locate(path);
+  std::optional<std::string> aside = place.folder == -1 ? std::nullopt : MoveAside(place.folder, place.name);
+  if (!aside) {
+    Fail("move aside", path);
+    return std::nullopt;
+  }
+  return place.confined ? FolderOf(path) + "/" + *aside : *aside;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    if (entry.is_regular_file(error) && !entry.is_symlink(error))
+      names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -199,17 +394,17 @@ bool IsContainedPath(std::string_view relative) {
   return ("/" + std::string(relative) + "/").find("/../") == std::string::npos;
 }
 
-bool OutOfRoom() { return outOfRoom; }
+Trouble WriteTrouble() { return trouble; }
 
 void SetStepHook(std::function<void(Step, const std::string& path)> hook) { stepHook = std::move(hook); }
+
+void SetStepFailure(std::function<int(Step, const std::string& path)> hook) { failureHook = std::move(hook); }
 
 Batch::~Batch() { Discard(); }
 
 bool Batch::Stage(const std::string& path, std::string_view bytes) {
-  std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
-  fs::create_directories(FolderOf(path), ignored);
+  const bool written = Settled(path) && WriteAndSync(TemporaryOf(path), bytes) && KeepLinkAside(path);
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
-  const bool written = WriteAndSync(TemporaryOf(path), bytes);
   failed |= !written;
   return written;
 }
@@ -219,15 +414,12 @@ bool Batch::List() {
   std::string text = std::string(kJournalHead) + "\n";
   for (const std::string& path : paths) text += Relative(journal, path) + "\n";
   text += std::string(kJournalEnd) + "\n";
-  // Written in place: a journal cut short lacks its last line and counts as none.
-  listed = WriteAndSync(journal, text);
-  if (!listed) {
-    unlink(journal.c_str());
-    failed = true;
-    return false;
-  }
-  SyncFolder(FolderOf(journal));
-  return true;
+  // Written in place: a journal cut short lacks its last line and counts as none. One that failed may still
+  // be whole on disk, so it is removed as a listed one is (see Discard).
+  listed = true;
+  if (WriteAndSync(journal, text) && (SyncFolder(FolderOf(journal)) || Fail("write", journal))) return true;
+  failed = true;
+  return false;
 }
 
 bool Batch::Commit() {
@@ -236,36 +428,48 @@ bool Batch::Commit() {
     Discard();
     return false;
   }
-  bool committed = true;
+  size_t renamed = 0;
   std::set<std::string> folders;
-  for (const std::string& path : paths) {
-    committed = committed && RenameStep(TemporaryOf(path), path);
-    if (committed) folders.insert(FolderOf(path));
-  }
+  for (; renamed < paths.size() && RenameStep(TemporaryOf(paths[renamed]), paths[renamed]); ++renamed)
+    folders.insert(FolderOf(paths[renamed]));
+  const bool committed = renamed == paths.size();
   for (const std::string& folder : folders) SyncFolder(folder);
-  if (listed && committed) {
-    // Gone for good before another set can stage files of the same names.
-    RemoveStep(journal);
-    SyncFolder(FolderOf(journal));
+  if (std::exchange(listed, false)) {
+    // The journal goes for good before another set can stage files of the same names. Until the set is in
+    // place and its journal gone, it waits to be finished, with the new files it still needs.
+    if (committed && RemoveStep(journal)) {
+      SyncFolder(FolderOf(journal));
+    } else {
+      unfinished = {journal, {paths.begin() + static_cast<std::ptrdiff_t>(renamed), paths.end()}};
+      Log::Error(
+          "{} of a save's {} files are not in place yet; they are put there before the next save, or at "
+          "the next start",
+          paths.size() - renamed, paths.size());
+    }
   }
-  listed = false;
   Discard();
-  if (committed) outOfRoom = false;
+  if (committed) trouble = Trouble::None;
   return committed;
 }
 
 void Batch::Discard() {
-  // A listed set that is dropped would be finished by the next start: its journal goes first, for good.
+  // A listed set that is dropped would be finished by the next start: its journal goes first, for good. When
+  // it cannot go, the set is finished instead, as one whose rename failed.
   if (std::exchange(listed, false)) {
-    unlink(journal.c_str());
-    SyncFolder(FolderOf(journal));
+    if (RemoveStep(journal))
+      SyncFolder(FolderOf(journal));
+    else if (ListsAWholeSet(journal))
+      unfinished = {journal, {paths.begin(), paths.end()}};
   }
-  for (const std::string& path : paths) unlink(TemporaryOf(path).c_str());
+  for (const std::string& path : paths) {
+    if (!Waits(path)) unlink(TemporaryOf(path).c_str());
+  }
   paths.clear();
   failed = false;
 }
 
 bool Recover(const std::string& journal) {
+  if (unfinished.journal == journal) unfinished = {};
   const std::optional<std::string> text = Exists(journal) ? Read(journal) : std::nullopt;
   if (!text) {
     // Whatever stands in its place cannot list a set, and must not stop the next save from listing one.
@@ -279,9 +483,8 @@ bool Recover(const std::string& journal) {
     lines.push_back(text->substr(start, end - start));
   }
   const bool whole = lines.size() >= 2 && lines.front() == kJournalHead && lines.back() == kJournalEnd;
-  std::set<std::string> folders;
+  std::set<std::string> folders, waiting;
   int moved = 0;
-  bool stuck = false;
   // Without its head the file is no journal of ours, and its lines are not trusted to name the set's files.
   const bool ours = !lines.empty() && lines.front() == kJournalHead;
   for (size_t i = 1; ours && (i + 1 < lines.size() || (!whole && i < lines.size())); ++i) {
@@ -289,26 +492,40 @@ bool Recover(const std::string& journal) {
     const std::optional<std::string> named = Absolute(journal, lines[i]);
     if (!named) {
       Log::Warning("The journal '{}' names '{}', which is not in its folder; it is left alone", journal,
-                   lines[i]);
+                   Excerpt(lines[i]));
       continue;
     }
     const std::string& path = *named;
-    if (!Exists(TemporaryOf(path))) continue;
-    if (!whole) {
-      unlink(TemporaryOf(path).c_str());
-    } else if (Rename(TemporaryOf(path), path)) {
+    const Place temporary = Locate(TemporaryOf(path));
+    struct stat status {};
+    if (temporary.folder == -1) {
+      if (errno == ELOOP || errno == ENOTDIR)
+        Log::Warning("The journal '{}' names '{}', whose way passes a link or a file; it is left alone",
+                     journal, Excerpt(lines[i]));
+      continue;
+    }
+    if (fstatat(temporary.folder, temporary.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode)) {
+      Log::Warning("The journal '{}' names '{}', whose new file is not a file; it is left alone", journal,
+                   Excerpt(lines[i]));
+    } else if (!whole) {
+      RemoveStep(TemporaryOf(path));
+    } else if (RenameStep(TemporaryOf(path), path)) {
       ++moved;
       folders.insert(FolderOf(path));
     } else {
-      stuck = true;
+      waiting.insert(path);
     }
   }
   for (const std::string& folder : folders) SyncFolder(folder);
-  if (stuck) {
-    Log::Error("A save that was cut short cannot be finished yet; it is tried again at the next start");
+  if (!waiting.empty() || !RemoveStep(journal)) {
+    // Left as it is: nothing is saved before it is finished, and until then its new files are what is read.
+    unfinished = {journal, waiting};
+    Log::Error(
+        "A save that was cut short cannot be finished yet; it is tried again before the next save and "
+        "at the next start");
     return true;
   }
-  Remove(journal);
   SyncFolder(FolderOf(journal));
   if (whole)
     Log::Warning("A save was cut short after all of it was written; {} of its {} files were put in place now",
@@ -317,5 +534,7 @@ bool Recover(const std::string& journal) {
     Log::Warning("A save was cut short before all of it was written; the files before it are kept");
   return true;
 }
+
+bool Unfinished() { return !unfinished.journal.empty(); }
 
 }  // namespace Engine::Disk

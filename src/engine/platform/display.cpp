@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -128,8 +127,8 @@ void KeepDriverLoaded() {
 class SoftwareThreads {
  public:
   SoftwareThreads() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    if (std::getenv(kName) || cores < 1) return;
+    if (std::getenv(kName)) return;
+    const int cores = Device::UsableProcessorCount();
     chosen = setenv(kName, std::to_string(Display::SoftwareRendererThreads(cores)).c_str(), 0) == 0;
   }
   ~SoftwareThreads() {

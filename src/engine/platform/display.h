@@ -70,8 +70,9 @@ void SetTitle(const std::string& title);
 std::string Title();
 
 // The threads that Mesa's software renderer rasterises on, unless the player set LP_NUM_THREADS; with none it
-// draws on the caller's. Left to itself it starts one for each core, and every frame waits for the slowest of
-// them: on a large machine busy with other work, that one is often waiting for a core.
+// draws on the caller's. Left to itself it starts one for each core of the machine, even those the process
+// may not run on, and every frame waits for the slowest of them: on a large machine busy with other work,
+// that one is often waiting for a core. `cores` are those the process may use (Device::UsableProcessorCount).
 int SoftwareRendererThreads(int cores);
 
 std::string GraphicsDeviceName();  // empty while closed

@@ -1,5 +1,12 @@
 #include "engine/platform/log_file.h"
 
+#include <fcntl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/disk.h"
+
 namespace Engine {
 
 LogFile::LogFile(std::string path, size_t limit) : path(std::move(path)), limit(limit) { StartAgain(); }
@@ -16,9 +23,19 @@ void LogFile::Write(std::string_view line) {
 
 void LogFile::StartAgain() {
   file.reset();
-  std::rename(path.c_str(), (path + ".old").c_str());
-  file.reset(std::fopen(path.c_str(), "we"));
   size = 0;
+  std::rename(path.c_str(), (path + ".old").c_str());
+  // Opened as a save is: a link planted in the log's place is kept aside, and this log is where that is told.
+  std::string keptAs;
+  FileDescriptor opened = Disk::OpenOwn(path, O_WRONLY | O_TRUNC, keptAs);
+  if (!opened) return;
+  file.reset(fdopen(opened.id, "w"));
+  if (!file) return;
+  opened.id = -1;  // the stream owns it now
+  if (!keptAs.empty()) {
+    const std::string line = "'" + path + "' was not a file. It is kept as '" + keptAs + "'";
+    Write(line);
+  }
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ namespace Engine {
 // the one before, and starts again. The previous run's log is set aside the same way.
 class LogFile {
  public:
+  // What a game's log is called in its data folder.
+  static constexpr std::string_view kName = "qavo.log";
+
   explicit LogFile(std::string path, size_t limit = 1 << 20);
 
   // Appends one line. It is handed to the system at once, so a crash loses nothing.

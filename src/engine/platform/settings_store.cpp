@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/disk.h"
@@ -69,6 +70,41 @@ void Set(std::string_view key, const Setting& value) {
 bool FitsAnInt(const nlohmann::json& value) {
   return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
                                     : std::in_range<int>(value.get<int64_t>());
+}
+
+// What a value that the store cannot hold is, for the log: never the value itself, which may be of any size.
+const char* Unreadable(const nlohmann::json& value) {
+  if (value.is_number_integer()) return "a whole number too large for it";
+  if (value.is_number()) return "a number too large for it";
+  if (value.is_boolean()) return "a flag";
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "a dictionary";
+  return "nothing";
+}
+
+// Nesting beyond this is refused before the value is built, since quoting or dropping such a value could
+// recurse as deep; the store itself holds nothing nested.
+constexpr int kMostNesting = 64;
+struct TooDeep {};
+
+struct Parsed {
+  nlohmann::json file;
+  const char* problem = nullptr;  // null for a dictionary
+};
+
+Parsed Parse(std::string_view text) {
+  const auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMostNesting) throw TooDeep();
+    return true;
+  };
+  try {
+    nlohmann::json file = nlohmann::json::parse(text, shallow, false);
+    if (file.is_discarded()) return {{}, "it is not JSON"};
+    if (!file.is_object()) return {{}, "it is not a dictionary"};
+    return {std::move(file)};
+  } catch (const TooDeep&) {
+    return {{}, "it is nested too deeply"};
+  }
 }
 
 std::string Text() {
@@ -135,31 +171,34 @@ void Reload() {
   if (!DataFolder::Exists() || !Disk::Exists(FilePath())) return;
   const std::optional<std::string> text = Disk::Read(FilePath());
   if (!text) return KeepAside("it cannot be read");
-  const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
-  if (!file.is_object()) return KeepAside(file.is_discarded() ? "it is not JSON" : "it is not a dictionary");
+  const Parsed parsed = Parse(*text);
+  if (parsed.problem) return KeepAside(parsed.problem);
+  constexpr int kMostNamed = 5;
   std::string unreadable;
-  for (const auto& [key, value] : file.items()) {
+  int unreadableCount = 0;
+  for (const auto& [key, value] : parsed.file.items()) {
     if (value.is_number_integer() && FitsAnInt(value)) {
       settings[key] = value.get<int>();
     } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
       settings[key] = value.get<float>();
     } else if (value.is_string()) {
       settings[key] = value.get<std::string>();
-    } else {
+    } else if (++unreadableCount <= kMostNamed) {
       unreadable +=
-          fmt::format("{}'{}' holds {}", unreadable.empty() ? "" : "; ", key, value.dump().substr(0, 40));
+          fmt::format("{}'{}' holds {}", unreadable.empty() ? "" : "; ", Excerpt(key), Unreadable(value));
     }
   }
+  if (unreadableCount > kMostNamed) unreadable += fmt::format("; and {} more", unreadableCount - kMostNamed);
   if (!unreadable.empty()) KeepAside(unreadable);
 }
 
 std::string PeekString(const std::string& folder, std::string_view key) {
   const std::optional<std::string> text = Disk::Read(folder + "/settings.json");
   if (!text) return "";
-  const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
-  if (!file.is_object()) return "";
-  const auto value = file.find(key);
-  return value != file.end() && value->is_string() ? value->get<std::string>() : "";
+  const Parsed parsed = Parse(*text);
+  if (parsed.problem) return "";
+  const auto value = parsed.file.find(key);
+  return value != parsed.file.end() && value->is_string() ? value->get<std::string>() : "";
 }
 
 }  // namespace Engine::SettingsStore

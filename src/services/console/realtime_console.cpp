@@ -10,6 +10,7 @@
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/log_file.h"
 #include "engine/platform/screen.h"
 #include "engine/render/debug_gui.h"
 
@@ -56,7 +57,7 @@ void RealtimeConsole::OnCreated() {
   for (const Hint& hint : hints)
     for (const std::string& value : hint.values)
       cheats.push_back(ToLower(fmt::format("{} {}", hint.cheat, value)));
-  if (logFile.empty()) logFile = "Qavo.log";
+  if (logFile.empty()) logFile = LogFile::kName;
   if (!debug) return;
   Log::Info("{} fullPath: {}", GetName(this), FormatString(DataFolder::PathOf(logFile), "color:green"));
   forwarder = std::make_unique<RealtimeDebug>();

@@ -57,7 +57,7 @@ class RealtimeConsole : public StaticBehaviour, public IConsole {
   float hintHeight = 16;            // pixels
   float hintHeightAdditional = 25;  // pixels
   std::string version = "0.1";
-  std::string logFile;  // only announced, never written; the product's name and ".log" when empty
+  std::string logFile;  // only announced, never written; the name of the log the game writes when empty
   std::vector<Hint> hints;
   std::string openButton = "`";
 

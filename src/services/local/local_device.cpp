@@ -1,6 +1,7 @@
 #include "services/local/local_device.h"
 
 #include "core/json_helper.h"
+#include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/platform/data_folder.h"
@@ -42,7 +43,8 @@ void LocalRemoteValues::Reload() {
   try {
     const Json dictionary = JsonHelper::FromJSON(Disk::Exists(path) ? Disk::Read(path).value_or("") : "{}");
     for (const auto& [key, value] : dictionary.Members()) {
-      if (!value.IsInt()) return Log::Error("Remote settings '{}': '{}' is not a whole number", path, key);
+      if (!value.IsInt())
+        return Log::Error("Remote settings '{}': '{}' is not a whole number", path, Excerpt(key));
       read[key] = value.AsInt();
     }
   } catch (const JsonError& error) {

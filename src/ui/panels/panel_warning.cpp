@@ -5,6 +5,7 @@ namespace Qavo {
 void PanelWarning::Describe(Fields<PanelWarning>& fields) {
   fields.Optional("selfRect", &PanelWarning::selfRect)
       .Optional("warningText", &PanelWarning::warningText)
+      .Optional("sign", &PanelWarning::sign)
       .Optional("showSecondsCount", &PanelWarning::showSecondsCount)
       .Optional("sound", &PanelWarning::sound);
 }
@@ -12,6 +13,7 @@ void PanelWarning::Describe(Fields<PanelWarning>& fields) {
 void PanelWarning::OnCreated() {
   if (!selfRect) selfRect = Owner();
   selfRect->SetActive(false);
+  if (sign) usualSign = sign->sprite;
   Hub::Subscribe(this);
 }
 
@@ -20,9 +22,25 @@ void PanelWarning::OnEnabled() {
   if (selfRect != Owner()) selfRect->SetActive(false);
 }
 
+void PanelWarning::Start() {
+  if (auto* hub = Instance<IUI>()) {
+    if (const std::optional<Parameters> waiting = hub->TakeUnshownWarning()) Show(*waiting);
+  }
+}
+
 void PanelWarning::Reaction(Message message, const Parameters& parameters) {
   if (message != Message::ShowWarning) return;
+  if (auto* hub = Instance<IUI>()) hub->TakeUnshownWarning();
+  Show(parameters);
+}
+
+void PanelWarning::Show(const Parameters& parameters) {
   SetText(warningText, Translate(Str(parameters)));
+  if (sign) {
+    sign->sprite = usualSign;
+    if (const std::string picture = parameters.Get<std::string>(1); !picture.empty())
+      SetSprite(sign, picture);
+  }
   hiding.Stop();
   // Off and on again, so that its entrance plays for the new text too.
   selfRect->SetActive(false);

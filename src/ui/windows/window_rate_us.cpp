@@ -26,6 +26,8 @@ void WindowRateUs::Describe(Fields<WindowRateUs>& fields) {
       .Optional("rateUsId", &WindowRateUs::rateUsId)
       .Optional("playGoogleUrl", &WindowRateUs::playGoogleUrl)
       .Optional("iTunesUrl", &WindowRateUs::iTunesUrl)
+      .Optional("thanks", &WindowRateUs::thanks)
+      .Optional("thanksSign", &WindowRateUs::thanksSign)
       .Operation("SetRating", &WindowRateUs::SetRating);
 }
 
@@ -62,6 +64,7 @@ void WindowRateUs::OkButtonClick() {
   if (auto* rated = GetData<DataBool>(ReferenceType::Bools, rateUsId)) rated->Set(true);
   if (analitycs) analitycs->SendEvent("rateUs", Json::Object({{"rate", rating}}));
   Close(-1);
+  if (!thanks.empty()) Hub::Send(Message::ShowWarning, {thanks, 0, thanksSign});
 }
 
 void WindowRateUs::OnCancelClick() {

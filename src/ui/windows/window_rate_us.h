@@ -27,6 +27,7 @@ class WindowRateUs : public Window {
   int soundOnButtonClick = kClickSound;
   std::string rateUsId = kRatedId;
   std::string playGoogleUrl, iTunesUrl;  // the store page on Android, and elsewhere
+  std::string thanks, thanksSign;        // the text key and the picture of the toast that follows a rating
 
  protected:
   void AfterShow(const Parameters& parameters) override;

@@ -1,12 +1,12 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/time.h"
@@ -49,9 +49,24 @@ TEST(Display, TheSoftwareRendererRasterisesOnTheThreadsChosenUnlessThePlayerChos
   const bool software = Display::GraphicsDeviceName().find("llvmpipe") != std::string::npos;
   Display::Close();
   if (software) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    EXPECT_EQ(ThreadsOfAnOpenedDisplay(), Display::SoftwareRendererThreads(cores));
+    EXPECT_EQ(ThreadsOfAnOpenedDisplay(), Display::SoftwareRendererThreads(Device::UsableProcessorCount()));
     EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr) << "a program started later would inherit it";
+
+    // Pinned to two of its cores, as `taskset -c 0,1` would, the renderer gets two threads, not the
+    // machine's.
+    cpu_set_t all, two;
+    CPU_ZERO(&all);
+    CPU_ZERO(&two);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++core) {
+      if (CPU_ISSET(core, &all)) CPU_SET(core, &two);
+    }
+    if (CPU_COUNT(&all) > 2 && Device::UsableProcessorCount() > 2) {
+      ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+      EXPECT_EQ(Device::UsableProcessorCount(), 2);
+      EXPECT_EQ(ThreadsOfAnOpenedDisplay(), 2);
+      sched_setaffinity(0, sizeof all, &all);
+    }
 
     setenv("LP_NUM_THREADS", "2", 1);
     EXPECT_EQ(ThreadsOfAnOpenedDisplay(), 2);
@@ -64,6 +79,20 @@ TEST(Display, TheSoftwareRendererRasterisesOnTheThreadsChosenUnlessThePlayerChos
     unsetenv("LP_NUM_THREADS");
   }
   if (!software) GTEST_SKIP() << "the driver is not the software renderer";
+}
+
+TEST(Device, AControlGroupsQuotaLimitsTheCoresRoundedUp) {
+  struct Case {
+    std::string_view quota, period;
+    int cores;
+  };
+  for (const auto& [quota, period, cores] :
+       {Case{"max", "100000\n", 0}, Case{"-1\n", "100000\n", 0}, Case{"400000", "100000\n", 4},
+        Case{"150000\n", "100000\n", 2}, Case{"50000", "100000", 1}, Case{"", "", 0}, Case{"1000", "0", 0}}) {
+    EXPECT_EQ(Device::CoresOfQuota(quota, period), cores) << quota << " / " << period;
+  }
+  EXPECT_GE(Device::UsableProcessorCount(), 1);
+  EXPECT_LE(Device::UsableProcessorCount(), Device::ProcessorCount());
 }
 
 // Every 30th frame asks for the heap walk. A frame that draws starts it once it has handed its pixels to the

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <thread>
+
+#include "engine/platform/application.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +54,23 @@ TEST(FrameLoop, WhileSomethingLoadsFramesRunBackToBackAndOnlyThoseTheDisplayIsDu
   const std::vector<Frame> playing = RunFrames(6, 0us);
   EXPECT_TRUE(std::ranges::all_of(playing, &Frame::drawn));
   EXPECT_GE(Timer::now() - paced, 5 * period);
+}
+
+// A signal that ends a session, the closing of the terminal that started the game among them, ends the loop
+// as a quit does, so that the quit hooks save the player's progress.
+TEST(FrameLoop, EndsAtEachSignalThatEndsASession) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Application::QuitOnSignals();
+    int frames = 0;
+    FrameLoop::Run([&](bool) {
+      if (++frames == 2) std::raise(signal);
+      return frames == 10;
+    });
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::CancelQuit();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/platform/credential_store.h"
 #include "engine/platform/data_folder.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/log_file.h"
 #include "engine/platform/settings_store.h"
 #include "support/save_kills.h"
+#include "support/unwritable.h"
 
 namespace Engine {
 namespace {
@@ -100,6 +102,10 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
       [&] { Disk::Write(file, "[1]"); },
       [&] { std::filesystem::create_directories(file + "/inside"); },
       [&] { mkfifo(file.c_str(), 0644); },
+      // Too deep to quote, or to drop by recursion, at any start.
+      [&] {
+        Disk::Write(file, "{\"Language\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+      },
   };
   for (const auto& damage : damages) {
     std::filesystem::remove_all(folder);
@@ -125,6 +131,33 @@ TEST_F(Storage, DamagedSettingsAreSetAsideNotOverwritten) {
     EXPECT_EQ(Disk::Read(file), "{\n  \"count\": 1\n}\n");
     DataFolder::Close();
   }
+}
+
+// A log line names a damaged value by its kind, and a key or a journal's line by a short piece of it.
+TEST_F(Storage, NoLogLineQuotesMoreThanAShortPieceOfAFile) {
+  const std::string huge(1 << 20, 'x');
+  std::filesystem::create_directories(folder);
+  std::string settings = "{\"" + huge + "\": [[1]], \"_name\": \"Ann\"";
+  for (int key = 0; key < 20; ++key) settings += fmt::format(", \"_{}\": [\"{}\"]", key, huge);
+  Disk::Write(folder + "/settings.json", settings + "}");
+  Disk::Write(folder + "/saving.journal", "qavo save set 1\n../" + huge + "\nend\n");
+  std::vector<std::string> logged;
+  Object listener;
+  Log::Written().Add(&listener, [&](const LogEntry& entry) { logged.emplace_back(entry.text); });
+  DataFolder::Open(folder);
+  EXPECT_EQ(SettingsStore::GetString("_name"), "Ann");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/settings.json.damaged"));
+  ASSERT_GE(logged.size(), 2u);
+  for (const std::string& line : logged) EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+  EXPECT_EQ(std::ranges::count_if(logged,
+                                  [](const std::string& line) {
+                                    return line.find(
+                                               "'_0' holds a list; '_1' holds a list; '_10' holds a list; "
+                                               "'_11' holds a list; '_12' holds a list; and 16 more") !=
+                                           std::string::npos;
+                                  }),
+            1)
+      << testing::PrintToString(logged);
 }
 
 TEST_F(Storage, SettingsTheStoreCannotHoldAreSetAsideAndTheRestKept) {
@@ -163,6 +196,81 @@ TEST_F(Storage, ASetOfFilesIsWholeAfterAKillAtAnyStep) {
       << "files, journal and its folder, renames, folders, its end";
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
   EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
+}
+
+// The same three files on a disk that answers an error at one step, or at every step from it on, through a
+// save, a start and another save, until it heals: every reader finds one whole set all along, the set that
+// was listed is finished before a new one begins, and the next save after the disk heals is whole again.
+TEST_F(Storage, ASetOfFilesIsWholeThroughErrorsAtAnyStep) {
+  DataFolder::Open(folder);
+  const std::vector<std::string> names{"gold", "ships", "sub/crew"};
+  const auto save = [&](std::string_view age) {
+    Disk::Batch batch(DataFolder::JournalPath());
+    for (const std::string& name : names) batch.Stage(folder + "/" + name, fmt::format("{} {}", age, name));
+    return batch.Commit();
+  };
+  // The age that every file holds, or "mixed".
+  const auto read = [&] {
+    std::set<std::string> ages;
+    for (const std::string& name : names) {
+      const std::string text = Disk::Read(folder + "/" + name).value_or("none");
+      ages.insert(text.substr(0, text.find(' ')));
+    }
+    return ages.size() == 1 ? *ages.begin() : "mixed";
+  };
+  const auto start = [&] {
+    DataFolder::Close();
+    DataFolder::Open(folder);
+  };
+  int count = 0, failAt = 0, error = 0, renameAt = 0;
+  bool keeps = false;
+  Disk::SetStepFailure([&](Disk::Step step, const std::string&) {
+    ++count;
+    if (renameAt > 0) return step == Disk::Step::Rename && --renameAt == 0 ? error : 0;
+    return count == failAt || (keeps && count > failAt) ? error : 0;
+  });
+  ASSERT_TRUE(save("old"));
+  count = 0;
+  ASSERT_TRUE(save("new"));
+  const int steps = count;
+  ASSERT_EQ(steps, 16);
+
+  constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
+  for (const int renames : {0, 1, 2, 3}) {  // 0: the start's recovery fails at every rename
+    for (int step = 1; step <= steps; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step << ", the start's rename " << renames);
+      ASSERT_TRUE(save("old"));
+      count = 0, failAt = step, error = kErrors[step % 3], keeps = true;
+      save("new");
+      const std::string seen = read();
+      EXPECT_NE(seen, "mixed");
+      EXPECT_FALSE(save("newer"));
+      EXPECT_EQ(read(), seen) << "a new set began before the one listed was finished";
+      if (renames > 0) keeps = false, renameAt = renames;
+      start();
+      EXPECT_EQ(read(), seen);
+      if (renames == 0) EXPECT_FALSE(save("newer"));
+      keeps = false, renameAt = 0;
+      ASSERT_TRUE(save("newer"));
+      EXPECT_EQ(read(), "newer");
+      start();
+      EXPECT_EQ(read(), "newer");
+      EXPECT_FALSE(Disk::Exists(DataFolder::JournalPath()));
+      for (const std::string& name : Disk::ListFiles(folder)) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+  }
+  // One error alone: the save after it puts everything right.
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(save("old"));
+    count = 0, failAt = step, error = EIO;
+    save("new");
+    EXPECT_NE(read(), "mixed");
+    ASSERT_TRUE(save("newer"));
+    start();
+    EXPECT_EQ(read(), "newer");
+  }
+  Disk::SetStepFailure(nullptr);
 }
 
 TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
@@ -207,7 +315,79 @@ TEST_F(Storage, AJournalCutShortUndoesItsSetAndAWholeOneFinishesIt) {
   EXPECT_TRUE(batch.Commit());
 }
 
-TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
+// Links planted in the data folder lead nothing out of it: the lock, the log, a folder of settings files and
+// the names in a journal. Each link where a file or folder of ours belongs is kept aside and named in the
+// log, and the file outside is never written, renamed or removed.
+TEST_F(Storage, LinksPlantedInTheDataFolderAreKeptAsideAndNeverFollowed) {
+  namespace fs = std::filesystem;
+  const std::string outside = folder + "-outside", victim = outside + "/victim";
+  fs::create_directories(outside);
+  fs::create_directories(folder + "/qavo.log.old");
+  fs::create_directories(folder + "/bundles/json");
+  ASSERT_TRUE(Disk::Write(victim, "theirs"));
+  ASSERT_TRUE(Disk::Write(victim + ".tmp", "theirs too"));
+  fs::create_symlink(victim, folder + "/lock");
+  fs::create_symlink(victim, folder + "/qavo.log");
+  fs::create_symlink(outside, folder + "/bundles/json/pickups");
+  fs::create_symlink(outside, folder + "/esc");
+  ASSERT_TRUE(Disk::Write(folder + "/saving.journal", "qavo save set 1\nesc/victim\nend\n"));
+  std::vector<std::string> logged;
+  Object listener;
+  Log::Written().Add(&listener, [&](const LogEntry& entry) { logged.emplace_back(entry.text); });
+  const auto told = [&](const std::string& text) {
+    return std::ranges::any_of(logged, [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+
+  DataFolder::Open(folder);
+  EXPECT_TRUE(told("lock' is not a file. It is kept as '" + folder + "/lock.damaged'"));
+  EXPECT_TRUE(told("names 'esc/victim', whose way passes a link"));
+  {
+    LogFile log(folder + "/qavo.log");
+    log.Write("a line");
+  }
+  EXPECT_EQ(Disk::Read(folder + "/qavo.log"), "'" + folder + "/qavo.log' was not a file. It is kept as '" +
+                                                  folder + "/qavo.log.damaged'\na line\n");
+  EXPECT_TRUE(Disk::Write(folder + "/bundles/json/pickups/Health.json", "ours"));
+  EXPECT_TRUE(told("pickups' is a link where a folder belongs. It is kept as '" + folder +
+                   "/bundles/json/pickups.damaged'"));
+  EXPECT_EQ(Disk::Read(folder + "/bundles/json/pickups/Health.json"), "ours");
+  // A link on the way is not followed by a reader either.
+  EXPECT_FALSE(Disk::Exists(folder + "/esc/victim"));
+  EXPECT_EQ(Disk::Read(folder + "/esc/victim"), std::nullopt);
+  EXPECT_FALSE(Disk::Write(folder + "/gold/../esc/victim", "ours"));
+  // Nor by a save, which keeps a link in its file's place aside too.
+  fs::create_symlink(victim, folder + "/gold");
+  EXPECT_TRUE(Disk::Write(folder + "/gold", "ours"));
+  EXPECT_TRUE(told("gold' is a link, not a file. It is kept as '" + folder + "/gold.damaged'"));
+  EXPECT_EQ(Disk::Read(folder + "/gold"), "ours");
+
+  for (const char* link :
+       {"lock.damaged", "qavo.log.damaged", "bundles/json/pickups.damaged", "gold.damaged"})
+    EXPECT_TRUE(fs::is_symlink(folder + "/" + link)) << link;
+  EXPECT_EQ(Disk::ListFiles(outside), (Names{"victim", "victim.tmp"}));
+  EXPECT_EQ(Disk::Read(victim), "theirs");
+  EXPECT_EQ(Disk::Read(victim + ".tmp"), "theirs too");
+  fs::remove_all(outside);
+}
+
+// A dangling or looping link in the place of the settings is kept aside, not taken as none.
+TEST_F(Storage, ALinkInTheSettingsPlaceIsKeptAside) {
+  namespace fs = std::filesystem;
+  for (const std::string& target : {folder + "/unmounted/settings.json", folder + "/settings.json"}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink(target, folder + "/settings.json");
+    DataFolder::Open(folder);
+    EXPECT_TRUE(fs::is_symlink(folder + "/settings.json.damaged")) << target;
+    SettingsStore::SetInt("count", 1);
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_EQ(Disk::Read(folder + "/settings.json"), "{\n  \"count\": 1\n}\n");
+    EXPECT_FALSE(fs::exists(folder + "/unmounted"));
+    DataFolder::Close();
+  }
+}
+
+TEST_F(Storage, OnlyRegularFilesAreReadAndWhyWritesFailIsKnown) {
   std::filesystem::create_directories(folder + "/folder");
   ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0644), 0);
   EXPECT_EQ(Disk::Read(folder + "/pipe"), std::nullopt);  // at once, though nothing writes to it
@@ -230,10 +410,22 @@ TEST_F(Storage, OnlyRegularFilesAreReadAndAFullDiskIsKnown) {
   EXPECT_FALSE(Disk::Write(folder + "/big", "too big"));
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, handler);
-  EXPECT_TRUE(Disk::OutOfRoom());
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoRoom);
   EXPECT_FALSE(Disk::Exists(folder + "/big"));
   EXPECT_TRUE(Disk::Write(folder + "/big", "fits now"));
-  EXPECT_FALSE(Disk::OutOfRoom());
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::None);
+
+  {
+    const Testing::Unwritable locked(folder);
+    if (!locked.Works()) GTEST_SKIP() << "no folder is read-only to root";
+    EXPECT_FALSE(Disk::Write(folder + "/big", "newer"));
+    EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoPermission);
+  }
+  EXPECT_EQ(Disk::Read(folder + "/big"), "fits now");
+  EXPECT_EQ(Disk::Read(folder + "/missing"), std::nullopt);  // a read that fails is no trouble of writing
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::NoPermission);
+  EXPECT_TRUE(Disk::Write(folder + "/big", "newer"));
+  EXPECT_EQ(Disk::WriteTrouble(), Disk::Trouble::None);
 }
 
 TEST_F(Storage, TheLogKeepsTheNewestLinesWithinItsLimit) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "games/crowd/crowd_fixture.h"
+#include "support/emulator.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -81,8 +82,9 @@ class Balance : public testing::Test {
     for (int first = 1; first <= rounds; first += kAtOnce) {
       std::vector<std::pair<int, FILE*>> running;
       for (int seed = first; seed < first + kAtOnce && seed <= rounds; ++seed) {
-        const std::string command = fmt::format("{}={}:{} '{}' --gtest_filter=Balance.OneRound",
-                                                kRoundVariable, static_cast<int>(mode), seed, program);
+        const std::string command =
+            fmt::format("{}={}:{} {} '{}' --gtest_filter=Balance.OneRound", kRoundVariable,
+                        static_cast<int>(mode), seed, Testing::Emulator(), program);
         running.emplace_back(seed, popen(command.c_str(), "r"));
         EXPECT_TRUE(running.back().second) << command;
       }

@@ -59,11 +59,9 @@ class Round : public CrowdGame {
     game.Frames(5);
   }
 
-  // All but what the services pool, and the bonuses that stay in town between rounds.
+  // All but what the services pool.
   static void Tally(const SceneObject& object, std::map<std::string, int>& byName) {
-    if (object.GetComponent<IEffects>() || object.GetComponent<AudioSource>() ||
-        object.GetComponent<BonusCrowd>())
-      return;
+    if (object.GetComponent<IEffects>() || object.GetComponent<AudioSource>()) return;
     ++byName[object.name];
     for (const SceneObject* child : object.Children()) Tally(*child, byName);
   }
@@ -455,6 +453,22 @@ TEST_F(Round, EndingDuringSetUpBringsNoMoreBots) {
   game.Wait(1);
   EXPECT_TRUE(Manager().GetPlayers().empty());
   EXPECT_EQ(Dispatcher().WalkerCount(), 0);
+}
+
+// The bonuses that nobody took go with the round, however it ended: played out after a pause (the window
+// minimised and restored, and the player stays), or with the player knocked out.
+TEST_F(Round, TheMenuIsCleanAfterARoundThatWasPaused) {
+  Manager().timer = 25;
+  game.Run(
+      "tap Play\nwait 12\nminimise\nuntil page ExitMenu within 0.1\nwait 2\nrestore\ntap WindowLeave/Stay\n"
+      "until page Battle");
+  ASSERT_FALSE(Scene::FindComponents<BonusCrowd>().empty());
+  while (game.CurrentPage() != Page::Result && game.CurrentPage() != Page::Respawn) game.Frames();
+  game.Run(game.CurrentPage() == Page::Result ? "wait 0.4\ntap WindowResult/Collect"
+                                              : "wait 0.4\ntap WindowKnockedOut/Ok");
+  BackToMenu();
+  EXPECT_THAT(Scene::FindComponents<BonusCrowd>(), testing::IsEmpty());
+  EXPECT_EQ(Manager().GetNearBonus(Vec3(0)), nullptr);
 }
 
 TEST_F(Round, ATownWithoutSpawnPointsStillRunsToItsEnd) {

@@ -22,6 +22,12 @@ class GreedyPlayer {
 
   // Closes the season's count of waits.
   void EndSeason() { Bought(); }
+  // Counts the time since the last news and the last purchase as waits too, without any news: a player who
+  // meets nothing more stops there.
+  void Stop() {
+    longestDull = std::max(longestDull, seconds - lastNews);
+    if (firstCollection) longestWait = std::max(longestWait, seconds - std::max(lastNew, firstCollection));
+  }
 
   int seconds = 0;
   int firstCollection = 0, firstAutomation = 0;
@@ -126,14 +132,23 @@ TEST_F(FarmTest, AGreedyPlayerIsKeptBusyInEverySeasonAndEachIsNoSlower) {
 }
 
 // A steady player's first season meets no lull on the way to the market's beds: each bed, farmhand and
-// bonus costs a little more of the garden's income than the one before.
+// bonus costs a little more of the garden's income than the one before. Past them the next bed is a goal in
+// sight, a few minutes on, for one who waits for it rather than going to the market when it opens.
 TEST_F(FarmTest, ASteadyPlayerMeetsNoLullOnTheWayToTheMarketsBeds) {
   GreedyPlayer player(Payer(), 5);
   player.PlayUntilMarket();
-  fmt::print("first season: farmhand at {} s, the market's beds at {} s after waits of {} s at most\n",
-             player.firstAutomation, player.marketBeds, player.longestWaitForBeds);
+  const ReferenceFarm& design = *Player::Farm()->Reference();
+  while (Player::Slots()->FilledCount() <= design.marketOpensAt && player.seconds < player.marketBeds + 3600)
+    player.Second();
+  const int nextBed = player.seconds - player.marketBeds;
+  fmt::print(
+      "first season: farmhand at {} s, the market's beds at {} s after waits of {} s at most, the next bed "
+      "{} s later\n",
+      player.firstAutomation, player.marketBeds, player.longestWaitForBeds, nextBed);
   EXPECT_LE(player.marketBeds, 15 * 60);
   EXPECT_LE(player.longestWaitForBeds, 150);
+  // No longer than the season took to get there; at 2e9 it took hours.
+  EXPECT_LE(nextBed, 15 * 60);
 }
 
 // A steady player, a move every five seconds, through the first hour and the seasons it holds.
@@ -151,6 +166,7 @@ TEST_F(FarmTest, ASteadyPlayerMeetsSomethingNewEveryThreeMinutesOfTheFirstHour) 
     Hub::Send(Message::NextSeason);
     ++seasons;
   }
+  player.Stop();
   fmt::print("an hour: {} seasons begun, waits {} s at most, {} s at most without news\n", seasons,
              player.longestWait, player.longestDull);
   EXPECT_GE(seasons, 2);

@@ -27,6 +27,10 @@ TEST_F(FarmTest, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
   EXPECT_GE(report.changedFiles, 3u);
   EXPECT_GE(report.steps, 12) << "each file is written and synced, the set is listed, and each is renamed";
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+  // A disk that answers an error at any step, once or for a while, and through the start after.
+  const Testing::KillReport failures = Testing::FailAtEachStep(game.options.data, Save);
+  EXPECT_EQ(failures.steps, report.steps);
+  EXPECT_TRUE(failures.mixtures.empty()) << testing::PrintToString(failures.mixtures);
 
   // What a start reads: the whole purchase, or none of it.
   for (const int step : {2, report.steps - 2}) {

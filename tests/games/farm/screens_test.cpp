@@ -121,6 +121,23 @@ TEST_F(FarmTest, SowingBuysByTheChosenCountAndEndsWithItsPage) {
   EXPECT_EQ(Slot(0).seedsCount, 29);
 }
 
+// The hand shows a new farmer the way to more seeds once they can pay for one, and leaves the choice to them
+// after half a minute, or as soon as they have seen the sowing page.
+TEST_F(FarmTest, TheSowHintPointsForAWhileAndNotForever) {
+  Carrots();
+  Play(
+      "expect hidden WindowBotLeft/Hint\n set resources.gold 100\n wait 0.2\n expect visible "
+      "WindowBotLeft/Hint");
+  Play("wait 25\n expect visible WindowBotLeft/Hint\n wait 6\n expect hidden WindowBotLeft/Hint");
+  Play("set resources.gold 200\n wait 60\n expect hidden WindowBotLeft/Hint");
+
+  Restart();
+  Play("wait 1\n expect visible WindowBotLeft/Hint\n tap Mode\n wait 0.3\n tap Mode\n wait 0.3");
+  Play(
+      "expect hidden WindowBotLeft/Hint\n set resources.gold 300\n wait 0.2\n expect hidden "
+      "WindowBotLeft/Hint");
+}
+
 TEST_F(FarmTest, APressThatDoesNothingIsStillHeard) {
   Carrots();
   Play("wait 1");
@@ -170,10 +187,10 @@ TEST_F(FarmTest, APopupTakesTheFirstFreePlace) {
     return found;
   };
   Carrots(25);
-  EXPECT_EQ(places(), (std::vector<float>{-350, -1000}));
+  EXPECT_EQ(places(), (std::vector<float>{-500, -1150}));
   game.Wait(3);
   Slot(0).OnLocalProfitsModChanged();
-  EXPECT_EQ(places(), std::vector<float>{-350});
+  EXPECT_EQ(places(), std::vector<float>{-500});
 }
 
 TEST_F(FarmTest, TheFieldFillsTheWindowThroughEveryResize) {
@@ -194,6 +211,29 @@ TEST_F(FarmTest, TheCountersAlongTheTopKeepClearOfItsButtons) {
     const Area plants = Rect::Of(OnScreen("WindowResources")->FindDeep("Plants"))->ScreenArea();
     const Area crops = Rect::Of(OnScreen("WindowTopRight")->FindDeep("Crops"))->ScreenArea();
     EXPECT_TRUE(plants.Intersection(crops).Empty()) << size;
+  }
+}
+
+// A popup lies over the sky: it hides neither the menu buttons and their captions nor the rain cloud, at any
+// shape of the window.
+TEST_F(FarmTest, PopupsKeepClearOfTheButtonsAlongTheTop) {
+  const auto areas = [](std::string_view window) {
+    std::vector<Area> found;
+    for (const Rect* rect : OnScreen(window)->GetComponentsInChildren<Rect>()) {
+      if (rect->Owner()->Active() && rect->Owner() != OnScreen(window)) found.push_back(rect->ScreenArea());
+    }
+    return found;
+  };
+  Carrots(25);
+  for (const char* size : {"1920x1080", "1689x950", "2400x600", "1440x1080", "500x1000", "480x480"}) {
+    Play(Format("size {0}\n wait 0.1", size));
+    const auto popups = OnScreen("WindowPopups")->GetComponentsInChildren<ItemPopup>();
+    ASSERT_EQ(popups.size(), 2u);
+    for (const ItemPopup* popup : popups) {
+      const Area plate = popup->GetRect()->ScreenArea();
+      for (const Area& button : areas("WindowTopRight"))
+        EXPECT_TRUE(plate.Intersection(button).Empty()) << size;
+    }
   }
 }
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/references/rank_system.h"
 #include "games/merge/harbour.h"
 #include "games/merge/ui/screen_helpers.h"
@@ -22,8 +25,25 @@ class GreedyPlayer : public NewHarbour {
   double longestDull = 0;      // without a new ship, captain level or upgrade
   double longestWait = 0;      // between two upgrades
   double weakestUpgrade = 10;  // the least that one raised the income by, as a factor
+  std::map<std::string, std::vector<double>> boughtAt;  // by upgrade, the times of its grades
+  std::set<std::string> raisesIncome;                   // the upgrades that do while the player plays
 
-  // Plays for that long, noting what is new.
+  // The longest that the first grades of an upgrade that raises the income were apart, or that the next of
+  // them was still awaited at the end: the steps from its first grade are what a new player meets.
+  std::pair<std::string, double> SlowestEarlyGrade(int grades) const {
+    std::pair<std::string, double> slowest{"", 0};
+    for (const auto& [id, times] : boughtAt) {
+      if (!raisesIncome.contains(id)) continue;
+      for (size_t k = 1; k < static_cast<size_t>(grades) && k <= times.size(); ++k) {
+        const double gap = (k < times.size() ? times[k] : Time::Now()) - times[k - 1];
+        if (gap > slowest.second) slowest = {id, gap};
+      }
+    }
+    return slowest;
+  }
+
+  // Plays for that long, noting what is new. The time from the last news to the end counts as a wait too:
+  // a player who meets nothing more stops there.
   void PlayFor(double seconds) {
     const double end = Time::Now() + seconds;
     while (Time::Now() < end) {
@@ -31,6 +51,8 @@ class GreedyPlayer : public NewHarbour {
       for (int i = 0; i < 4; ++i) Scene::Step(0.2f);
       Notice();
     }
+    longestDull = std::max(longestDull, Time::Now() - lastNews);
+    if (buysUpgrades) longestWait = std::max(longestWait, Time::Now() - lastUpgrade);
   }
 
  private:
@@ -54,9 +76,11 @@ class GreedyPlayer : public NewHarbour {
       // The lighthouse pays only while the player is away.
       if (const double after = Board()->EarningInSecond(); before > 0 && after != before) {
         weakestUpgrade = std::min(weakestUpgrade, after / before);
+        raisesIncome.insert(bonus->referenceId);
       }
       longestWait = std::max(longestWait, Time::Now() - lastUpgrade);
       lastUpgrade = Time::Now();
+      boughtAt[bonus->referenceId].push_back(Time::Now());
       News();
     }
   }
@@ -125,18 +149,25 @@ TEST_F(GreedyPlayer, MeetsANewShipEveryFewMinutesAndIsNeverStuck) {
 TEST_F(GreedyPlayer, MeetsSomethingNewEveryFiveMinutesOfTheFirstHour) {
   buysUpgrades = true;
   PlayFor(3600);
+  const auto [slowLine, slowGrade] = SlowestEarlyGrade(3);
   fmt::print(
-      "an hour: ship {}, {} s at most without news, {} s at most between upgrades, the weakest x{:.3f}\n",
+      "an hour: ship {}, {:.0f} s at most without news, {:.0f} s at most between upgrades, the weakest "
+      "x{:.3f}; the first three grades of one upgrade {:.0f} s apart at most ({})\n",
       [&] {
         int64_t best = 0;
         for (int64_t l = 1; l <= 60 && UnitRecordOfLevel(l); ++l)
           if (Unit(l).ownNumber > 0) best = l;
         return best;
       }(),
-      longestDull, longestWait, weakestUpgrade);
+      longestDull, longestWait, weakestUpgrade, slowGrade, slowLine);
+  // Seeds 1 to 6 give 216 to 237 s without news, 458 to 506 s between upgrades (the last of them to the end
+  // of the hour) and 289 to 334 s between early grades.
   EXPECT_LE(longestDull, 5 * 60);
   EXPECT_LE(longestWait, 10 * 60);
   EXPECT_GE(weakestUpgrade, 1.05);
+  // Ships double the income every few minutes; an upgrade whose second grade takes longer than seven of them
+  // is one the player forgets (a jump of 12 to 20 times after the first grade took eight to nine).
+  EXPECT_LE(slowGrade, 7 * 60);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "core/data/profile_base.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/disk.h"
 #include "engine/platform/settings_store.h"
 #include "games/merge/harbour.h"
 #include "support/save_kills.h"
@@ -28,6 +30,32 @@ TEST_F(Saves, AKillAtAnyStepOfASaveLeavesAllOfItOrNone) {
   EXPECT_GE(report.changedFiles, 3u);
   EXPECT_GE(report.steps, 12);
   EXPECT_TRUE(report.mixtures.empty()) << testing::PrintToString(report.mixtures);
+  // A disk that answers an error at any step, once or for a while, and through the start after.
+  const Testing::KillReport failures = Testing::FailAtEachStep(game.options.data, Save);
+  EXPECT_EQ(failures.steps, report.steps);
+  EXPECT_TRUE(failures.mixtures.empty()) << testing::PrintToString(failures.mixtures);
+
+  // Killed before its last rename; the start after it cannot rename anything, nor can its first save. That
+  // start plays the whole new save, and so does the one after it, once the disk heals.
+  const Testing::FileSet before = Testing::SavedFiles(game.options.data);
+  Testing::SaveInChild(Save, report.steps - 3);
+  ASSERT_TRUE(Disk::Exists(DataFolder::JournalPath()));
+  Disk::SetStepFailure(
+      [](Disk::Step step, const std::string&) { return step == Disk::Step::Rename ? EIO : 0; });
+  for (const bool heals : {false, true}) {
+    SCOPED_TRACE(heals ? "healed" : "failing");
+    game.Run("kill\nuntil visible Board");
+    EXPECT_EQ(LevelIn(Cell(0)), 2);
+    EXPECT_EQ(Resource("gold").value, 300);
+    EXPECT_EQ(SettingsStore::GetInt("_bought"), 1);
+    SettingsStore::SetInt("_later", 1);
+    Save();
+    EXPECT_EQ(Disk::Unfinished(), !heals);
+    Disk::SetStepFailure(nullptr);
+  }
+  Testing::PutBack(game.options.data, before);
+  game.Run("kill\nuntil visible Board");
+  buy();
 
   for (const int step : {2, report.steps - 2}) {
     SCOPED_TRACE(step);

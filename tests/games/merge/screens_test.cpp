@@ -137,6 +137,34 @@ TEST_F(Screens, RunnersTakeTheMiddleLaneAndPayHoweverFastTheyAre) {
   game.Run("until message Earnings within 0.5");
 }
 
+// With every lane taken, a ship that passes one of the next lane hides at most a third of it, and the buoys
+// stand apart, in any window. All ten start together, side by side.
+TEST_F(Screens, TenLanesKeepTheirShipsAndBuoysApart) {
+  Resource("experience").Set(2700);  // captain level 20
+  game.Frames(2);
+  ASSERT_EQ(Board()->spawns, 10);
+  while (game.CurrentPage() != Page::Main) game.Run("wait 0.5\nkey Escape");
+  Lay({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  for (size_t i = 0; i < 10; ++i) Cell(i).SetState(UnitState::Busy);
+  for (const char* size : {"1920x1080", "2400x600", "500x1000", "480x480", "2560x1440"}) {
+    game.Run(fmt::format("size {}\nwait 1.3", size));
+    std::vector<Area> ships, buoys;
+    for (const auto* runner : Scene::FindComponents<ItemUnitSpawnMergeGames>())
+      ships.push_back(runner->icon->GetRect().ScreenArea());
+    for (const char* buoy : {"Route/BuoyHome", "Route/BuoyMarket"})
+      for (SceneObject* found : Drive::Matches(buoy)) buoys.push_back(Rect::Of(found)->ScreenArea());
+    game.Shot(fmt::format("lanes{}", size));
+    ASSERT_EQ(ships.size(), 10u) << size;
+    for (size_t a = 0; a < ships.size(); ++a)
+      for (size_t b = a + 1; b < ships.size(); ++b)
+        EXPECT_LE(std::max(0.f, ships[a].Intersection(ships[b]).h), ships[a].h / 3)
+            << size << " ships " << a << " " << b;
+    for (size_t a = 0; a < buoys.size(); ++a)
+      for (size_t b = a + 1; b < buoys.size(); ++b)
+        EXPECT_TRUE(buoys[a].Intersection(buoys[b]).Empty()) << size << " buoys " << a << " " << b;
+  }
+}
+
 TEST_F(Screens, FastBuyOnAFullBoardTakesNothingAndSaysWhy) {
   Lay({1, 2, 3, 4});
   game.Run(R"(set resources.gold 1000

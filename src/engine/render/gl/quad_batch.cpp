@@ -68,6 +68,7 @@ struct Shader {
   GLint viewProjection = glGetUniformLocation(program, "viewProjection");
   GLint uvScale = glGetUniformLocation(program, "uvScale");
   bool knowsView = false;
+  bool drawn = false;  // the driver has compiled it for its pairing
   Vec2 scale{0};
 };
 
@@ -106,6 +107,20 @@ Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest, bool ev
 bool IsEven(const QuadVertex (&corners)[4]) {
   const auto colour = [&](int corner) { return std::bit_cast<uint32_t>(corners[corner].color); };
   return colour(0) == colour(1) && colour(0) == colour(2) && colour(0) == colour(3);
+}
+
+// The world's effects come and go: a spark shaded from corner to corner may first be drawn long after the
+// scene's first frame, and the driver would then compile its program in that frame (tens of milliseconds on a
+// software renderer with a cold cache). So when a pairing is first drawn in the world, its program of the
+// other shading is drawn with too, one quad into an empty scissor box: the driver compiles it for that
+// pairing, and no pixel changes.
+void CompileOtherShading(const Texture* texture, bool blended, bool even, const void* quad) {
+  Shader& other = ProgramFor(texture, blended, true, !even);
+  if (std::exchange(other.drawn, true)) return;
+  glUseProgram(other.program);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quad);
 }
 
 }  // namespace
@@ -281,6 +296,13 @@ void QuadBatch::Flush() {
                      Offset((first - chunk * kMostQuads) * 6 * sizeof(uint16_t)));
       FrameRenderer::CountDrawCall();
       first = last;
+    }
+    shader.drawn = true;
+    if (view->depthTest) {
+      const size_t lastQuad = run.firstQuad + run.quadCount - 1;
+      CompileOtherShading(run.texture, run.blended, run.even,
+                          Offset((lastQuad - pointedAt * kMostQuads) * 6 * sizeof(uint16_t)));
+      Gl::Clip(run.clip);
     }
   }
   if (pointedAt != 0) Device::PointAt(0);

@@ -260,7 +260,11 @@ void GameManagerCrowd::DrawEffect(const DataEffectCrowd* record) {
 void GameManagerCrowd::BackAtBase() {
   AnnounceSkins();
   SetCurrent(dataUnits->Current());
-  for (SceneObject* gift : std::exchange(gifts, {})) Destroy(gift);
+  // What the round left lying about goes with it, also the bonuses that nobody took.
+  for (std::vector<Handle<SceneObject>>* lying : {&gifts, &bonusesOnScene}) {
+    for (SceneObject* object : std::exchange(*lying, {}))
+      if (object) Destroy(object);
+  }
   SetShopLook(false);
   After(0, [this] { CheckTops(); });
   DrawPermanentEffect();

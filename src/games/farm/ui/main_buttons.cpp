@@ -66,7 +66,8 @@ void WindowBotLeft::Describe(Fields<WindowBotLeft>& fields) {
       .Required("modeButton", &WindowBotLeft::modeButton)
       .Required("pcmModeButton", &WindowBotLeft::pcmModeButton)
       .Required("pcmModeButtonText", &WindowBotLeft::pcmModeButtonText)
-      .Optional("hint", &WindowBotLeft::hint);
+      .Optional("hint", &WindowBotLeft::hint)
+      .Optional("hintSeconds", &WindowBotLeft::hintSeconds);
 }
 
 void WindowBotLeft::Init() {
@@ -84,6 +85,7 @@ void WindowBotLeft::Reaction(Message message, const Parameters& parameters) {
   const GardenMode wanted =
       parameters.Get<Page>() == Page::Plant ? GardenMode::AddPlants : GardenMode::Income;
   if (std::exchange(mode, wanted) == wanted) return;
+  sowingSeen = sowingSeen || mode == GardenMode::AddPlants;
   Hub::Broadcast(Message::GardenModeChanged, {mode});
   UpdateHint();
 }
@@ -95,11 +97,19 @@ void WindowBotLeft::OnChangePCMMode() {
   pcmModeButtonText->text = pcmMode == PCM_1 ? "1x" : pcmMode == PCM_10 ? "10x" : Translate("stuff_max");
 }
 
-// Until the very first extra seed is bought.
+void WindowBotLeft::OnFrame() {
+  WindowMainScreen::OnFrame();
+  if (!hint || !hint->ActiveSelf()) return;
+  hintShown += Time::Delta();
+  if (hintShown > hintSeconds) UpdateHint();
+}
+
+// Until the very first extra seed is bought, or sowing was seen once, or the hint has pointed long enough.
 void WindowBotLeft::UpdateHint() {
   const DataSlotFarm* first = Player::Slots()->OfGroup(0);
-  SetVisible(hint, mode == GardenMode::Income && Player::Farm()->harvestedTimes == 0 && first &&
-                       first->seedsCount == 1 && first->CurrentPrice()->Check(payer));
+  SetVisible(hint, mode == GardenMode::Income && !sowingSeen && hintShown <= hintSeconds &&
+                       Player::Farm()->harvestedTimes == 0 && first && first->seedsCount == 1 &&
+                       first->CurrentPrice()->Check(payer));
 }
 
 }  // namespace Qavo::Farm

@@ -38,13 +38,17 @@ class WindowBotLeft : public WindowMainScreen {
   Handle<Button> btnMarket, modeButton, pcmModeButton;
   Handle<Text> pcmModeButtonText;
   Handle<SceneObject> hint;  // points a new farmer to the mode button
+  float hintSeconds = 30;    // how long it points, at most, before it leaves the choice to the farmer
 
  private:
+  void OnFrame() override;
   void OnChangePCMMode();
   void UpdateHint();
 
   GardenMode mode = GardenMode::Income;
   PlantCountMode pcmMode = PlantCountMode::PCM_1;
+  float hintShown = 0;  // seconds
+  bool sowingSeen = false;
 };
 
 }  // namespace Qavo::Farm

@@ -71,7 +71,7 @@ class WindowMainScreen : public WindowFarm {
     pageOnClose = Page::None;
   }
 
- private:
+ protected:
   void OnFrame() override {
     KeepFitted();
     WindowFarm::OnFrame();

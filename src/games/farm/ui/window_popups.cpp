@@ -56,7 +56,7 @@ void WindowPopups::NewPopup(DataSlotFarm* slot, PopupType popupType) {
   const auto place = std::ranges::find(popups, nullptr, &Handle<IUIItem>::Get) - popups.begin();
   if (place == std::ssize(popups)) popups.emplace_back();
   popups[place] = popup;
-  popup->GetRect()->SetAnchoredPosition({-350 - 650 * place, 100});
+  popup->GetRect()->SetAnchoredPosition({-500 - 650 * place, 75});
   PlaySound(soundPopup);
 }
 

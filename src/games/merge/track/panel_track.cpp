@@ -15,7 +15,22 @@ void ItemWayMergeGames::Describe(Fields<ItemWayMergeGames>& fields) {
       .Required("canvasGroup", &ItemWayMergeGames::canvasGroup)
       .Required("way", &ItemWayMergeGames::way)
       .Optional("back", &ItemWayMergeGames::back)
+      .Optional("buoys", &ItemWayMergeGames::buoys)
+      .Optional("fullHeight", &ItemWayMergeGames::fullHeight)
       .Operation("OnDrop", &ItemWayMergeGames::OnDrop);
+}
+
+void ItemWayMergeGames::Start() { routeY = Rect::Of(canvasGroup->Owner())->AnchoredPosition().y; }
+
+void ItemWayMergeGames::OnFrame() {
+  const float wanted = fullHeight > 0 ? std::min(1.f, GetRect()->Height() / fullHeight) : 1;
+  if (unit) unit->Owner()->SetLocalScale(wanted);
+  if (wanted == std::exchange(fit, wanted)) return;
+  // The route keeps its length; the buoys on it keep their shape.
+  SceneObject* route = canvasGroup->Owner();
+  route->SetLocalScale({1, fit, 1});
+  Rect::Of(route)->SetAnchoredPosition({Rect::Of(route)->AnchoredPosition().x, routeY * fit});
+  for (SceneObject* buoy : buoys) buoy->SetLocalScale({fit, 1, 1});
 }
 
 void ItemWayMergeGames::Initialize(const Parameters& parameters) {

@@ -13,7 +13,8 @@ class TrackDropTarget : public IDroppableObject {
   void OnDropObject(IDraggableObject& draggable) override;
 };
 
-// A lane, for one runner.
+// A lane, for one runner. Lanes share the track's height, so that many of them are narrow: the ship, the
+// buoys and the route then shrink with their lane, to keep clear of the next.
 class ItemWayMergeGames : public UIItem, public TrackDropTarget {
  public:
   static void Describe(Fields<ItemWayMergeGames>& fields);
@@ -26,8 +27,17 @@ class ItemWayMergeGames : public UIItem, public TrackDropTarget {
   Handle<CanvasGroup> canvasGroup;
   Handle<Way> way;
   Handle<SceneObject> back;  // on every other lane
+  std::vector<Handle<SceneObject>> buoys;
+  float fullHeight = 0;  // the lane's height at which its contents show at their own size; 0: always
 
   Handle<ItemUnitSpawnMergeGames> unit;
+
+ private:
+  void Start() override;
+  void OnFrame() override;
+
+  float routeY = 0;  // the route's place in a lane of its full height
+  float fit = 1;
 };
 
 // Shows a lane for each place on the track, and a runner for each busy cell. Lanes are never taken away.

@@ -12,6 +12,9 @@ namespace {
 constexpr float kPixelsPerUnit = 50;  // of the wheel and of the mouse axes
 constexpr float kLeastDrag = 0.1f;
 constexpr float kLeastZoom = 15;
+constexpr double kDoubleTapSeconds = 0.4;
+constexpr float kDoubleTapPixels = 40;
+constexpr std::string_view kHomeKey = "Home";
 
 int EighthOfHeight() { return static_cast<int>(Screen::Height()) / 8; }
 
@@ -42,6 +45,7 @@ void FixedCamera::Start() {
   Registry::AddSubscriber(StaticType::Input, this);
   SetZoom(zoomConstraints.current);
   Input::SetMultiTouch(true);
+  home = {Owner()->Position().x, Owner()->Position().z};
 }
 
 void FixedCamera::Reaction(Message message, const Parameters& parameters) {
@@ -51,6 +55,7 @@ void FixedCamera::Reaction(Message message, const Parameters& parameters) {
 }
 
 void FixedCamera::OnFrame() {
+  if (Input::KeyDown(kHomeKey)) Recentre();
   if (PointerBelongsToUI()) return;
   if (Application::IsMobile()) return ReadTouches(Input::Touches());
   ReadMouse();
@@ -88,13 +93,23 @@ void FixedCamera::ReadMouse() {
     Move(Vec3(Input::Axis("Mouse_X"), 0, Input::Axis("Mouse_Y")) * kPixelsPerUnit);
   }
   if (checkInput && Input::KeyUp(Input::kMouseLeft)) Tap(position);
+  // A click that begins where a drag ends still counts towards a double click.
+  if (Input::KeyDown(Input::kMouseLeft)) press = {position, Time::Now()};
+  if (Input::KeyUp(Input::kMouseLeft) && !right &&
+      glm::distance(position, press.position) <= kDoubleTapPixels &&
+      Time::Now() - press.time <= kDoubleTapSeconds) {
+    NoteClick(position);
+  }
 }
 
 void FixedCamera::ReadTouches(std::span<const Touch> touches) {
   if (touches.size() == 1) {
     const Touch& finger = touches.front();
     if (InActiveArea(finger.position) && CheckRotateAndMovement(finger.delta)) BeginDrag();
-    if (checkInput && finger.phase == TouchPhase::Ended) Tap(finger.position);
+    if (checkInput && finger.phase == TouchPhase::Ended) {
+      Tap(finger.position);
+      NoteClick(finger.position);
+    }
   } else {
     checkInput = !std::exchange(inMove, false);
   }
@@ -161,6 +176,35 @@ std::optional<RayHit> FixedCamera::Aim(Vec2 position) const {
 
 void FixedCamera::Tap(Vec2 position) const {
   if (const auto hit = Aim(position)) Hub::Send(Message::Hit, {hit->point, hit->collider->Owner()});
+}
+
+void FixedCamera::NoteClick(Vec2 position) {
+  if (!InActiveArea(position) || Aim(position)) {
+    lastMiss = {};
+    return;
+  }
+  const bool twice = lastMiss.time >= 0 && Time::Now() - lastMiss.time <= kDoubleTapSeconds &&
+                     glm::distance(position, lastMiss.position) <= kDoubleTapPixels;
+  lastMiss = twice ? Click{} : Click{position, Time::Now()};
+  if (twice) Recentre();
+}
+
+void FixedCamera::Recentre() {
+  glide.Stop();
+  glide = StartRoutine(GlideHome());
+}
+
+Routine FixedCamera::GlideHome() {
+  const Vec3 from = Owner()->Position();
+  const Vec3 to(home.x, from.y, home.y);
+  constexpr float kSeconds = 0.35f;
+  for (float done = 0; done < kSeconds; done += Time::Delta()) {
+    const float t = done / kSeconds;
+    const Vec3 point = glm::mix(from, to, t * t * (3 - 2 * t));
+    Owner()->SetPosition({point.x, Owner()->Position().y, point.z});
+    co_await NextFrame();
+  }
+  Owner()->SetPosition({to.x, Owner()->Position().y, to.z});
 }
 
 void FixedCamera::Move(int direction) {

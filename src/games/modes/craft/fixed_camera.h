@@ -22,6 +22,8 @@ class FixedCamera : public Component, public virtual ISubscriber {
   // Pans along the ground; the direction is in the camera's space.
   void Move(Vec3 direction);
   void SetZoom(float distance);
+  // Glides back over the plot, keeping the stage, the turn, the tilt and the zoom.
+  void Recentre();
   void SetSwipe(float angle);
 
   // Each takes one frame's movement in pixels, and says whether it was enough to count.
@@ -51,7 +53,10 @@ class FixedCamera : public Component, public virtual ISubscriber {
   void ReadPinch(const Touch& first, const Touch& second);
   void BeginDrag();
   void Tap(Vec2 position) const;
+  // Two clicks in quick succession beside the plot bring it back.
+  void NoteClick(Vec2 position);
   Routine StepStage(int direction);
+  Routine GlideHome();
 
   bool checkInput = true;  // a release would be a tap
   bool inMove = false;
@@ -59,7 +64,13 @@ class FixedCamera : public Component, public virtual ISubscriber {
   bool pressedOnUI = false;
   float oldDistance = 0;  // between the two fingers
   Vec2 oldMousePosition{0};
-  RoutineHandle step;
+  Vec2 home{0};  // the ground position over the plot, where the rig starts
+  struct Click {
+    Vec2 position{0};
+    double time = -1;  // none
+  };
+  Click press, lastMiss;
+  RoutineHandle step, glide;
 };
 
 }  // namespace Qavo::Craft

@@ -3,6 +3,7 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/match/game_rules.h"
 #include "battle/match/local/combatant.h"
+#include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "core/coroutines.h"
 #include "core/data/data_values.h"
@@ -39,7 +40,9 @@ void Referee::Describe(Fields<Referee>& fields) {
       .Optional("fragsToWin", &Referee::fragsToWin)
       .Optional("downTime", &Referee::downTime)
       .Optional("fragExperience", &Referee::fragExperience)
-      .Optional("victoryExperience", &Referee::victoryExperience);
+      .Optional("victoryExperience", &Referee::victoryExperience)
+      .Optional("showExperience", &Referee::showExperience)
+      .Optional("rivals", &Referee::rivals);
 }
 
 void Referee::Start() {
@@ -51,10 +54,21 @@ void Referee::Start() {
 void Referee::Reaction(Message message, const Parameters& parameters) {
   if (message == Message::ProfileLoaded)
     Registry::Reaction(StaticType::SceneManager, Message::LoadLevelRequest, {foyer});
+  // The connector says so before it brings the rival on.
+  if (message == Message::JoinRoom) ChooseRival();
   if (message == Message::NetMessageReceive && parameters.Get<NetEvent>() == NetEvent::PlayerDead)
     StartRoutine(AfterKnockOut(Int(parameters)));
   if (message == Message::Result) StartRoutine(Conclude(parameters.Get<BattleResult>()));
   if (message == Message::Disconnect) StopAllRoutines();
+}
+
+void Referee::ChooseRival() const {
+  auto* connector = Instance<LocalConnector>(StaticType::Connector);
+  const auto* ranks = Instance<IRankSystem>();
+  if (rivals.empty() || !connector) return;
+  const IRank* rank = ranks ? ranks->Current() : nullptr;
+  const auto index = static_cast<size_t>(std::max<int64_t>(rank ? rank->Level() - 1 : 0, 0));
+  connector->bot = rivals[std::min(index, rivals.size() - 1)];
 }
 
 Routine Referee::AfterKnockOut(int victimId) {
@@ -66,7 +80,7 @@ Routine Referee::AfterKnockOut(int victimId) {
 
 Routine Referee::Conclude(BattleResult result) {
   const bool won = result == BattleResult::Victory;
-  const int experience = Player()->frags * fragExperience + (won ? victoryExperience : 0);
+  const int experience = showExperience + Player()->frags * fragExperience + (won ? victoryExperience : 0);
   auto* ranks = Instance<IRankSystem>();
   const IRank* before = ranks ? ranks->Current() : nullptr;
   Pay("resources.experience", experience);

@@ -174,6 +174,33 @@ TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
   EXPECT_EQ(Field().field.size(), 1u);
 }
 
+// Panned far off, so that only grass is in view, the player gets the plot back with a key or with a double
+// click on the grass; the build, the turn and the zoom stay as they were, and slow clicks do not count.
+TEST_F(CraftTest, PannedAwayTheHomeKeyOrADoubleClickBringsThePlotBack) {
+  const Vec3 home = Rig().Owner()->Position();
+  const auto panAway = [&] {
+    game.Run("keydown MouseRight\nkeydown MouseLeft");
+    for (int i = 0; i < 20; ++i) game.Run("look 60 40");
+    game.Run("keyup MouseLeft\nkeyup MouseRight\nwait 0.2");
+    ASSERT_GT(glm::distance(Rig().Owner()->Position(), home), 10);
+    ASSERT_FALSE(Rig().Aim(Screen::Size() / 2.f)) << "the plot is still under the middle of the screen";
+  };
+  for (const char* way : {"key Home", "tap 0.5,0.5\nwait 0.15\ntap 0.5,0.5"}) {
+    panAway();
+    const float yaw = Rig().Owner()->LocalEuler().y, zoom = Zoom();
+    game.Run(std::string(way) + "\nwait 0.6");
+    EXPECT_LT(glm::distance(Rig().Owner()->Position(), home), 0.01f) << way;
+    EXPECT_EQ(Rig().Owner()->LocalEuler().y, yaw) << way;
+    EXPECT_EQ(Zoom(), zoom) << way;
+    EXPECT_TRUE(Rig().Aim(Screen::Size() / 2.f)) << way;
+    EXPECT_TRUE(Field().field.empty()) << way;
+  }
+  panAway();
+  const Vec3 away = Rig().Owner()->Position();
+  game.Run("tap 0.5,0.5\nwait 0.8\ntap 0.5,0.5\nwait 0.6");
+  EXPECT_EQ(Rig().Owner()->Position(), away) << "two slow clicks are no double click";
+}
+
 // Turned round and low, the camera looks past the castle, which fades while it stands in the way.
 TEST_F(CraftTest, SceneryInTheWayFadesAndComesBack) {
   const MeshRenderer& castle = *Scene::Find("Castle")->GetComponent<MeshRenderer>();

@@ -279,9 +279,19 @@ TEST_F(PaintTest, TheWornSkinIsShownAndKept) {
   game.Run("wait 0.5\ntap WindowSkinUnlocked/Ok\nuntil page Inventory");
 }
 
-TEST_F(PaintTest, SettingsStopAskingForARatingOnceGiven) {
+TEST_F(PaintTest, TheCrewShowsWhichSkinsAreNotToBeHadAndSaysWhy) {
+  game.Run("tap Home/Skins\nuntil page Inventory\nwait 0.5\nexpect visible WindowSkins/Note");
+  game.Run("expect visible Skin1/Worn\nexpect hidden Skin1/Locked");
+  for (const char* other : {"Skin2", "Skin3", "Skin4", "Skin5", "Skin6"})
+    game.Run(fmt::format("expect hidden {0}/Worn\nexpect visible {0}/Locked", other));
+}
+
+TEST_F(PaintTest, SettingsThankForARatingAndStopAskingOnceGiven) {
   game.Run(
-      "set bools.rateUs true\ntap Home/Settings\nuntil page Settings\nexpect hidden WindowSettings/RateUs");
+      "tap Home/Settings\nuntil page Settings\ntap WindowSettings/RateUs\nuntil page RateUs\nwait 0.5\n"
+      "tap Star4\ntap WindowRateUs/Rate\nwait 0.3\nexpect visible Toast/Plate\n"
+      "expect text Toast/Plate/Text \"Thank you for your rating!\"");
+  game.Run("until page Base\ntap Home/Settings\nuntil page Settings\nexpect hidden WindowSettings/RateUs");
 }
 
 TEST(PaintDesign, RecordsReadFromADictionaryAreNumberedAndFilledIn) {

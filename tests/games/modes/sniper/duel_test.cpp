@@ -70,7 +70,7 @@ TEST_F(DuelTest, ThreeKnockOutsWinAndArePaidOnce) {
     EXPECT_EQ(reward.find("Corporal") != std::string::npos, victories == 2) << reward;
     game.Run("expect visible WindowOutcome/Cup\ntap WindowOutcome/Done\nuntil page Base\nwait 0.5");
     game.Run(fmt::format("expect record resources.victories == {}\nexpect record resources.experience == {}",
-                         victories, victories * 270));
+                         victories, victories * 310));
     EXPECT_FALSE(Rival());
     game.Run("tap Weapons/Gun[1]");
   }
@@ -101,12 +101,20 @@ TEST_F(DuelTest, TheRivalIsInViewAndLargeEnoughWithoutTheScope) {
   }
 }
 
-TEST_F(DuelTest, AnEvenScoreAtTheBellIsADraw) {
+// The clock warns before it ends a duel. A duel played out pays something even without a knock-out, so
+// that a newcomer sees his rank move.
+TEST_F(DuelTest, AnEvenScoreAtTheBellIsADrawAndStillPays) {
   Begin();
   Rival()->hitPoints->HitPoints()->current = Player()->hitPoints->HitPoints()->current = 1e6;
-  game.Run("until page Result within 110\nwait 0.6\nexpect text WindowOutcome \"0 : 0\"");
+  // The clock says that it will end the duel.
+  const Text& clock = *Scene::FindComponent<WindowDuel>()->clock;
+  game.Run("until text Clock \"0:30\" within 80\nexpect text Banner \"30 seconds left!\"");
+  const Color early = clock.color;
+  game.Run("until text Clock \"0:10\" within 25\nexpect text Banner \"10 seconds left!\"");
+  EXPECT_NE(clock.color, early) << "the last seconds look like any others";
+  game.Run("until page Result within 15\nwait 0.6\nexpect text WindowOutcome \"0 : 0\"");
   game.Run("expect hidden WindowOutcome/Cup\ntap WindowOutcome/Done\nuntil page Base");
-  game.Run("expect record resources.victories == 0");
+  game.Run("expect record resources.victories == 0\nexpect record resources.experience > 0");
 }
 
 TEST_F(DuelTest, TheCurtainIsPlayedByTheLateCountDownAndByTheGame) {

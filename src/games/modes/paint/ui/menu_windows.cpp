@@ -25,7 +25,8 @@ void ItemSkinDaubry::Describe(Fields<ItemSkinDaubry>& fields) {
   fields.Base<UIBase>()
       .Required("title", &ItemSkinDaubry::title)
       .Required("icon", &ItemSkinDaubry::icon)
-      .Optional("wornMark", &ItemSkinDaubry::wornMark);
+      .Optional("wornMark", &ItemSkinDaubry::wornMark)
+      .Optional("lockedMark", &ItemSkinDaubry::lockedMark);
 }
 
 void ItemSkinDaubry::Initialize(const Parameters& parameters) {
@@ -34,6 +35,8 @@ void ItemSkinDaubry::Initialize(const Parameters& parameters) {
   SetText(title, unit->Reference()->Name());
   SetSprite(icon, unit->Reference()->Icon());
   SetVisible(wornMark, unit->isCurrent);
+  SetVisible(lockedMark, !unit->isOwn);
+  icon->grey = !unit->isOwn;
 }
 
 bool IsDue(const DataRewardCounter& daily) {

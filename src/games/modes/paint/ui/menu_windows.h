@@ -7,7 +7,7 @@
 
 namespace Qavo::Paint {
 
-// Takes a DataUnitDaubry.
+// Takes a DataUnitDaubry. A skin that is not owned shows grey, under its lock.
 class ItemSkinDaubry : public UIItem {
  public:
   static void Describe(Fields<ItemSkinDaubry>& fields);
@@ -17,7 +17,7 @@ class ItemSkinDaubry : public UIItem {
 
   Handle<Text> title;
   Handle<Image> icon;
-  Handle<SceneObject> wornMark;
+  Handle<SceneObject> wornMark, lockedMark;
   Handle<DataUnitDaubry> unit;
 };
 

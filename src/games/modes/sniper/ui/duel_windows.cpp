@@ -13,6 +13,9 @@ namespace {
 constexpr float kBannerSeconds = 1.6f;
 constexpr float kFadeRate = 1.6f;  // opacity a second
 constexpr int kCountFrom = 3;
+// The clock says so as the end draws near, and turns red for the last of them.
+constexpr std::array kWarnings{30, 10};
+constexpr Color kLate{1, 0.36f, 0.28f, 1};
 
 }  // namespace
 
@@ -68,6 +71,8 @@ void WindowDuel::Reaction(Message message, const Parameters& parameters) {
 
 void WindowDuel::Reset() {
   clock->text = Translate("duel_versus");
+  if (!clockColor) clockColor = clock->color;
+  clock->color = *clockColor;
   bannerUntil = 0;
   hitMark->color.a = wounds->color.a = 0;
   help->SetActive(true);
@@ -75,7 +80,12 @@ void WindowDuel::Reset() {
 }
 
 void WindowDuel::OnTimer(int seconds, GamePhase phase) {
-  if (phase == GamePhase::Game) clock->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  if (phase == GamePhase::Game) {
+    clock->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    if (std::ranges::find(kWarnings, seconds) != kWarnings.end())
+      Announce(Translate("duel_time_left", seconds));
+    if (seconds <= kWarnings.back() && clockColor) clock->color = kLate;
+  }
   if (phase != GamePhase::WaitingForStart || seconds > kCountFrom) return;
   Announce(seconds > 0 ? std::to_string(seconds) : Translate("duel_go"));
   PlaySound(seconds > 0 ? soundCount : soundGo);
@@ -142,9 +152,13 @@ void WindowOutcome::AfterShow(const Parameters& parameters) {
   const int experience = Int(parameters);
   title->SetKey("duel_" + NameOf(result));
   if (Player() && Rival()) score->text = fmt::format("{} : {}", Player()->frags, Rival()->frags);
-  reward->text = experience > 0 ? Translate("duel_reward", experience) : Translate("duel_advice");
-  if (const auto rank = parameters.Get<std::string>(); !rank.empty())
-    reward->text += "\n" + Translate("duel_promoted", Translate(rank));
+  // A promotion is news enough; otherwise one who lost is told how to do better.
+  const auto rank = parameters.Get<std::string>();
+  std::vector<std::string> lines;
+  if (experience > 0) lines.push_back(Translate("duel_reward", experience));
+  if (!rank.empty()) lines.push_back(Translate("duel_promoted", Translate(rank)));
+  if (rank.empty() && result == BattleResult::Defeat) lines.push_back(Translate("duel_advice"));
+  reward->text = fmt::format("{}", fmt::join(lines, "\n"));
   whenWon->SetActive(won);
   otherwise->SetActive(!won);
   PlaySound(won ? soundWon : soundOtherwise);

@@ -42,6 +42,7 @@ class WindowDuel : public Window {
   void Announce(std::string text);
 
   double bannerUntil = 0;
+  std::optional<Color> clockColor;  // the template's
 };
 
 // Stops the game's time while it is shown.
