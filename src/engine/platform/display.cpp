@@ -112,7 +112,7 @@ void ReplaceOffscreenWindow(Resolution size) {
 }
 
 // Drivers keep memory in their globals. Were they unloaded with the window, a leak checker would report it.
-// The library reads the class from the environment as it makes the window, on X11 and on Wayland alike.
+// The library reads the class from the environment as its video starts, on X11 and on Wayland alike.
 void NameWindowClass(const std::string& name) {
   if (name.empty()) return;
   for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
@@ -174,6 +174,7 @@ void Display::Open(const DisplayOptions& options) {
   Close();
   offscreen = options.mode == DisplayMode::Offscreen;
   const SoftwareThreads threads;
+  NameWindowClass(options.windowClass);
   StartVideo();
   WindowManager::Listen();
 
@@ -188,7 +189,6 @@ void Display::Open(const DisplayOptions& options) {
   const Resolution size = offscreen              ? options.size
                           : options.fitToDesktop ? FitToDesktop(options.size)
                                                  : ShrinkToDesktop(options.size);
-  NameWindowClass(options.windowClass);
   window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   windowClass = window ? options.windowClass : "";
   iconSide = window && SetWindowIcon(options.icon) ? options.icon.side : 0;
