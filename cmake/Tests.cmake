@@ -21,7 +21,7 @@ set(run ${CMAKE_CROSSCOMPILING_EMULATOR})
 if(QAVO_SANITIZE)
   # What the leak checker's tracer does on a busy machine is no fault of a test: see the script.
   set(run ${CMAKE_SOURCE_DIR}/tools/sanitized-run)
-  set(tuning Balance.* FirstHour.* GreedyPlayer.* FairnessTest.* MatchTest.ANewcomer* MatchTest.ASteadyPlayer*
+  set(tuning Balance.* FirstHour.* GreedyPlayer.* FairnessTest.* MatchTest.ANewcomer* MatchTest.ASteady* MatchTest.OneBotAtMidRange*
              FarmTest.AGreedyPlayer* FarmTest.ASteadyPlayer*)
   list(JOIN tuning ":" tuning)
   set(sanitized_filter "--gtest_filter=-${tuning}")

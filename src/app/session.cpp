@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "engine/platform/data_folder.h"
 #include "engine/text/rich_text.h"
 
@@ -33,8 +35,11 @@ void Session::Record(const LogEntry& entry) {
   logFile->Write(line(RichText::Strip(entry.text)));
   if (verbose && entry.level != LogLevel::Fault) {
     static const bool onTerminal = isatty(STDERR_FILENO) != 0;
-    fmt::print(stderr, "{}\n",
-               line(onTerminal ? RichText::ForTerminal(entry.text) : RichText::Strip(entry.text)));
+    // Written without a check: once the terminal that started the game has closed, every write fails, and the
+    // save that the closing asks for must not fail with it. The file has the line all the same.
+    const std::string text =
+        line(onTerminal ? RichText::ForTerminal(entry.text) : RichText::Strip(entry.text)) + '\n';
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));
   }
   if (outerHandler) outerHandler(entry);
 }

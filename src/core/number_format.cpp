@@ -13,6 +13,11 @@
 namespace Qavo {
 namespace {
 
+SystemLanguage ChosenLanguage() {
+  static const Service<ILocalization> localization;
+  return localization ? localization->CurrentLanguage() : Device::Language();
+}
+
 char GroupSeparator() { return Device::Language() == SystemLanguage::English ? ',' : ' '; }
 
 // Negative numbers are written plainly.
@@ -92,13 +97,20 @@ std::string ToFormatNumberSimple(double number) {
 std::string FormatNumber(int64_t value) { return Group(std::to_string(value), ' '); }
 
 std::string FormatCount(int64_t value) {
-  static const Service<ILocalization> localization;
-  const SystemLanguage language = localization ? localization->CurrentLanguage() : Device::Language();
+  const SystemLanguage language = ChosenLanguage();
   std::string digits = std::to_string(value);
   const bool negative = digits.starts_with('-');
   if (negative) digits.erase(0, 1);
   digits = Group(std::move(digits), language == SystemLanguage::English ? ',' : ' ');
   return negative ? "-" + digits : digits;
+}
+
+std::string WithDecimalMark(std::string text) {
+  if (ChosenLanguage() == SystemLanguage::English) return text;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t at = 1; at + 1 < text.size(); ++at)
+    if (text[at] == '.' && digit(text[at - 1]) && digit(text[at + 1])) text[at] = ',';
+  return text;
 }
 
 std::string ToText(float value) { return SignificantText(value, 7); }

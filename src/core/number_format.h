@@ -20,6 +20,9 @@ std::string FormatNumber(int64_t value);
 // A count or a score as the language the player chose writes it, whatever the device: "1,004" in English and
 // "1 004" in Russian. For numbers of our own screens; the forms above keep their rules.
 std::string FormatCount(int64_t value);
+// The numbers of a text written with a decimal point, with the decimal mark of the language the player chose:
+// "21.6 km/h" reads "21,6 km/h" in Russian.
+std::string WithDecimalMark(std::string text);
 
 // The shortest text with at most 7 (float) or 15 (double) significant digits: 3.0f is "3". Store keys hold
 // it.

@@ -60,7 +60,8 @@ TEST_F(FormatTest, NumbersAreShortenedAndGrouped) {
   EXPECT_EQ(ToFormatNumber(1000000), "1 000k");
 }
 
-// Counts and scores go by the language chosen in the game, and the forms above by the device's.
+// Counts, scores and decimal marks go by the language chosen in the game, and the forms above by the
+// device's.
 TEST_F(FormatTest, ACountIsGroupedAsTheChosenLanguageWritesIt) {
   EXPECT_EQ(FormatCount(-12345), "-12,345") << "with no localization, the device's language";
   struct Speaks : StaticPattern, ILocalization {
@@ -79,8 +80,10 @@ TEST_F(FormatTest, ACountIsGroupedAsTheChosenLanguageWritesIt) {
                {FormatCount(999), "999"},
                {FormatCount(-1234567), "-1 234 567"},
                {FormatCount(std::numeric_limits<int64_t>::min()), "-9 223 372 036 854 775 808"}});
+    EXPECT_EQ(WithDecimalMark("21.6 km/h, 1.7 sec, 3. 4.5."), "21,6 km/h, 1,7 sec, 3. 4,5.");
     chosen.SetSystemLanguage(SystemLanguage::English);
     EXPECT_EQ(FormatCount(1004), "1,004");
+    EXPECT_EQ(WithDecimalMark("21.6 km/h"), "21.6 km/h");
   }
   EXPECT_EQ(ToFormatNumberSimple(1004), "1 004") << "the device's";
 }

@@ -19,6 +19,7 @@ void ThirdPersonCamera::Describe(Fields<ThirdPersonCamera>& fields) {
 
 void ThirdPersonCamera::Start() {
   restPosition = camera->Owner()->LocalPosition();
+  restTilt = xJoint->LocalEuler();
   RegisterInSwitcher();
   Registry::AddSubscriber(StaticType::Input, this);
   Registry::AddSubscriber(StaticType::UnitsContainer, this);
@@ -30,7 +31,10 @@ void ThirdPersonCamera::Reaction(Message message, const Parameters& parameters) 
     SceneObject* point = hero ? FindRecursively(hero, "CameraPoint") : nullptr;
     SetTarget(point ? point : hero);
   } else if (message == Message::Respawn && target) {
+    // Looking the way the point faces, level: the last life's glance at the ground or the sky would stare
+    // into whatever stands at the point.
     yJoint->SetWorldEuler({0, target->WorldEuler().y, 0});
+    xJoint->SetLocalEuler(restTilt);
   } else if (message == Message::Axis) {
     if (parameters.Get<Axis>() == Axis::Mouse_Y) axis.x = -parameters.Get<float>();
     if (parameters.Get<Axis>() == Axis::Mouse_X) axis.y = parameters.Get<float>();

@@ -34,7 +34,8 @@ class ThirdPersonCamera : public AimingCamera {
   Handle<SceneObject> target;
   Vec2 axis{0};  // pitch and yaw of each frame
   Vec3 restPosition{0};
-  float reach = 1;  // the share of the way from the joint to its rest position at which the camera is
+  Vec3 restTilt{0};  // of the pitch joint, to which a respawn brings the view back
+  float reach = 1;   // the share of the way from the joint to its rest position at which the camera is
 };
 
 }  // namespace Qavo

@@ -228,8 +228,10 @@ void ProfileBase::TellTrouble() {
     Registry::Reaction(StaticType::UI, Message::ShowWarning, {std::string(telling(trouble).text), 8});
   } else {
     Log::Warning("Progress is saved again");
+    // Good news, so with a tick in place of the warning sign.
     const char* text = before == NoRoom ? "c_saves_again" : "c_saves_work_again";
-    Registry::Reaction(StaticType::UI, Message::ShowWarning, {std::string(text), 4});
+    Registry::Reaction(StaticType::UI, Message::ShowWarning,
+                       {std::string(text), 4, std::string("UI/Kit/Icons/Check")});
   }
 }
 

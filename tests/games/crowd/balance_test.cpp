@@ -2,20 +2,42 @@
 #include <filesystem>
 
 #include "games/crowd/crowd_fixture.h"
+#include "games/crowd/person_pilot.h"
 #include "support/emulator.h"
 
 namespace Qavo::Crowd {
 namespace {
 
-constexpr const char* kRoundVariable = "QAVO_BALANCE_ROUND";  // "mode:seed"
+constexpr const char* kRoundVariable = "QAVO_BALANCE_ROUND";  // "player:seed"
 constexpr std::string_view kRoundLine = "round outcome: ";
 
 // Whole rounds against the bots of a new player's rank: by a steady player, who keeps clear of the crowds
-// that could take his, and by a slow one, who only goes after walkers and looks up once a second.
+// that could take his, by a slow one, who only goes after walkers and looks up once a second, and by one who
+// plays with the mouse as a person does.
 class Balance : public testing::Test {
  protected:
+  enum class Player { Careful, Slow, Person };
+
+  // Steers as the player of that kind.
+  class Pilot {
+   public:
+    Pilot(Player player, uint64_t seed) {
+      if (player == Player::Person) {
+        person.emplace(seed);
+      } else {
+        autopilot.emplace(player == Player::Careful ? Autopilot::Mode::Careful : Autopilot::Mode::Slow);
+      }
+    }
+    void Steer() { person ? person->Steer() : autopilot->Steer(); }
+
+   private:
+    std::optional<Autopilot> autopilot;
+    std::optional<PersonPilot> person;
+  };
+
   struct Outcome {
     bool alive10 = false;  // still in the round after ten seconds
+    int out = 0;           // the second he was knocked out in; 0 when he lasted
     int place = 0;         // at the end; 0 after a knock-out
     int peak = 0;          // the player's largest crowd
     int botFirst = 0;      // the largest bot crowd when the round ends for the player
@@ -24,7 +46,7 @@ class Balance : public testing::Test {
 
   // Each round is a new player's first, in a game of its own started from the round's seed, so that it owes
   // nothing to the rounds or tests before it.
-  static Outcome PlayRound(Autopilot::Mode mode, uint64_t seed) {
+  static Outcome PlayRound(Player player, uint64_t seed) {
     Drive::Driver game({"crowd", &Register}, {.seed = seed});
     game.Run("until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation");
     for (int tries = 0; game.Wait(0.3), game.CurrentPage() != Page::Base; ++tries) {
@@ -38,9 +60,12 @@ class Balance : public testing::Test {
 
     Outcome outcome;
     game.Run("tap Play");
-    Autopilot pilot(mode);
+    Pilot pilot(player, seed);
     for (int frame = 0; game.CurrentPage() != Page::Result && frame < 200 * 60; ++frame) {
-      if (game.CurrentPage() == Page::Respawn) break;
+      if (game.CurrentPage() == Page::Respawn) {
+        outcome.out = std::max(1, frame / 60);
+        break;
+      }
       if (PlayerCrowd* own = OwnCrowd()) {
         outcome.place = own->Position();
         outcome.peak = std::max(outcome.peak, own->Count());
@@ -53,9 +78,6 @@ class Balance : public testing::Test {
         bots.resize(std::max<size_t>(bots.size(), 2));
         outcome.botFirst = bots[0];
         outcome.botSecond = bots[1];
-        if (std::getenv("XP_TRACE") && frame % 600 == 0)
-          fmt::print("XP t={} me={} bots={} walkers={}\n", frame / 60, own->Count(), fmt::join(bots, ","),
-                     Instance<AIDispatcherSingle>()->teams[-1]);  // XP
       }
       pilot.Steer();
       game.Frames();
@@ -65,26 +87,29 @@ class Balance : public testing::Test {
   }
 
   struct Tally {
-    int survived = 0, wins = 0, podiums = 0, placed = 0, runaways = 0, overshadowed = 0;
+    int survived = 0, lasted30 = 0, wins = 0, podiums = 0, placed = 0, runaways = 0, overshadowed = 0;
   };
 
-  // Rounds from seed 1 up. Each is played by this program started afresh, a few at a time: state that one
-  // round leaves in the process (the physics world's numbering, say) cannot reach the next, so a round owes
-  // its figures to its seed alone, whatever ran before it or beside it.
+  // Rounds from a first seed up: 1, or QAVO_BALANCE_SEEDS for a fresh deal. Each is played by this program
+  // started afresh, a few at a time: state that one round leaves in the process (the physics world's
+  // numbering, say) cannot reach the next, so a round owes its figures to its seed alone, whatever ran
+  // before it or beside it.
   //
   // A bot runs away when it ends ahead of the player and at more than 2.5 times the next bot crowd: by then
   // it takes whatever it touches and the round is decided. It overshadows the player when it ends at more
   // than three times his peak.
-  static Tally Play(Autopilot::Mode mode, int rounds) {
+  static Tally Play(Player player, int rounds) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const char* seeds = std::getenv("QAVO_BALANCE_SEEDS");
+    const int firstSeed = seeds ? std::atoi(seeds) : 1;
     Tally tally;
     constexpr int kAtOnce = 4;
-    for (int first = 1; first <= rounds; first += kAtOnce) {
+    for (int first = firstSeed; first < firstSeed + rounds; first += kAtOnce) {
       std::vector<std::pair<int, FILE*>> running;
-      for (int seed = first; seed < first + kAtOnce && seed <= rounds; ++seed) {
+      for (int seed = first; seed < first + kAtOnce && seed < firstSeed + rounds; ++seed) {
         const std::string command =
             fmt::format("{}={}:{} {} '{}' --gtest_filter=Balance.OneRound", kRoundVariable,
-                        static_cast<int>(mode), seed, Testing::Emulator(), program);
+                        static_cast<int>(player), seed, Testing::Emulator(), program);
         running.emplace_back(seed, popen(command.c_str(), "r"));
         EXPECT_TRUE(running.back().second) << command;
       }
@@ -98,14 +123,16 @@ class Balance : public testing::Test {
         Outcome round;
         int alive10 = 0;
         const size_t at = output.find(kRoundLine);
-        const bool read = at != std::string::npos &&
-                          std::sscanf(output.c_str() + at + kRoundLine.size(), "%d %d %d %d %d", &alive10,
-                                      &round.place, &round.peak, &round.botFirst, &round.botSecond) == 5;
+        const bool read =
+            at != std::string::npos &&
+            std::sscanf(output.c_str() + at + kRoundLine.size(), "%d %d %d %d %d %d", &alive10, &round.out,
+                        &round.place, &round.peak, &round.botFirst, &round.botSecond) == 6;
         EXPECT_TRUE(read) << output;
         round.alive10 = alive10 != 0;
-        fmt::print("seed {}: alive at 10 s {}, place {}, peak {}, bots at the end {} and {}\n", seed,
-                   round.alive10, round.place, round.peak, round.botFirst, round.botSecond);
+        fmt::print("seed {}: alive at 10 s {}, out at {} s, place {}, peak {}, bots at the end {} and {}\n",
+                   seed, round.alive10, round.out, round.place, round.peak, round.botFirst, round.botSecond);
         tally.survived += round.alive10;
+        tally.lasted30 += round.out == 0 || round.out >= 30;
         tally.wins += round.place == 1;
         tally.podiums += round.place >= 1 && round.place <= 3;
         tally.placed += round.place >= 1;
@@ -115,8 +142,11 @@ class Balance : public testing::Test {
       }
     }
     fmt::print(
-        "survived {}, won {}, podium {}, to the end {}, runaway bots {}, bots over three peaks {} of {}\n",
-        tally.survived, tally.wins, tally.podiums, tally.placed, tally.runaways, tally.overshadowed, rounds);
+        "survived 10 s {}, 30 s {}, won {}, podium {}, to the end {}, runaway bots {}, bots over three peaks "
+        "{} "
+        "of {}\n",
+        tally.survived, tally.lasted30, tally.wins, tally.podiums, tally.placed, tally.runaways,
+        tally.overshadowed, rounds);
     return tally;
   }
 };
@@ -124,10 +154,10 @@ class Balance : public testing::Test {
 // One round for Play, in the program that it starts: only there does the test exist.
 class OneRound : public Balance {
   void TestBody() override {
-    int mode = 0, seed = 0;
-    ASSERT_EQ(std::sscanf(std::getenv(kRoundVariable), "%d:%d", &mode, &seed), 2);
-    const Outcome round = PlayRound(static_cast<Autopilot::Mode>(mode), static_cast<uint64_t>(seed));
-    fmt::print("\n{}{} {} {} {} {}\n", kRoundLine, int{round.alive10}, round.place, round.peak,
+    int player = 0, seed = 0;
+    ASSERT_EQ(std::sscanf(std::getenv(kRoundVariable), "%d:%d", &player, &seed), 2);
+    const Outcome round = PlayRound(static_cast<Player>(player), static_cast<uint64_t>(seed));
+    fmt::print("\n{}{} {} {} {} {} {}\n", kRoundLine, int{round.alive10}, round.out, round.place, round.peak,
                round.botFirst, round.botSecond);
   }
 };
@@ -136,29 +166,55 @@ class OneRound : public Balance {
                                                          __LINE__, []() -> Balance* { return new OneRound; });
 
 // The bounds leave room for chance: any change to the town, the bots or the physics deals every round anew,
-// and each holds for a fresh deal of sixteen rounds at least 99 times in 100, going by the shares that 32
-// steady and 96 slow rounds gave.
-// Against nine crowds a player wins one round in ten by luck; a steady one wins about half of them.
+// and each holds for a fresh deal of rounds about 99 times in 100, going by the shares that the rounds of
+// each player gave over two or more deals, while a tuning clearly worse at what it bounds fails it most of
+// the time. Against nine crowds a player wins one round in ten by luck; a steady one wins about half of them.
 TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
   constexpr int kRounds = 16;
-  const Tally tally = Play(Autopilot::Mode::Careful, kRounds);
+  const Tally tally = Play(Player::Careful, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
   EXPECT_GE(tally.wins, 4);
   EXPECT_LT(tally.wins, kRounds) << "and the bots take some rounds";
   EXPECT_GE(tally.podiums, 11);
-  EXPECT_LE(tally.runaways, 12) << "a bot crowd 2.5 times the size of the next bot crowd";
+  // A runaway decides a round before its end; a steady player should find most rounds still open. Six in
+  // sixteen ran away in each of two deals; a tuning with a runaway in three rounds of four passes one time in
+  // five.
+  EXPECT_LE(tally.runaways, 10) << "a bot crowd 2.5 times the size of the next bot crowd";
   EXPECT_LE(tally.overshadowed, 4) << "a bot crowd three times the player's best";
 }
 
 // A slow player is no match for the best bots, but he mostly lasts to the end, and a bot that dwarfs him is
-// the exception.
+// the exception: three and six rounds in sixteen in two deals, where one in two fails this three times in
+// five. Runaways came in six and nine; three rounds of four would fail that two times in three.
 TEST_F(Balance, ASlowPlayerMostlyLastsAndIsSeldomDwarfedByABot) {
   constexpr int kRounds = 16;
-  const Tally tally = Play(Autopilot::Mode::Slow, kRounds);
+  const Tally tally = Play(Player::Slow, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
   EXPECT_GE(tally.placed, 8) << "he lasts to the end of half of the rounds";
-  EXPECT_LE(tally.runaways, 12);
-  EXPECT_LE(tally.overshadowed, 8);
+  EXPECT_LE(tally.runaways, 11);
+  EXPECT_LE(tally.overshadowed, 7);
+}
+
+// A person with a mouse, on the first rounds of a new player (see PersonPilot). What he needs of them:
+// - no round ends in its first half-minute, before he has found his way about: none of the 48 rounds of this
+//   player and tuning did, three of some 180 of earlier ones, so two in thirty-two are allowed, and a tuning
+//   that ends one round in eight that early passes one time in five;
+// - he sees half of his rounds to their end (he did in two of three), and stands on the podium in more than a
+//   third of them (three in five did): a tuning that knocks him out of three rounds in five fails the first
+//   five times in six, one that keeps him off the podium in two of three fails the second three times in
+//   four;
+// - a bot three times his best crowd is not the rule (one round in two today; three in four would fail this
+//   three times in four).
+// He should also win one round in four at the first rank, twice and a half what luck gives against nine
+// crowds, as the steady player wins one in two. He wins none of these thirty-two yet: the runaway bots take
+// them, and the count is printed for the next tuning to raise.
+TEST_F(Balance, APersonWithAMouseLastsPastTheStartAndMostlyToTheEnd) {
+  constexpr int kRounds = 32;
+  const Tally tally = Play(Player::Person, kRounds);
+  EXPECT_GE(tally.lasted30, kRounds - 2) << "knocked out within 30 s";
+  EXPECT_GE(tally.placed, kRounds / 2) << "to the end";
+  EXPECT_GE(tally.podiums, 13);
+  EXPECT_LE(tally.overshadowed, 22) << "a bot crowd three times the player's best";
 }
 
 }  // namespace

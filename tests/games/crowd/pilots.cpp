@@ -2,6 +2,7 @@
 
 #include "drive/pilots.h"
 #include "games/crowd/autopilot.h"
+#include "games/crowd/person_pilot.h"
 
 namespace Qavo::Crowd {
 namespace {
@@ -22,6 +23,16 @@ Drive::PilotMaker Maker(Autopilot::Mode mode) {
 const Drive::PilotRegistration kCareful("crowd", "careful", Maker(Autopilot::Mode::Careful));
 const Drive::PilotRegistration kRival("crowd", "rival", Maker(Autopilot::Mode::Rival));
 const Drive::PilotRegistration kSlow("crowd", "slow", Maker(Autopilot::Mode::Slow));
+
+class PersonCrowdPilot : public Drive::Pilot {
+ public:
+  void Steer() override { person.Steer(); }
+
+ private:
+  PersonPilot person;
+};
+const Drive::PilotRegistration kPerson("crowd", "person",
+                                       [] { return std::make_unique<PersonCrowdPilot>(); });
 
 }  // namespace
 }  // namespace Qavo::Crowd

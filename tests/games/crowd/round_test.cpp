@@ -146,7 +146,7 @@ TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
 // Caught while running among seasoned bots: the crowd that took the leader would lead it, and the camera that
 // follows it, out of the town while "You are out!" is up.
 TEST(KnockOut, ThePlayerWatchesTheTownWhereHeFell) {
-  Drive::Driver game({"crowd", &Register}, {.seed = 7});
+  Drive::Driver game({"crowd", &Register}, {.seed = 3});  // a deal where the bots take him
   game.Run(
       "until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation\nwait 0.4\n"
       "tap WindowSkinUnlocked/Ok\nuntil page DailyBonus\nwait 0.4\ntap WindowDaily/Get\nuntil page Base\n"

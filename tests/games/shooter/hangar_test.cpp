@@ -53,7 +53,8 @@ TEST_F(HangarTest, EntitiesPayAndRefund) {
   EXPECT_EQ(SettingsStore::GetInt("_ItemShop_11_Status"), static_cast<int>(Priced));
 }
 
-// The unit's figures write their units in the language chosen last, also when it changes while they show.
+// The unit's figures write their units and decimal marks in the language chosen last, also when it changes
+// while they show.
 TEST_F(HangarTest, TheUnitsFiguresFollowTheLanguage) {
   const auto figures = [] {
     std::string all;
@@ -63,7 +64,7 @@ TEST_F(HangarTest, TheUnitsFiguresFollowTheLanguage) {
   auto& localization = *Instance<ILocalization>();
   localization.SetSystemLanguage(SystemLanguage::Russian);
   game.Frames(3);
-  EXPECT_THAT(figures(), testing::HasSubstr("21.6 км/ч"));
+  EXPECT_THAT(figures(), testing::HasSubstr("21,6 км/ч"));
   localization.SetSystemLanguage(SystemLanguage::English);
   game.Frames(3);
   EXPECT_THAT(figures(), testing::HasSubstr("21.6 km/h"));

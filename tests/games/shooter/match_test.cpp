@@ -1,14 +1,18 @@
 #include <fstream>
 
+#include "battle/bots/navigation.h"
 #include "battle/combat/hit_points_system.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "battle/spawns/respawn_controller.h"
+#include "battle/weapons/weapon_behavior.h"
 #include "battle/weapons/weapon_types.h"
 #include "core/clamper.h"
 #include "core/interfaces/localization.h"
+#include "core/number_format.h"
+#include "core/settings.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics3d/physics.h"
@@ -28,6 +32,7 @@
 #include "games/shooter/ui/match/kill_feed.h"
 #include "games/shooter/ui/match/match_windows.h"
 #include "games/shooter/ui/match/weapon_panels.h"
+#include "games/shooter/ui/match/window_result.h"
 #include "support/core_fixture.h"
 #include "ui/game_state_handler.h"
 #include "ui/main_camera.h"
@@ -120,6 +125,9 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
   game.Run(fmt::format("until visible ToShop\nwait 0.6\nexpect record resources.experience == {}",
                        Counted(Stat::Experience)));
   EXPECT_EQ(Credits(), 1'000'000 + pay);
+  // Back in the hangar, a word says what the pill's new figure came from.
+  game.Run(fmt::format(R"(expect text Toast/Plate/Text "The battle paid you {} cr and {} experience.")",
+                       FormatCount(pay), FormatCount(static_cast<int64_t>(Counted(Stat::Experience)))));
 
   // Nothing of the first match counts in the second, in which the player only stands about.
   Fight("Solo");
@@ -129,37 +137,119 @@ TEST_F(MatchTest, KillsDiesAndIsPaidOnceForEachOfTwoMatches) {
 }
 
 // A newcomer who only stands and looks about lasts the first ten seconds of play in every mode, on either
-// map.
+// map: the bots spare one who has just come in, so he has time to find his feet.
 TEST_F(MatchTest, ANewcomerLastsTheFirstTenSeconds) {
   for (const char* mode : {"Solo", "Duet", "Squad"})
     for (int match = 0; match < 3; ++match) {
       Fight(mode);
       const double start = Time::Now();
       while (Master().Player()->IsAlive() && Time::Now() - start < 10) game.Frames(10);
+      fmt::print("{} {}: {}\n", mode, match,
+                 Master().Player()->IsAlive() ? "up after 10 s"
+                                              : fmt::format("down at {:.1f} s", Time::Now() - start));
       EXPECT_TRUE(Master().Player()->IsAlive())
           << mode << " " << match << ": down at " << Time::Now() - start;
       Restart();
     }
 }
 
-// A steady player, who reacts half a second after an enemy comes into view and then mends a fifth of his aim
-// at each move, wins many free-for-alls of six against bots of the first rank, but not every one, and they
-// knock him out often enough that each match is a fight.
-TEST_F(MatchTest, ASteadyPlayerWinsOftenButNotAlways) {
-  int won = 0, deaths = 0;
+// A newcomer who freezes under the fire of one bot at mid range has time to see where it comes from, turn and
+// take cover or shoot back: three seconds at the least from the first hit to his fall, with every bot's
+// weapon that reaches that far. Both stand in the open, so that the bot never loses sight of him: its bursts,
+// pauses and aim alone decide. The tuning gives four to six seconds.
+TEST_F(MatchTest, OneBotAtMidRangeLeavesThreeSecondsToReact) {
+  constexpr float kMidRange = 15;
+  constexpr double kToReact = 3;
+  Instance<LocalConnector>(StaticType::Connector)->bot.moves = false;
+  Fight("Duet");
+  Combatant& player = *Master().Player();
+  std::vector<Combatant*> bots;
+  for (Combatant* unit : Master().Combatants())
+    if (unit != &player) bots.push_back(unit);
+  int trials = 0;
+  for (Combatant* shooter : bots) {
+    if (shooter->weapon->Weapon().settings->Get(SettingName::Scope)->current < kMidRange) continue;
+    if (!player.IsAlive()) Hub::Send(Message::RespawnRequest);
+    for (Combatant* bot : bots) bot->Owner()->SetActive(bot == shooter);
+    if (!shooter->IsAlive()) shooter->hitPoints->RespawnNow();
+    const Vec3 self = player.Owner()->Position();
+    std::optional<Vec3> spot;
+    for (int degrees = 0; degrees < 360 && !spot; degrees += 10) {
+      const Vec3 there = Instance<INavigation>()->GetPoint(self + Euler(0, static_cast<float>(degrees), 0) *
+                                                                      kForward * kMidRange);
+      if (std::abs(glm::distance(there, self) - kMidRange) < 1 &&
+          !Physics::Linecast(there + kUp * 1.05f, player.Chest(), LayerMask::Of({"Default"}),
+                             Triggers::Ignore))
+        spot = there;
+    }
+    ASSERT_TRUE(spot) << "no open ground around " << self.x << ", " << self.z;
+    shooter->Owner()->SetPosition(*spot);
+    // The spare time of a fresh arrival is not what is measured here.
+    player.inPlaySince = Time::Now() - 60;
+    player.hitPoints->HitPoints()->Refresh();
+    const double start = Time::Now();
+    double firstHit = -1;
+    while (player.IsAlive() && Time::Now() - start < 30) {
+      game.Frames(3);
+      if (firstHit < 0 && player.hitPoints->HitPoints()->current < 100) firstHit = Time::Now();
+    }
+    ASSERT_GE(firstHit, 0) << "a bot with " << shooter->weapon->Owner()->name << " never hit";
+    const double lasted = player.IsAlive() ? Time::Now() - firstHit : player.woundedAt - firstHit;
+    fmt::print("{}: first hit {:.1f} s after coming in sight, down {:.2f} s later\n",
+               shooter->weapon->Owner()->name, firstHit - start, lasted);
+    EXPECT_GE(lasted, kToReact) << shooter->weapon->Owner()->name;
+    ++trials;
+  }
+  EXPECT_GE(trials, 3);
+}
+
+// A newcomer who aims steadily but late: half a second after an enemy comes into view he starts to turn, and
+// each move of the mouse mends a fifth of his aim. Against bots of the first rank, in free-for-alls of six,
+// he must win most of his first matches, five of eight at the least, or he has no reason to play the next;
+// and each match must still be a fight, in which the bots knock him out at least once but not over and over:
+// more than eight times in its two minutes is a hunt. The tuning gives seven or eight wins and four to six
+// knock-outs a match, so a fresh deal of seeds keeps inside the bounds, while a tuning whose bots win half
+// the matches (as the last one did) or never hit fails them.
+TEST_F(MatchTest, ASteadyButLateNewcomerWinsMostMatchesAndIsHitBack) {
+  constexpr int kMatches = 8, kWinsAtLeast = 5, kDeathsAtMost = 8;
   reaction = 0.5;
-  constexpr int kMatches = 8;
+  int won = 0;
   for (int match = 0; match < kMatches; ++match) {
     Fight("Duet");
     HuntUntil(
         true, [] { return false; }, 0.2f);
-    won += Counted(Stat::Victories) > 0;
-    deaths += static_cast<int>(Counted(Stat::Deaths));
+    const bool victory = Counted(Stat::Victories) > 0;
+    const int deaths = static_cast<int>(Counted(Stat::Deaths)),
+              frags = static_cast<int>(Counted(Stat::Frags));
+    fmt::print("match {}: {}, {} knock-outs, knocked out {} times\n", match, victory ? "won" : "lost", frags,
+               deaths);
+    won += victory;
+    EXPECT_GE(deaths, 1) << match << ": nobody hit back";
+    EXPECT_LE(deaths, kDeathsAtMost) << match;
     game.Run("until visible ToShop within 30\nwait 0.6");
   }
-  EXPECT_GE(won * 2, kMatches) << won;
-  EXPECT_LT(won, kMatches);
-  EXPECT_GE(deaths, kMatches * 4);
+  fmt::print("won {} of {}\n", won, kMatches);
+  EXPECT_GE(won, kWinsAtLeast);
+}
+
+// Each row of a team's table counts its soldier's knock-outs, falls and returns to play.
+TEST_F(MatchTest, ATeamTablesRowsCountKnockOutsFallsAndReturns) {
+  Fight("Squad");
+  Combatant& player = *Master().Player();
+  player.frags = 3;
+  player.deaths = 2;
+  player.respawns = 1;
+  game.Run("keydown Tab\nwait 0.3");
+  const auto rows = Scene::FindComponents<ItemTeamPlayer>();
+  EXPECT_EQ(rows.size(), Master().Combatants().size());
+  const auto own = std::ranges::find_if(rows, [](const ItemTeamPlayer* row) {
+    return row->higlighterBlue->Owner()->Active() || row->higlighterRed->Owner()->Active();
+  });
+  ASSERT_NE(own, rows.end());
+  EXPECT_EQ((*own)->frags->text, "3");
+  EXPECT_EQ((*own)->deaths->text, "2");
+  EXPECT_EQ((*own)->respawns->text, "1");
+  game.Run("keyup Tab");
 }
 
 // Getting back up, the player comes in where no enemy sees him whenever his side has such a point, and the

@@ -73,6 +73,7 @@ void BotSkill::Describe(Fields<BotSkill>& fields) {
       .Optional("miss", &BotSkill::miss)
       .Optional("missPerDistance", &BotSkill::missPerDistance)
       .Optional("missPerSpeed", &BotSkill::missPerSpeed)
+      .Optional("damage", &BotSkill::damage)
       .Optional("shift", &BotSkill::shift);
 }
 
@@ -347,6 +348,13 @@ void BotDriver::Shoot() {
   WeaponLogic& logic = self->weapon->Weapon();
   // Bots do not go looking for ammunition.
   logic.settings->Get(SettingName::Ammunition)->Refresh();
+  if (softened.lock() != logic.settings) {
+    Clamper& hit = *logic.settings->Get(SettingName::Damage);
+    hit.min *= skill.damage;
+    hit.current *= skill.damage;
+    hit.max *= skill.damage;
+    softened = logic.settings;
+  }
   if (!seesEnemy || !enemy || !enemy->IsAlive() || Time::Now() < triggerFrom || !logic.CanUse()) return;
   if (Time::Now() < enemy->inPlaySince + skill.mercy && enemy != self->lastAttacker) return;
   const Vec3 line = enemy->Chest() - self->Chest();

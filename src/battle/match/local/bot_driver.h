@@ -7,6 +7,7 @@ namespace Qavo {
 class AI;
 class Combatant;
 class IUnitController;
+class Settings;
 
 // How well a bot fights. A Vec2 is a range from which each value is drawn.
 struct BotSkill {
@@ -24,6 +25,7 @@ struct BotSkill {
   float miss = 0.45f;
   float missPerDistance = 0.035f;
   float missPerSpeed = 0.09f;
+  float damage = 1;  // the share of its weapon's damage that its hits do
   // A bot that does not walk changes place between exchanges: after each burst, and when it gets up again,
   // it is out of sight for this many seconds and then comes back at another of its side's places. It never
   // does when both are 0.
@@ -84,8 +86,9 @@ class BotDriver : public Component {
   double coverUntil = 0, nextFlinch = 0, woundSeen = -1;
   Vec3 dodge{0};
   double dodgeUntil = 0;
-  std::vector<Vec3> left;  // the last places it left, when it shifts
-  bool down = false;       // in the last frame
+  std::vector<Vec3> left;            // the last places it left, when it shifts
+  bool down = false;                 // in the last frame
+  std::weak_ptr<Settings> softened;  // the settings of the weapon whose damage its skill has scaled
   Vec3 jamPosition{0};
   double jamCheck = 0, unjamUntil = 0;
 };

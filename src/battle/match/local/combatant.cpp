@@ -135,6 +135,7 @@ void Combatant::OnHitDealt(const Combatant& victim, float damage, ColliderType z
 // A new life starts clean: it comes in out of its enemies' sight, as at the start, and a shot of its last
 // life no longer counts against the spare that bots give a newcomer.
 void Combatant::OnRespawn() {
+  ++respawns;
   lastAttacker = nullptr;
   woundedAt = -1;
   if (master)

@@ -80,6 +80,7 @@ class Combatant : public Component,
   double inPlaySince = 0;  // since the game began or it respawned
   int frags = 0;
   int deaths = 0;
+  int respawns = 0;
 
  private:
   void OnCreated() override;

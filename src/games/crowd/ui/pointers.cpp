@@ -85,7 +85,10 @@ struct EdgeRow {
       if (low < slot.low) {
         for (const Stretch* stretch = Blocking(low, slot.length); stretch && low > slot.min;
              stretch = Blocking(low, slot.length)) {
-          low = stretch->low - kEdgeGap - slot.length;
+          // Put just below a stretch, the sum can round back onto it: then it stands as close as it can.
+          const float below = stretch->low - kEdgeGap - slot.length;
+          if (below >= low) break;
+          low = below;
         }
       }
       slot.low = std::max(low, slot.min);

@@ -25,11 +25,26 @@ void WindowAccountInfo::OnCreated() {
   Watch(dataCredits, &WindowAccountInfo::UpdateInfo);
   // The suggested call sign is shown in the player's language, so a change of language shows it anew.
   Registry::AddSubscriber(StaticType::Localization, this);
+  TellLastMatch();
 }
 
 void WindowAccountInfo::Reaction(Message message, const Parameters& parameters) {
   Window::Reaction(message, parameters);
   if (message == Message::TranslateAll && dataCredits) UpdateInfo();
+}
+
+// The hangar's parts are made anew after each match, and the statistics keep the match's list, with what the
+// awards paid, until the next one begins.
+void WindowAccountInfo::TellLastMatch() {
+  const auto* statistics = Instance<Statistics>();
+  const StatisticItem* paid =
+      statistics ? FindItem(*statistics->itemsList, StatisticParameter::Credits) : nullptr;
+  if (!paid || paid->value <= 0) return;
+  const StatisticItem* experience = FindItem(*statistics->itemsList, StatisticParameter::Experience);
+  const std::string said = Format(Translate("iMatchPaid"), FormatCount(TruncateToLong(paid->value)),
+                                  FormatCount(experience ? TruncateToLong(experience->value) : 0));
+  // Once the hangar's other parts have come up, the toast among them.
+  After(0.3, [said] { Hub::Send(Message::ShowWarning, {said}); });
 }
 
 void WindowAccountInfo::UpdateInfo() {

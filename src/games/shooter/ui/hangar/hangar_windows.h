@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/data/data_values.h"
+#include "games/shooter/data/statistics.h"
 #include "ui/items/data_view.h"
 #include "ui/window.h"
 
 namespace Qavo::Shooter {
 
-// The hangar's header: name, rank and credits. It refreshes when the credits change.
+// The hangar's header: name, rank and credits. It refreshes when the credits change, and back from a match it
+// says in a toast what the match paid.
 class WindowAccountInfo : public Window {
  public:
   static void Describe(Fields<WindowAccountInfo>& fields);
@@ -19,6 +21,7 @@ class WindowAccountInfo : public Window {
   void OnCreated() override;
   void Reaction(Message message, const Parameters& parameters = {}) override;
   void UpdateInfo();
+  void TellLastMatch();
 
   Handle<DataString> dataLogin;
   Handle<DataResource> dataCredits;

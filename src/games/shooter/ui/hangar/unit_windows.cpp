@@ -1,5 +1,6 @@
 #include "games/shooter/ui/hangar/unit_windows.h"
 
+#include "core/number_format.h"
 #include "core/saves.h"
 #include "core/text_format.h"
 #include "games/shooter/data/unit.h"
@@ -70,8 +71,9 @@ void WeaponToggleContainer::SelectToggle(int index) {
 
 namespace {
 
-// A setting's value with its unit in the player's language.
+// A setting's value with its unit and decimal mark in the player's language.
 std::string WithLocalUnit(std::string text) {
+  text = WithDecimalMark(std::move(text));
   static constexpr std::pair<std::string_view, std::string_view> kUnits[] = {
       {" km/h", "unit_km_h"}, {"°/sec", "unit_degrees_sec"}, {" sec", "unit_sec"}, {" m", "unit_m"}};
   for (const auto& [unit, key] : kUnits)

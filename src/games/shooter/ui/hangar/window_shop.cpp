@@ -1,6 +1,8 @@
 #include "games/shooter/ui/hangar/window_shop.h"
 
+#include "battle/entities/cost.h"
 #include "battle/models/model_switcher.h"
+#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/text_format.h"
 #include "games/shooter/data/shop_entity.h"
@@ -339,6 +341,23 @@ void WindowShop::OnTabSelect(WindowTabs& tab) {
   typeFilter = tab.itemType;
   SetFilter();
   tab.Open();
+  FocusShownCategory();
+}
+
+// The details belong to the list in view: the rifle's, and its Sell button, have no place over the sidearms.
+// The one the player holds of that kind comes first, else the first of the list.
+void WindowShop::FocusShownCategory() {
+  if (Detailed() && Detailed()->GetItemShopType() == typeFilter) return;
+  ItemShop* focus = nullptr;
+  for (ItemShop* item : ItemsShop()) {
+    if (item->itemShopType != typeFilter || !item->entity) continue;
+    if (!focus || (item->entity->State() == ItemShopState::Selected &&
+                   focus->entity->State() != ItemShopState::Selected))
+      focus = item;
+  }
+  if (!focus) return;
+  FillItemInformation(focus->entity);
+  SetBorder(focus->id);
 }
 
 void WindowShop::OnSelectionRequest(const Parameters& parameters) {
@@ -364,7 +383,9 @@ void WindowApplyOperation::Describe(Fields<WindowApplyOperation>& fields) {
       .Optional("captionTitle", &WindowApplyOperation::captionTitle)
       .Optional("captionText", &WindowApplyOperation::captionText)
       .Optional("picture", &WindowApplyOperation::picture)
-      .Optional("itemTitle", &WindowApplyOperation::itemTitle);
+      .Optional("itemTitle", &WindowApplyOperation::itemTitle)
+      .Optional("priceTag", &WindowApplyOperation::priceTag)
+      .Optional("price", &WindowApplyOperation::price);
 }
 
 void WindowApplyOperation::Show(bool show, const Parameters& parameters) {
@@ -384,8 +405,18 @@ void WindowApplyOperation::Reaction(Message message, const Parameters& parameter
   SetText(captionText, parameters.Get<std::string>(1));
   SetSprite(picture, ShopIconOf(*entity));
   SetKey(itemTitle, entity->Title());
+  ShowPrice();
   Log::Info("[WindowApplyOperation] new request come to {} with operation {}", entity->Name(), operationType);
   Show(true);
+}
+
+void WindowApplyOperation::ShowPrice() {
+  const bool buying = operationType == ItemOperationType::Buy,
+             selling = operationType == ItemOperationType::Sell;
+  const int cost = entity->GetCost().GetCost(ValutaName::Credits);
+  SetVisible(priceTag, (buying || selling) && cost > 0);
+  const int amount = selling ? static_cast<int>(std::trunc(cost * ShopEntity::kRefund)) : cost;
+  SetText(price, Format("{0}{1} {2}", selling ? "+" : "", ToFormatNumberSimple(amount), Translate("iui")));
 }
 
 void WindowApplyOperation::Answer(bool applied) {

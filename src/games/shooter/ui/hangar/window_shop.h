@@ -83,6 +83,7 @@ class WindowShop : public Window {
   void OnItemMessage(Message message, ItemShop* item);
   void OnItemClick(ItemShop& item);
   void OnTabSelect(WindowTabs& tab);
+  void FocusShownCategory();
   void OnSelectionRequest(const Parameters& parameters);
   void OnConfirmed(IShopEntity& entity, ItemOperationType operation);
   void SettleSelection(IShopEntity& entity);
@@ -111,8 +112,12 @@ class WindowApplyOperation : public Window {
   Handle<Text> captionTitle, captionText;
   Handle<Image> picture;
   Handle<Text> itemTitle;  // the name of the weapon in question
+  // What the operation costs or gives back, shown for a purchase and a sale; an unlock is free.
+  Handle<SceneObject> priceTag;
+  Handle<Text> price;
 
  private:
+  void ShowPrice();
   void Answer(bool applied);
 
   ItemOperationType operationType = ItemOperationType::Unlock;

@@ -1,6 +1,7 @@
 #include "games/shooter/ui/match/window_result.h"
 
 #include "battle/match/game_rules.h"
+#include "battle/match/local/combatant.h"
 #include "battle/match/match_services.h"
 #include "core/number_format.h"
 #include "core/references/rank_system.h"
@@ -21,9 +22,17 @@ void ItemTeamPlayer::Describe(Fields<ItemTeamPlayer>& fields) {
       .Optional("higlighterRed", &ItemTeamPlayer::higlighterRed);
 }
 
+// A unit of this device's match brings its own counts; one of another's would read 0 until it told them.
 void ItemTeamPlayer::Initialize(const Parameters& parameters) {
-  if (const auto* player = parameters.Get<INetPlayer>())
-    Show(Int(parameters), {.login = player->NickName(), .local = player->IsMine()});
+  const auto* player = parameters.Get<INetPlayer>();
+  if (!player) return;
+  const SceneObject* unit = player->Transform();
+  const Combatant* counted = unit ? unit->GetComponent<Combatant>() : nullptr;
+  Show(Int(parameters), {.login = player->NickName(),
+                         .frags = counted ? counted->frags : 0,
+                         .deaths = counted ? counted->deaths : 0,
+                         .local = player->IsMine(),
+                         .respawns = counted ? counted->respawns : 0});
 }
 
 void ItemTeamPlayer::Show(int place, const Player& player) {
