@@ -170,3 +170,8 @@ if(QAVO_FUZZ)
     add_dependencies(fuzz_${reader} baked)
   endforeach()
 endif()
+
+# What the desktop reads of each game, installed as the package installs it.
+list(JOIN QAVO_ICON_SIZES " " icon_sizes)
+add_test(NAME desktop.installed
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/installed.sh ${CMAKE_BINARY_DIR} "${icon_sizes}" ${QAVO_BUILT_GAMES})
