@@ -24,7 +24,11 @@ if("hero" IN_LIST QAVO_BUILT_GAMES)
   target_sources(qavo-drive PRIVATE tests/games/hero/pilots.cpp)
 endif()
 install(TARGETS qavo)
-install(DIRECTORY content ${CMAKE_BINARY_DIR}/baked DESTINATION share/qavo)
+install(DIRECTORY content DESTINATION share/qavo)
+# What was baked for the tests' own games stays in the build.
+foreach(game common ${QAVO_BUILT_GAMES})
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/baked/${game} DESTINATION share/qavo/baked)
+endforeach()
 
 qavo_program(qavo-bench FOLDERS bench USES qavo_driver qavo_games qavo_battle benchmark::benchmark engine_libraries)
 # Its libraries bring compiler flags that the shared precompiled header was not built with.

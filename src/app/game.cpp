@@ -5,7 +5,9 @@
 
 #include "core/register.h"
 #include "engine/content/content_roots.h"
+#include "engine/content/resources.h"
 #include "engine/install.h"
+#include "engine/render/picture.h"
 #include "services/register.h"
 #include "ui/register.h"
 
@@ -32,6 +34,26 @@ GameInfo LoadGame(const Game& game) {
   const auto [narrowest, widest] = info.AspectRange();
   Screen::SetAspectRange(narrowest, widest);
   return info;
+}
+
+std::string DesktopName(const std::string& game) { return "qavo-" + game; }
+
+WindowIcon IconOf(const std::string& game, int side) {
+  const std::optional<ResourceFile> file = Resources::Read("Desktop/" + DesktopName(game), ".svg");
+  if (!file) return {};
+  const Bitmap bitmap = Picture(file->bytes).Rasterize(side, side);
+  WindowIcon icon{.side = side};
+  icon.rgba.reserve(static_cast<size_t>(side) * side * 4);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Pixel pixel = bitmap.At(x, y);
+      const auto straight = [&pixel](uint8_t channel) {
+        return static_cast<uint8_t>(pixel.a == 0 ? 0 : std::min(255, channel * 255 / pixel.a));
+      };
+      icon.rgba.insert(icon.rgba.end(), {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a});
+    }
+  }
+  return icon;
 }
 
 std::optional<Resolution> ParseSize(const std::string& text, int smallest, std::string* problem) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/prelude.h"
 
@@ -40,6 +41,14 @@ struct GameInfo {
 // Registers the engine's, the framework's and the game's classes and mounts its content. Throws
 // std::runtime_error, with one line for the player, when the content is not there.
 GameInfo LoadGame(const Game& game);
+
+// How the desktop tells the game from the others: "qavo-hero" is the class of its window and the name of its
+// desktop entry and its icon alike.
+std::string DesktopName(const std::string& game);
+
+// The game's icon, drawn `side` pixels square, for its window; none when its content has none. Call it after
+// LoadGame.
+WindowIcon IconOf(const std::string& game, int side = 64);
 
 // "960x540", with each side from `smallest` to 8192 pixels. Otherwise none, and `problem`, when given, says
 // what is wrong in words for the player: "is too small", or how a size is written.

@@ -77,7 +77,9 @@ void Play(const CommandLine& options) {
     Display::Open({.title = info.title,
                    .size = size.value_or(info.WindowSize()),
                    .mode = options.fullscreen ? DisplayMode::Fullscreen : DisplayMode::Windowed,
-                   .fitToDesktop = !size});
+                   .fitToDesktop = !size,
+                   .windowClass = DesktopName(game->name),
+                   .icon = IconOf(game->name)});
     // The sound device can take a while to open; sounds of the first frame start when it has.
     bool first = true, parsingAhead = true;
     FrameLoop::Run([&first, &parsingAhead](bool) {
@@ -105,6 +107,15 @@ int main(int count, char** arguments) {
       ->type_name("WxH");
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   parser.add_flag("--verbose", options.verbose, "Print the log, which otherwise goes only to qavo.log");
+  parser.footer(
+      "Saves, settings and the log, qavo.log, are kept in $XDG_DATA_HOME/qavo/GAME (usually\n"
+      "~/.local/share/qavo/GAME); pictures drawn in earlier runs in $XDG_CACHE_HOME/qavo/pictures (usually\n"
+      "~/.cache/qavo/pictures), which may be removed at any time.\n"
+      "Escape closes a window or opens the menu. The mouse or a finger plays every game; the shooter and "
+      "the\n"
+      "sniper also take WASD to move, R to reload and the wheel to zoom, the crowd WASD or the arrows, paint "
+      "the\n"
+      "arrows and Enter, craft Left, Right, Tab and E. man qavo tells more.");
   parser.set_version_flag("--version", "qavo " + Application::Version());
   CLI11_PARSE(parser, count, arguments);
 

@@ -16,7 +16,8 @@ class IGameStateHandler {
 
   virtual bool IsLogin() const = 0;
   virtual void SetLogin(bool login) = 0;
-  // The page shown, as Hub::ShownPage() gives it (the hub keeps it; Hub::CurrentPage() is the page asked for).
+  // The page shown, as Hub::ShownPage() gives it (the hub keeps it; Hub::CurrentPage() is the page asked
+  // for).
   virtual Page CurrentPage() const = 0;
   // Where the cancel key and the option screens step back to. Not the hub's page shown before: a step back by
   // the page table leaves it as it was.

@@ -14,7 +14,9 @@ separate_arguments(RUN)
 function(play seed result log)
   execute_process(COMMAND ${RUN} ${DRIVE} ${GAME} ${SCRIPT} --seed ${seed} --clock 1767225600 --out ${OUT}/${seed}
                           --check-trace ${TRACE}
-                  OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+                  OUTPUT_VARIABLE errors ERROR_VARIABLE errors RESULT_VARIABLE status)
+  # The answers are left out; a wrapper (the sanitizers') may send the failure to standard output.
+  string(REGEX REPLACE "(^|\n)\{[^\n]*" "" errors "${errors}")
   set(${result} ${status} PARENT_SCOPE)
   set(${log} "${errors}" PARENT_SCOPE)
 endfunction()

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/game.h"
 #include "drive/records.h"
 #include "drive/targets.h"
 #include "engine/base/background.h"
@@ -136,7 +137,9 @@ void Driver::OpenDisplay() {
   Display::Open({.title = info.title,
                  .size = {static_cast<int>(Screen::WindowSize().x), static_cast<int>(Screen::WindowSize().y)},
                  .mode = options.window ? DisplayMode::Windowed : DisplayMode::Offscreen,
-                 .vsync = options.window});
+                 .vsync = options.window,
+                 .windowClass = DesktopName(game),
+                 .icon = IconOf(game)});
 }
 
 Json Driver::SaveState() const {

@@ -12,6 +12,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/picture.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/sprite.h"
 
@@ -81,15 +82,24 @@ class Sheet : public IOverlay {
 int Run(int argc, char** argv) {
   std::string out, background = "#a9c3d4";
   std::vector<std::string> files;
-  int cell = 0;
-  CLI::App app("Lays SVG and PNG files out on a contact sheet.");
+  int cell = 0, picture = 0;
+  CLI::App app("Lays SVG and PNG files out on a contact sheet, or draws one picture at a size.");
   app.add_option("out", out, "The PNG to write")->required();
   app.add_option("files", files, "The pictures")->required()->check(CLI::ExistingFile);
   app.add_option("--cell", cell, "The side of a cell in pixels")->check(CLI::Range(32, 4096));
   app.add_option("--background", background, "The colour behind the pictures, as #RRGGBB");
+  app.add_option("--picture", picture, "Draw the one picture alone, this many pixels square, on nothing")
+      ->check(CLI::Range(1, 4096));
   CLI11_PARSE(app, argc, argv);
   if (!out.ends_with(".png"))
     throw std::runtime_error("The first argument is the sheet to write, and must end in .png");
+  if (picture > 0) {
+    if (files.size() != 1) throw std::runtime_error("--picture draws one file");
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path());
+    if (!Picture(Disk::Read(files[0]).value_or("")).Rasterize(picture, picture).SavePng(out))
+      throw std::runtime_error(fmt::format("{} cannot be written", out));
+    return 0;
+  }
   const std::optional<Color> color = Color::Parse(background);
   if (!color) throw std::runtime_error(fmt::format("{} is not a colour", background));
 

@@ -27,6 +27,7 @@ std::function<void(Step, const std::string&)> stepHook;
 std::function<int(Step, const std::string&)> failureHook;
 Trouble trouble = Trouble::None;
 std::string confined;  // below it no link is followed
+int stepError = EIO;   // of the last rename or removal of a set that failed
 
 // A listed set that could not be finished: its journal is on disk, and the new files of `waiting` still
 // stand beside the old ones.
@@ -202,13 +203,13 @@ bool SyncFolder(const std::string& path) {
 }
 
 bool RenameStep(const std::string& from, const std::string& to) {
-  if (const int error = Before(Step::Rename, to)) return Fail("replace", to, error);
-  return Rename(from, to);
+  if (const int error = Before(Step::Rename, to)) return Fail("replace", to, stepError = error);
+  return Rename(from, to) || (stepError = errno, false);
 }
 
 bool RemoveStep(const std::string& path) {
-  if (const int error = Before(Step::Remove, path)) return Fail("remove", path, error);
-  return Remove(path);
+  if (const int error = Before(Step::Remove, path)) return Fail("remove", path, stepError = error);
+  return Remove(path) || (stepError = errno, false);
 }
 
 // A link where a file of ours belongs is not replaced unseen: it is kept aside, as a reader would keep it.
@@ -250,9 +251,10 @@ bool Settled(const std::string& path) {
   if (unfinished.journal.empty()) return true;
   Recover(std::string(unfinished.journal));  // which it clears
   if (unfinished.journal.empty()) return true;
-  Log::Error("Cannot write '{}': the save before it is not finished yet", path);
-  errno = EIO;
-  return false;
+  // Told as the failure that keeps the set unfinished, though that was a removal, or came in a save that
+  // went through.
+  Log::Error("No save begins before the one that was cut short is finished");
+  return Fail("write", path, stepError);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ uint64_t framesShown = 0;
 // Full screen that the player took through the window manager, which alone knows where the window was before.
 bool placedByManager = false;
 WindowManager::FullscreenWatch managerWatch;
+std::string windowClass;
+int iconSide = 0;
 // Where leaving full screen puts the window, in points: where it was before, or else its first size.
 struct Placement {
   Resolution size;
@@ -110,6 +112,25 @@ void ReplaceOffscreenWindow(Resolution size) {
 }
 
 // Drivers keep memory in their globals. Were they unloaded with the window, a leak checker would report it.
+// The library reads the class from the environment as its video starts, on X11 and on Wayland alike.
+void NameWindowClass(const std::string& name) {
+  if (name.empty()) return;
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+    SDL_setenv(variable, name.c_str(), 1);
+}
+
+bool SetWindowIcon(const WindowIcon& icon) {
+  const size_t bytes = static_cast<size_t>(icon.side) * icon.side * 4;
+  if (icon.side <= 0 || icon.rgba.size() != bytes) return false;
+  std::vector<uint8_t> pixels = icon.rgba;  // the library may convert them in place
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.side, icon.side, 32,
+                                                            icon.side * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
+
 void KeepDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* library, size_t, void*) {
@@ -153,6 +174,7 @@ void Display::Open(const DisplayOptions& options) {
   Close();
   offscreen = options.mode == DisplayMode::Offscreen;
   const SoftwareThreads threads;
+  NameWindowClass(options.windowClass);
   StartVideo();
   WindowManager::Listen();
 
@@ -168,6 +190,8 @@ void Display::Open(const DisplayOptions& options) {
                           : options.fitToDesktop ? FitToDesktop(options.size)
                                                  : ShrinkToDesktop(options.size);
   window = MakeWindow(options.title.c_str(), size, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  windowClass = window ? options.windowClass : "";
+  iconSide = window && SetWindowIcon(options.icon) ? options.icon.side : 0;
   fullscreen = full;
   placedByManager = false;
   managerWatch = {};
@@ -194,6 +218,8 @@ void Display::Close() {
   fullscreen = false;
   software = false;
   handedOver = false;
+  windowClass.clear();
+  iconSide = 0;
 }
 
 bool Display::IsOpen() { return context != nullptr; }
@@ -269,6 +295,10 @@ SDL_Window* Display::NativeWindow() { return window; }
 void Display::SetTitle(const std::string& title) {
   if (window) SDL_SetWindowTitle(window, title.c_str());
 }
+
+std::string Display::WindowClass() { return windowClass; }
+
+int Display::WindowIconSide() { return iconSide; }
 
 std::string Display::Title() { return window ? SDL_GetWindowTitle(window) : ""; }
 

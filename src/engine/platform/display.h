@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/screen.h"
 
@@ -18,12 +19,22 @@ struct DisplayError : std::runtime_error {
 
 enum class DisplayMode { Windowed, Fullscreen, Offscreen };
 
+// A square picture for the title bar and the task switcher: straight alpha, RGBA, top row first.
+struct WindowIcon {
+  int side = 0;
+  std::vector<uint8_t> rgba;
+};
+
 struct DisplayOptions {
   std::string title = "Qavo";
   Resolution size{540, 960};
   DisplayMode mode = DisplayMode::Windowed;
   bool fitToDesktop = false;  // scales `size`, keeping its shape, to fill most of the desktop
   bool vsync = true;
+  // Tells this window from those of the program's other games: the X11 class and the Wayland app id, which
+  // the desktop entry names too. Empty keeps the library's own.
+  std::string windowClass;
+  WindowIcon icon;  // none keeps the window manager's
 };
 
 // The process's one window and its OpenGL ES 3 context. Everything but drawing works without it.
@@ -74,6 +85,10 @@ std::string Title();
 // may not run on, and every frame waits for the slowest of them: on a large machine busy with other work,
 // that one is often waiting for a core. `cores` are those the process may use (Device::UsableProcessorCount).
 int SoftwareRendererThreads(int cores);
+
+// What the window was given by Open: its class, and the side of its icon (0 for none). Empty while closed.
+std::string WindowClass();
+int WindowIconSide();
 
 std::string GraphicsDeviceName();  // empty while closed
 SDL_Window* NativeWindow();        // null while closed

@@ -70,14 +70,21 @@ float Text::LeastPixels() {
   return kLeastPixels * std::min(std::min(window.x, window.y) / kSmallWindow, 1.f);
 }
 
-std::optional<float> Text::PixelsPerUnit() const {
-  bool onScreen = false;
-  for (const SceneObject* object = Owner(); object; object = object->Parent()) {
-    if (object->GetComponent<WorldCanvas>()) return std::nullopt;
-    onScreen |= object->GetComponent<Canvas>() != nullptr;
-  }
+// The walk up to the canvas is made again only when the scale changes, which is seldom.
+std::optional<float> Text::PixelsPerUnit() {
   const Mat4& world = Owner()->WorldMatrix();
   const float scale = std::max(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])));
+  if (scale != seenScale) {
+    seenScale = scale;
+    onScreen = false;
+    for (const SceneObject* object = Owner(); object; object = object->Parent()) {
+      if (object->GetComponent<WorldCanvas>()) {
+        onScreen = false;
+        break;
+      }
+      onScreen |= object->GetComponent<Canvas>() != nullptr;
+    }
+  }
   return onScreen && scale > 0 ? std::optional(scale) : std::nullopt;
 }
 

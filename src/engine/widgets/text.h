@@ -53,11 +53,13 @@ class Text : public LayoutSource, public TextFormat {
   void Translate();
   void Reshape() const;
 
-  std::optional<float> PixelsPerUnit() const;
+  std::optional<float> PixelsPerUnit();  // on a screen canvas
 
   std::string key;
   std::string translation;
   float leastSize = 0;  // LeastPixels in units
+  float seenScale = 0;
+  bool onScreen = false;
   unsigned translatedAt = 0;
 
   // What `layout` was last given.

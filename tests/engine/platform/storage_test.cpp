@@ -245,6 +245,7 @@ TEST_F(Storage, ASetOfFilesIsWholeThroughErrorsAtAnyStep) {
       const std::string seen = read();
       EXPECT_NE(seen, "mixed");
       EXPECT_FALSE(save("newer"));
+      EXPECT_NE(Disk::WriteTrouble(), Disk::Trouble::None) << "a save failed untold";
       EXPECT_EQ(read(), seen) << "a new set began before the one listed was finished";
       if (renames > 0) keeps = false, renameAt = renames;
       start();

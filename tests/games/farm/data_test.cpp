@@ -28,7 +28,7 @@ TEST_F(FarmTest, OfflineIncomeIsValuedWithTheSeedBonus) {
   SetGrade("pBonus.automation.0", 1);
   Player::Seeds()->Set(100);
   Restart(101);
-  EXPECT_DOUBLE_EQ(Slot(0).IncomeReady(), 50 * 2 * 3);
+  EXPECT_DOUBLE_EQ(Slot(0).IncomeReady(), 50 * 4 * 3);
 }
 
 TEST_F(FarmTest, ThresholdsAnnounceOnceAndLargeFactorsDoNotOverflow) {
@@ -64,16 +64,16 @@ TEST_F(FarmTest, ExtraProfitIsDoubledAndScaledWithTheRipeIncome) {
   auto* warp = GetData<DataTimeWarp>(ReferenceType::TimeWarps, "timeWarps.short");
   EXPECT_TRUE(warp->Buy(Payer()));
   EXPECT_FALSE(warp->Buy(Payer()));
-  EXPECT_EQ(slot.additionalProfits, 30 + 900);
+  EXPECT_EQ(slot.additionalProfits, 30 + 1800);
   EXPECT_EQ(Player::Gold()->value, 0);
 }
 
 TEST_F(FarmTest, TheStoredOfflineSumPaysOnceOrTwiceForAnAd) {
   Carrots().SetAutomation(true);
   for (const auto& [how, gold] :
-       {std::pair{IdleIncomeCollectType::Normal, 100}, {IdleIncomeCollectType::Ads, 300}}) {
+       {std::pair{IdleIncomeCollectType::Normal, 200}, {IdleIncomeCollectType::Ads, 600}}) {
     Slot(0).lastCollectedTS = CurrentTime() - 100;
-    EXPECT_EQ(Player::Slots()->GetIdleIncome(), 100);
+    EXPECT_EQ(Player::Slots()->GetIdleIncome(), 200);
     EXPECT_FALSE(Player::Slots()->CollectIdleIncome(Payer(), IdleIncomeCollectType::None));
     EXPECT_TRUE(Player::Slots()->CollectIdleIncome(Payer(), how));
     game.Wait(2.5);
@@ -146,14 +146,14 @@ TEST_F(FarmTest, APlantStopsAtTheLastLevel) {
 TEST_F(FarmTest, TheSiloHoldsAnAbsenceUpToItsPeriodAndPaysTheSeasonOnce) {
   Carrots().SetAutomation(true);
   Player::Silos()->Receive();
-  for (const auto& [away, profit] : {std::pair{50, 0}, {100, 101}, {3000, 1800}}) {
+  for (const auto& [away, profit] : {std::pair{50, 0}, {100, 202}, {3000, 3600}}) {
     Restart(away);
     game.Wait(1.2);
-    EXPECT_NEAR(Player::Silos()->idleProfit, profit, 1.5) << away;
+    EXPECT_NEAR(Player::Silos()->idleProfit, profit, 3) << away;
   }
   Player::Silos()->Collect(2);
-  EXPECT_EQ(Player::Gold()->value, 3600);
-  EXPECT_EQ(Player::GoldSeason()->value, 3600);
+  EXPECT_EQ(Player::Gold()->value, 7200);
+  EXPECT_EQ(Player::GoldSeason()->value, 7200);
 }
 
 TEST_F(FarmTest, DesignRecordsSurviveTheirDictionaryForm) {

@@ -30,7 +30,7 @@ class GreedyPlayer {
   }
 
   int seconds = 0;
-  int firstCollection = 0, firstAutomation = 0;
+  int firstCollection = 0, firstAutomation = 0, secondBed = 0;
   int longestWait = 0;  // for a new bed or bonus, from the first collection to the market
   int marketBeds = 0, longestWaitForBeds = 0;  // when the beds that the market asks for are planted, and
                                                // the longest wait until then
@@ -38,6 +38,7 @@ class GreedyPlayer {
 
   void Second() {
     ++seconds;
+    if (!secondBed && Player::Slots()->FilledCount() >= 2) secondBed = seconds;
     for (DataSlotFarm* slot : Player::Slots()->Filled()) {
       for (int step = 0; step < 10; ++step) slot->UpdateInterval(0.1001);
       if (slot->automation && !firstAutomation) firstAutomation = seconds;
@@ -142,9 +143,12 @@ TEST_F(FarmTest, ASteadyPlayerMeetsNoLullOnTheWayToTheMarketsBeds) {
     player.Second();
   const int nextBed = player.seconds - player.marketBeds;
   fmt::print(
-      "first season: farmhand at {} s, the market's beds at {} s after waits of {} s at most, the next bed "
-      "{} s later\n",
-      player.firstAutomation, player.marketBeds, player.longestWaitForBeds, nextBed);
+      "first season: second bed at {} s, farmhand at {} s, the market's beds at {} s after waits of {} s at "
+      "most, the next bed {} s later\n",
+      player.secondBed, player.firstAutomation, player.marketBeds, player.longestWaitForBeds, nextBed);
+  // The carrots pay for the second bed within two minutes even for one who moves only every five seconds, so
+  // that the first taps are seen to buy something; at a gold a second it came at 141 s.
+  EXPECT_LE(player.secondBed, 120);
   EXPECT_LE(player.marketBeds, 15 * 60);
   EXPECT_LE(player.longestWaitForBeds, 150);
   // No longer than the season took to get there; at 2e9 it took hours.

@@ -160,7 +160,7 @@ TEST_F(FarmTest, ASwipeCollectsEveryBedItCrosses) {
   Carrots();
   Player::Gold()->Set(120);
   Slot(1).SetPlant("plants.tomato", Payer());
-  Play("wait 4.1\n drag slot.0 slot.1 0.5\n expect record resources.gold == 32");
+  Play("wait 4.1\n drag slot.0 slot.1 0.5\n expect record resources.gold == 34");
 }
 
 TEST_F(FarmTest, ALuckyCollectionDropsExperienceAndStartsTheOddsAnew) {

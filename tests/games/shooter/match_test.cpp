@@ -156,7 +156,8 @@ TEST_F(MatchTest, ANewcomerLastsTheFirstTenSeconds) {
 // A newcomer who freezes under the fire of one bot at mid range has time to see where it comes from, turn and
 // take cover or shoot back: three seconds at the least from the first hit to his fall, with every bot's
 // weapon that reaches that far. Both stand in the open, so that the bot never loses sight of him: its bursts,
-// pauses and aim alone decide. The tuning gives four to six seconds.
+// pauses and aim alone decide. Over three deals of seeds the tuning gave the rifle 4.6 to 11 seconds and
+// every other weapon seven or more, where the last one gave two.
 TEST_F(MatchTest, OneBotAtMidRangeLeavesThreeSecondsToReact) {
   constexpr float kMidRange = 15;
   constexpr double kToReact = 3;
@@ -207,9 +208,9 @@ TEST_F(MatchTest, OneBotAtMidRangeLeavesThreeSecondsToReact) {
 // each move of the mouse mends a fifth of his aim. Against bots of the first rank, in free-for-alls of six,
 // he must win most of his first matches, five of eight at the least, or he has no reason to play the next;
 // and each match must still be a fight, in which the bots knock him out at least once but not over and over:
-// more than eight times in its two minutes is a hunt. The tuning gives seven or eight wins and four to six
-// knock-outs a match, so a fresh deal of seeds keeps inside the bounds, while a tuning whose bots win half
-// the matches (as the last one did) or never hit fails them.
+// more than eight times in its two minutes is a hunt. Over three deals of seeds the tuning gave eight wins of
+// eight and three to six knock-outs a match, so a fresh deal keeps inside the bounds, while a tuning whose
+// bots win half the matches (as the last one did) or never hit fails them.
 TEST_F(MatchTest, ASteadyButLateNewcomerWinsMostMatchesAndIsHitBack) {
   constexpr int kMatches = 8, kWinsAtLeast = 5, kDeathsAtMost = 8;
   reaction = 0.5;

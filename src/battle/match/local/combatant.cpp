@@ -37,8 +37,8 @@ bool Combatant::IsAlive() const { return hitPoints->IsAlive(); }
 
 bool Combatant::MayFight() const {
   // In a menu the fire button is the player's pointer. What counts is the page shown, which the game state
-  // handler follows: the page asked for stays Battle while Escape's menu is up. A game without the handler has
-  // no such menu, and the page asked for serves.
+  // handler follows: the page asked for stays Battle while Escape's menu is up. A game without the handler
+  // has no such menu, and the page asked for serves.
   const auto* state = IsMine() ? Instance<IGameStateHandler>() : nullptr;
   const bool inMenu = IsMine() && (state ? state->CurrentPage() : Hub::CurrentPage()) != Page::Battle;
   // Nobody fights while game time stands still.

@@ -36,6 +36,7 @@ void WindowAccountInfo::Reaction(Message message, const Parameters& parameters) 
 // The hangar's parts are made anew after each match, and the statistics keep the match's list, with what the
 // awards paid, until the next one begins.
 void WindowAccountInfo::TellLastMatch() {
+  static constexpr int kToldSeconds = 5;  // long enough to read it and look up at the pill
   const auto* statistics = Instance<Statistics>();
   const StatisticItem* paid =
       statistics ? FindItem(*statistics->itemsList, StatisticParameter::Credits) : nullptr;
@@ -44,7 +45,7 @@ void WindowAccountInfo::TellLastMatch() {
   const std::string said = Format(Translate("iMatchPaid"), FormatCount(TruncateToLong(paid->value)),
                                   FormatCount(experience ? TruncateToLong(experience->value) : 0));
   // Once the hangar's other parts have come up, the toast among them.
-  After(0.3, [said] { Hub::Send(Message::ShowWarning, {said}); });
+  After(0.3, [said] { Hub::Send(Message::ShowWarning, {said, kToldSeconds}); });
 }
 
 void WindowAccountInfo::UpdateInfo() {
