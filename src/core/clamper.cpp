@@ -4,6 +4,7 @@
 
 #include "core/extract.h"
 #include "core/number_format.h"
+#include "core/references/dictionary_form.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 
@@ -33,6 +34,7 @@ void Clamper::ReadContent(const Json& json, Reader& reader) {
   }
 }
 
+// Read by hand: the dictionary form writes relax, which nothing reads back.
 Clamper::Clamper(const Json& dictionary)
     : min(Extract<float>(dictionary, "min")),
       current(Extract<float>(dictionary, "current")),
@@ -40,10 +42,7 @@ Clamper::Clamper(const Json& dictionary)
 
 Json Clamper::Serialize() const {
   Json dictionary = Json::Object();
-  dictionary.Set("min", min);
-  dictionary.Set("current", current);
-  dictionary.Set("max", max);
-  dictionary.Set("relax", relax);
+  WriteFields<Clamper>(*this, dictionary);
   return dictionary;
 }
 

@@ -103,6 +103,8 @@ void ReferencePrice::Analitycs(IPayer* payer) const {
   }
 }
 
+// By hand: the kind's name, which no field holds, sits between the amount and the category in the order that
+// tools read, and the texts and colour that Describe names are the authored look, no part of the form.
 Json ReferencePrice::Serialize() const {
   Json dictionary = ReferenceIcon::Serialize();
   dictionary.Set("resourceType", EnumNumber(resourceType));

@@ -100,18 +100,17 @@ Json ReferenceRank::SerializeRewards() const {
   return list.Serialize();
 }
 
+// The rewards are by hand: the form keeps them, the slot and the spawn as one list.
 Json ReferenceRank::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("level", level);
-  dictionary.Set("cost", exp);
+  WriteFields<ReferenceRank, Reference>(*this, dictionary);
   dictionary.Set("rewards", SerializeRewards());
   return dictionary;
 }
 
 void ReferenceRank::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  level = Extract<int64_t>(dictionary, "level");
-  exp = Extract<double>(dictionary, "cost");
+  ReadFields<ReferenceRank, Reference>(*this, dictionary);
   if (level >= 2) exp = CostOfLevel(level);
   rewards = nullptr;
   rewardResources.clear();

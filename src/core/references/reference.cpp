@@ -15,6 +15,8 @@ void ReferenceBase::Describe(Fields<ReferenceBase>& fields) {
 
 Data* ReferenceBase::Data() const { return CachedData(data, Type(), id); }
 
+// By hand: the type written is the kind's own answer, which a kind may give without the field, and the form
+// leaves out the counters' version.
 Json ReferenceBase::Serialize() const {
   Json dictionary = Json::Object();
   dictionary.Set("id", id);
@@ -40,14 +42,14 @@ std::string ReferenceIcon::GetIcon(std::string_view variant, std::string_view qu
 
 Json ReferenceIcon::Serialize() const {
   Json dictionary = ReferenceBase::Serialize();
-  dictionary.Set("icon", icon);
+  WriteFields<ReferenceIcon, ReferenceBase>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceIcon::Deserealize(const Json& dictionary) {
   if (!dictionary.IsObject()) return;
   ReferenceBase::Deserealize(dictionary);
-  icon = Extract<std::string>(dictionary, "icon");
+  ReadFields<ReferenceIcon, ReferenceBase>(*this, dictionary);
 }
 
 void Reference::Describe(Fields<Reference>& fields) {
@@ -56,16 +58,14 @@ void Reference::Describe(Fields<Reference>& fields) {
 
 Json Reference::Serialize() const {
   Json dictionary = ReferenceIcon::Serialize();
-  dictionary.Set("name", name);
-  dictionary.Set("prefab", prefab);
+  WriteFields<Reference, ReferenceIcon>(*this, dictionary);
   return dictionary;
 }
 
 void Reference::Deserealize(const Json& dictionary) {
   if (!dictionary.IsObject()) return;
   ReferenceIcon::Deserealize(dictionary);
-  name = Extract<std::string>(dictionary, "name");
-  prefab = Extract<std::string>(dictionary, "prefab");
+  ReadFields<Reference, ReferenceIcon>(*this, dictionary);
 }
 
 }  // namespace Qavo

@@ -13,8 +13,6 @@ namespace {
 constexpr float kGallerySize = 6;
 constexpr float kTick = 0.03f;  // of shakes, and the unit of the preview's speed
 
-Vec2 HeroPosition() { return Player::Instance()->Owner()->Position(); }
-
 // A run is seen as wide as on a 16:9 screen: a narrower one sees more sky and abyss, never fewer islands.
 float KeptWidth() {
   constexpr float kWidest = 16.f / 9;
@@ -27,6 +25,10 @@ void CameraController::Describe(Fields<CameraController>& fields) {
   using C = CameraController;
   fields.Required("coinHolderTransform", &C::coinHolderTransform)
       .Required("levelGenerator", &C::levelGenerator)
+      .Required("hero", &C::hero)
+      .Required("game", &C::game)
+      .Required("level", &C::level)
+      .Required("gameData", &C::gameData)
       .Optional("sizePortrait", &C::sizePortrait)
       .Optional("sizeLandscape", &C::sizeLandscape)
       .Optional("dataTowerId", &C::dataTower)
@@ -40,10 +42,12 @@ Handle<CameraController> CameraController::Instance() {
   return found;
 }
 
+Vec2 CameraController::HeroPosition() const { return hero->Owner()->Position(); }
+
 void CameraController::Start() {
   camera = GetComponent<Camera>();
   body = GetComponent<Rigidbody2D>();
-  tuning = GameData::Instance()->camera;
+  tuning = gameData->camera;
   currentSize = camera->orthographicSize;
   distanceDelta = Lead(currentSize, tuning.distancePercent);
   heightDeltaTop = Lead(currentSize, tuning.heightPercentTop);
@@ -59,7 +63,7 @@ void CameraController::Reaction(Message message, const Parameters& parameters) {
       SolveOrientation();
       currentState = GameState::Battle;
       // A revived hero is far from the tower, to which a pause before his first dash would take the view.
-      hasFirstMove = GameController::Instance()->AfterRespawn();
+      hasFirstMove = game->AfterRespawn();
       return;
     case Message::ToHangar:
       currentState = GameState::MainMenu;
@@ -89,7 +93,7 @@ void CameraController::SwitchTo(Vec2 island) {
   respawnIsland = island;
   Owner()->SetPosition({HeroPosition() + Vec2(distanceDelta, 0), -50});
   SolveOrientation();
-  LevelController::Instance()->towerFinger->SetActive(false);
+  level->towerFinger->SetActive(false);
 }
 
 // Glides to the view that suits the state and the screen.
@@ -102,7 +106,7 @@ void CameraController::SolveOrientation() {
     distanceDelta = Lead(currentSize, tuning.distancePercent);
     heightDeltaTop = Lead(camera->orthographicSize, tuning.heightPercentTop);
     // A revived hero is still falling; from his island the land below can be seen.
-    const Vec2 aim = respawnIsland && !Player::Instance()->cameraCamMove ? *respawnIsland : HeroPosition();
+    const Vec2 aim = respawnIsland && !hero->cameraCamMove ? *respawnIsland : HeroPosition();
     return GlideTo(aim + Vec2(distanceDelta, heightDeltaTop), currentSize, 0.5f);
   }
   if (!dataTower) return;
@@ -115,7 +119,6 @@ void CameraController::SolveOrientation() {
 
 void CameraController::OnPhysicsStep() {
   if (isCharacterGalleryOpened) return;
-  const Player* hero = Player::Instance();
   cameraSpeed = verticalSpeed = 0;
   if (!hero->IsDead() && Screen::Size() != res) SolveOrientation();
   if (!hero->IsDead() && hero->cameraCamMove) Follow();
@@ -123,7 +126,6 @@ void CameraController::OnPhysicsStep() {
 }
 
 void CameraController::Follow() {
-  const Player* hero = Player::Instance();
   const float error = hero->body->Position().x + distanceDelta - body->Position().x;
   if (error <= 0 && glm::distance(hero->Owner()->Position(), Owner()->Position()) <= std::abs(distanceDelta))
     return;
@@ -137,7 +139,7 @@ void CameraController::Follow() {
 }
 
 float CameraController::HeightError() const {
-  return Player::Instance()->body->Position().y - (body->Position().y - heightDeltaTop);
+  return hero->body->Position().y - (body->Position().y - heightDeltaTop);
 }
 
 void CameraController::OnCharacterGalleryOpened() {
@@ -146,8 +148,8 @@ void CameraController::OnCharacterGalleryOpened() {
   cameraPreviousPosition = Owner()->Position();
   previousCameraSize = camera->orthographicSize;
   // The middle of his hop, wherever in it he is just now.
-  const Vec2 hero(HeroPosition().x, Player::Instance()->standingHeight + 1.35f);
-  GlideTo(hero - Vec2(0, Screen::IsLandscape() ? 2 : 1), kGallerySize, 0.5f);
+  const Vec2 hop(HeroPosition().x, hero->standingHeight + 1.35f);
+  GlideTo(hop - Vec2(0, Screen::IsLandscape() ? 2 : 1), kGallerySize, 0.5f);
 }
 
 void CameraController::OnCharacterGalleryClosed() {
@@ -239,13 +241,13 @@ Routine CameraController::Preview(bool isPattern) {
 
   // The islands that the new floor brings are named, or they would look like anybody's.
   if (isPattern) Hub::Send(Message::InformerShow, {Page::NewIsland});
-  const int hold = isPattern ? 2 : GameController::Instance()->TimesPlayed() <= 1 ? 3 : 1;
+  const int hold = isPattern ? 2 : game->TimesPlayed() <= 1 ? 3 : 1;
   co_await Seconds(tuning.showingNewPatternLength * hold);
   co_await Glide(cameraPreviousPosition, currentSize, ticks * kTick);
 
   Destroy(shownSection);
   levelGenerator->SetActive(true);
-  LevelController::Instance()->ShowHints(true);
+  level->ShowHints(true);
   preview = {};
   SolveOrientation();
   Hub::Send(Message::HidePanels, {false});

@@ -8,6 +8,10 @@
 
 namespace Qavo::Hero {
 
+class GameController;
+class LevelController;
+class Player;
+
 NAMED_ENUM(GameState, MainMenu = 0, SkinShop = 1, Battle = 2);
 
 // The play scene's camera. It follows the hero by its body's velocity; glides and shakes add to that.
@@ -35,6 +39,10 @@ class CameraController : public Component, public virtual ISubscriber {
 
   Handle<SceneObject> coinHolderTransform;  // where coins fly to
   Handle<SceneObject> levelGenerator;       // off while it looks at something else
+  Handle<Player> hero;                      // whom it follows
+  Handle<GameController> game;
+  Handle<LevelController> level;
+  Handle<GameData> gameData;
   float sizePortrait = 15, sizeLandscape = 15;
 
   // The follow's, in units a second.
@@ -46,6 +54,7 @@ class CameraController : public Component, public virtual ISubscriber {
 
   void OnPageChanged(Page page);
   void SwitchTo(Vec2 island);
+  Vec2 HeroPosition() const;
   void SolveOrientation();
   void Follow();
   float HeightError() const;

@@ -100,7 +100,8 @@ void Enemy::OnPhysicsStep() {
 void Enemy::OnCollisionEnter(const Collision2D& collision) {
   if (collision.other.Owner()->tag != "Player") return OnCollisionStay(collision);
   // The points of one contact share their normal, and make one punch.
-  if (!isDead && !collision.contacts.empty()) MeetPlayer(collision.contacts.front().normal);
+  Player* hero = collision.other.Owner()->GetComponent<Player>();
+  if (!isDead && hero && !collision.contacts.empty()) MeetPlayer(*hero, collision.contacts.front().normal);
 }
 
 void Enemy::OnCollisionStay(const Collision2D& collision) {
@@ -128,26 +129,26 @@ void Enemy::OnTriggerEnter(Collider2D& other) {
   }
 }
 
-void Enemy::MeetPlayer(Vec2 normal) {
-  if (normal.x > 0 && normal.y == 0) return Punch();
+void Enemy::MeetPlayer(Player& hero, Vec2 normal) {
+  if (normal.x > 0 && normal.y == 0) return Punch(hero);
   if (normal.x != 0 || normal.y <= 0 || body->velocity.y > 0) return;
   AskForEmotion(EnemyEmotionType::PlayerDeath, 50);
-  Player::Instance()->OnEnemyDidLandedOnHead();
+  hero.OnEnemyDidLandedOnHead();
   BeginJump();
 }
 
-void Enemy::Punch() {
-  Player* hero = Player::Instance();
+void Enemy::Punch(Player& hero) {
+  // The tuning and the level are the scene's, which a pooled copy of a template has no link to.
   const GameData* data = GameData::Instance();
   AskForEmotion(EnemyEmotionType::BigPunched, 50);
-  float push = hero->currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch;
+  float push = hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch;
   if (type == EnemyType::Big) push /= data->bigEnemy.movementDecreaser;
   if (shieldIsActive) push /= data->shieldEnemy.shieldMovementDecreaser;
   body->velocity.x = type == EnemyType::Bomb ? 0 : push;
 
-  hero->OnHitEnemyInFront(type == EnemyType::Bomb);
+  hero.OnHitEnemyInFront(type == EnemyType::Bomb);
   LevelController::Instance()->SpawnSlobber(Owner()->Position());
-  bombGotten = hero->currentBonus == WeaponHeroType::Bomb && !bombGotten;
+  bombGotten = hero.currentBonus == WeaponHeroType::Bomb && !bombGotten;
   if (bombGotten && activeBombNum < playerBomb.size()) StartRoutine(GetBomb());
 }
 

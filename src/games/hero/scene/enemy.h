@@ -6,6 +6,8 @@
 
 namespace Qavo::Hero {
 
+class Player;
+
 // Hops in place: a few small hops, then a big one. The hero punches it from the left, and dies under it.
 // A disabled one is a marker in a layout, and has nothing but its type.
 class Enemy : public Component, public IContactListener2D {
@@ -50,8 +52,8 @@ class Enemy : public Component, public IContactListener2D {
   void OnCollisionStay(const Collision2D& collision) override;
   void OnTriggerEnter(Collider2D& other) override;
 
-  void MeetPlayer(Vec2 normal);
-  void Punch();
+  void MeetPlayer(Player& hero, Vec2 normal);
+  void Punch(Player& hero);
   void SetShield(bool up);
   void Squash(float depth);
   void BeginJump();
