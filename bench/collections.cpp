@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/data/data_values.h"
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/references/references_container.h"
-#include "core/register.h"
+#include "core/registry/register.h"
 
 namespace Qavo {
 namespace {

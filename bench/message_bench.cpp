@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
-#include "core/bus.h"
+#include "core/messages/bus.h"
 
 namespace Qavo {
 namespace {

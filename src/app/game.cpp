@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/register.h"
+#include "core/registry/register.h"
 #include "engine/content/content_roots.h"
 #include "engine/content/resources.h"
 #include "engine/install.h"

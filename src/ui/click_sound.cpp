@@ -1,6 +1,6 @@
 #include "ui/click_sound.h"
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/control.h"
 #include "services/sounds/isounds.h"

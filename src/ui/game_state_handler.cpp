@@ -1,8 +1,8 @@
 #include "ui/game_state_handler.h"
 
-#include "core/button_key.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/ui.h"
-#include "core/text_format.h"
+#include "core/types/button_key.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/modal.h"
 #include "ui/hub.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
+#include "core/types/page.h"
 #include "engine/scene/component.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #include "ui/hub.h"
 
-#include "core/events_queue.h"
 #include "core/interfaces/ui.h"
+#include "core/messages/events_queue.h"
 
 namespace Qavo::Hub {
 

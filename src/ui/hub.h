@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/page.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
+#include "core/types/page.h"
 
 // Short ways to the UI hub, for any code. Each does nothing while no hub is registered.
 namespace Qavo::Hub {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/page.h"
+#include "core/types/page.h"
 #include "engine/prelude.h"
 
 namespace Qavo::Hub {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "ui/entity_asset.h"
 
 namespace Qavo {

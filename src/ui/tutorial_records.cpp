@@ -1,6 +1,6 @@
 #include "ui/tutorial_records.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {

@@ -2,7 +2,7 @@
 
 #include "core/data/data.h"
 #include "core/data/data_collection.h"
-#include "core/message.h"
+#include "core/messages/message.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
 #include "ui/ui_base.h"

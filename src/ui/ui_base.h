@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/formats/text_format.h"
 #include "core/interfaces/ui.h"
-#include "core/orvane_base.h"
 #include "core/references/lookup.h"
-#include "core/text_format.h"
+#include "core/registry/orvane_base.h"
 #include "engine/prelude.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

@@ -1,8 +1,8 @@
 #include "ui/ui_main.h"
 
-#include "core/instantiator.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/cursor_controller.h"
-#include "core/text_format.h"
+#include "core/registry/instantiator.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"

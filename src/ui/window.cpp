@@ -1,6 +1,6 @@
 #include "ui/window.h"
 
-#include "core/events_queue.h"
+#include "core/messages/events_queue.h"
 #include "engine/input/input.h"
 #include "engine/widgets/modal.h"
 #include "ui/hub.h"

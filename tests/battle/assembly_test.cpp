@@ -11,7 +11,7 @@
 #include "battle/units_arena.h"
 #include "battle/weapons/aiming_systems.h"
 #include "battle/weapons/weapon_switcher.h"
-#include "core/saves.h"
+#include "core/files/saves.h"
 #include "engine/animation/animator.h"
 #include "engine/physics3d/rigidbody.h"
 

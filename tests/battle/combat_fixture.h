@@ -8,7 +8,7 @@
 #include "battle/register.h"
 #include "battle/weapons/weapon_switcher.h"
 #include "battle/weapons/weapons_loader.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/content/content_roots.h"
 #include "engine/physics3d/physics.h"
 #include "services/register.h"

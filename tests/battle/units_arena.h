@@ -4,7 +4,7 @@
 
 #include "battle/assembly/units_loader.h"
 #include "battle/register.h"
-#include "core/page.h"
+#include "core/types/page.h"
 #include "drive/driver.h"
 #include "engine/physics3d/physics.h"
 #include "support/core_fixture.h"

@@ -1,7 +1,7 @@
-#include "core/coroutines.h"
-#include "core/current_time.h"
-#include "core/events_queue.h"
-#include "core/files.h"
+#include "core/files/files.h"
+#include "core/helpers/current_time.h"
+#include "core/messages/events_queue.h"
+#include "core/registry/coroutines.h"
 #include "support/core_fixture.h"
 
 namespace Qavo {

@@ -1,12 +1,12 @@
-#include "core/files.h"
+#include "core/files/files.h"
 
 #include <filesystem>
 
-#include "core/clamper.h"
-#include "core/extract.h"
-#include "core/json_helper.h"
-#include "core/json_parcer.h"
-#include "core/saves.h"
+#include "core/files/extract.h"
+#include "core/files/json_helper.h"
+#include "core/files/json_parcer.h"
+#include "core/files/saves.h"
+#include "core/settings/clamper.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/settings_store.h"
 #include "support/core_fixture.h"

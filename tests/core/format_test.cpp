@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "core/formats/language_codes.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
+#include "core/formats/time_format.h"
 #include "core/interfaces/localization.h"
-#include "core/language_codes.h"
-#include "core/number_format.h"
-#include "core/static_behaviour.h"
-#include "core/text_format.h"
-#include "core/time_format.h"
+#include "core/registry/static_behaviour.h"
 #include "support/core_fixture.h"
 
 namespace Qavo {

@@ -1,10 +1,10 @@
 #include <set>
 
-#include "core/equipment_types.h"
-#include "core/instantiator.h"
-#include "core/random_helpers.h"
-#include "core/scene_helpers.h"
-#include "core/static_behaviour.h"
+#include "core/helpers/random_helpers.h"
+#include "core/registry/instantiator.h"
+#include "core/registry/scene_helpers.h"
+#include "core/registry/static_behaviour.h"
+#include "core/types/equipment_types.h"
 #include "support/core_fixture.h"
 
 namespace Qavo {

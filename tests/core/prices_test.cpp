@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "core/current_time.h"
 #include "core/data/bonus_summary.h"
+#include "core/helpers/current_time.h"
 #include "core/references/price_list.h"
 #include "core/test_game.h"
 

@@ -1,5 +1,5 @@
-#include "core/current_time.h"
 #include "core/data/daily_bonus_controller.h"
+#include "core/helpers/current_time.h"
 #include "core/references/quest_diary.h"
 #include "core/references/rank_system.h"
 #include "core/test_game.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "core/files.h"
+#include "core/files/files.h"
 #include "core/references/references_container.h"
 #include "core/test_game.h"
 #include "engine/platform/application.h"

@@ -1,6 +1,6 @@
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
-#include "core/json_helper.h"
+#include "core/files/json_helper.h"
 #include "support/core_fixture.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
-#include "core/small_behaviours.h"
+#include "core/registry/small_behaviours.h"
 
-#include "core/coroutines.h"
 #include "core/interfaces/effects_pool.h"
+#include "core/registry/coroutines.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/widgets/text.h"
 #include "support/core_fixture.h"

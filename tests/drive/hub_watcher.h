@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "core/page.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
+#include "core/types/page.h"
 #include "engine/prelude.h"
 
 namespace Qavo::Drive {

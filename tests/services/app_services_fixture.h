@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/json_helper.h"
-#include "core/text_format.h"
+#include "core/files/json_helper.h"
+#include "core/formats/text_format.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/platform/disk.h"

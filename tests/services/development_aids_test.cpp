@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "core/editor_window_settings.h"
+#include "core/development/editor_window_settings.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"

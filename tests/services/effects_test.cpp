@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/register.h"
+#include "core/registry/register.h"
 #include "engine/content/content_roots.h"
 #include "engine/physics3d/collider.h"
 #include "services/register.h"

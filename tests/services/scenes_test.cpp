@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/cheat.h"
+#include "core/development/cheat.h"
 #include "recorder.h"
 #include "services/register.h"
 #include "services/ways/ways_container.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bus.h"
-#include "core/register.h"
+#include "core/messages/bus.h"
+#include "core/registry/register.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "support/world.h"

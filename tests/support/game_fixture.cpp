@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/data/profile_base.h"
-#include "core/files.h"
-#include "core/instantiator.h"
-#include "core/register.h"
+#include "core/files/files.h"
+#include "core/registry/instantiator.h"
+#include "core/registry/register.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/data_folder.h"
 

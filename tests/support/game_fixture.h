@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reference_type.h"
+#include "core/types/reference_type.h"
 #include "support/world.h"
 
 namespace Qavo {

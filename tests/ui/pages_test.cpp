@@ -1,6 +1,6 @@
-#include "core/button_key.h"
 #include "core/data/data_values.h"
 #include "core/data/profile_base.h"
+#include "core/types/button_key.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/input_field.h"

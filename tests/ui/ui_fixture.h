@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/saves.h"
+#include "core/files/saves.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"

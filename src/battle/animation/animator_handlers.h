@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/animation/animation_types.h"
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/physics/force_mode.h"
 #include "ui/main_camera.h"
 

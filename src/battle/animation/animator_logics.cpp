@@ -1,7 +1,7 @@
 #include "battle/animation/animator_logics.h"
 
 #include "battle/control/p_controller.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 

@@ -4,8 +4,8 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/control/unit_controller.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/scene_helpers.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/animation/animator.h"
 
 namespace Qavo {

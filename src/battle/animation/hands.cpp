@@ -1,8 +1,8 @@
 #include "battle/animation/hands.h"
 
 #include "battle/models/model.h"
-#include "core/random_helpers.h"
-#include "core/scene_helpers.h"
+#include "core/helpers/random_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics3d/rigidbody.h"
 

@@ -1,9 +1,9 @@
 #include "battle/assembly/game_objects_loader.h"
 
 #include "battle/cameras/object_rotation.h"
-#include "core/page.h"
-#include "core/random_helpers.h"
-#include "core/settings.h"
+#include "core/helpers/random_helpers.h"
+#include "core/settings/settings.h"
+#include "core/types/page.h"
 #include "engine/physics3d/collider.h"
 #include "services/bundles/asset_bundles_loader.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/asset_bundle_type.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/types/asset_bundle_type.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

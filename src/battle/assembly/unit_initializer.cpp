@@ -6,7 +6,7 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/control/top_down_controller.h"
 #include "battle/weapons/aiming_systems.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/physics3d/rigidbody.h"
 
 namespace Qavo {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/weapons/weapon_types.h"
-#include "core/effect_target.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
+#include "core/types/effect_target.h"
 
 namespace Qavo {
 

@@ -2,7 +2,7 @@
 
 #include "battle/bots/ai_dispatcher.h"
 #include "battle/combat/collider_info.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics3d/collider.h"
 

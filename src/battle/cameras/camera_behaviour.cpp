@@ -1,6 +1,6 @@
 #include "battle/cameras/camera_behaviour.h"
 
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/cameras/camera_interfaces.h"
-#include "core/page.h"
+#include "core/types/page.h"
 
 namespace Qavo {
 

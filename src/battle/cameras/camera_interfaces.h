@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clamper.h"
+#include "core/settings/clamper.h"
 #include "engine/prelude.h"
 #include "ui/main_camera.h"
 

@@ -1,6 +1,6 @@
 #include "battle/cameras/camera_switcher.h"
 
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"

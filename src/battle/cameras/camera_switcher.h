@@ -2,7 +2,7 @@
 
 #include "battle/cameras/camera_interfaces.h"
 #include "core/interfaces/cursor_controller.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #include "battle/cameras/third_person_camera.h"
 
-#include "core/button_key.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
+#include "core/types/button_key.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 

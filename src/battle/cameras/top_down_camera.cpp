@@ -1,7 +1,7 @@
 #include "battle/cameras/top_down_camera.h"
 
 #include "battle/control/game_manager.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/cameras/camera_behaviour.h"
-#include "core/page.h"
+#include "core/types/page.h"
 #include "ui/input/input_controller.h"
 
 namespace Qavo {

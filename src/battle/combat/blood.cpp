@@ -1,6 +1,6 @@
 #include "battle/combat/blood.h"
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/mesh/mesh_renderer.h"
 

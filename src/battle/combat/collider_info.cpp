@@ -3,7 +3,7 @@
 #include "battle/bots/ai.h"
 #include "battle/combat/crashable_object.h"
 #include "battle/control/p_controller.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "engine/physics3d/collider.h"
 
 namespace Qavo {

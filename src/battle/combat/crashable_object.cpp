@@ -4,8 +4,8 @@
 #include "battle/combat/crashable_containers.h"
 #include "battle/combat/damageable_object.h"
 #include "battle/effects/effect_settings.h"
-#include "core/coroutines.h"
-#include "core/settings.h"
+#include "core/registry/coroutines.h"
+#include "core/settings/settings.h"
 #include "services/sounds/sound_settings.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/damage.h"
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 
 namespace Qavo {
 

@@ -2,7 +2,7 @@
 
 #include "battle/combat/damage.h"
 #include "battle/combat/explosion_system.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "engine/physics3d/physics.h"
 
 namespace Qavo {

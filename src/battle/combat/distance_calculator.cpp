@@ -1,7 +1,7 @@
 #include "battle/combat/distance_calculator.h"
 
 #include "battle/match/match_types.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 
 namespace Qavo {
 

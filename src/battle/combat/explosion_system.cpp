@@ -1,7 +1,7 @@
 #include "battle/combat/explosion_system.h"
 
 #include "battle/combat/colliders_container.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "engine/physics3d/physics.h"
 
 namespace Qavo {

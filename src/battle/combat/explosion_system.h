@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/damage.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -2,7 +2,7 @@
 
 #include "battle/combat/hit_points_system.h"
 #include "battle/match/match_services.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo {
 

@@ -2,8 +2,8 @@
 
 #include "battle/combat/hit_points_system.h"
 #include "battle/match/match_services.h"
-#include "core/effect_target.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
+#include "core/types/effect_target.h"
 #include "engine/physics3d/collider.h"
 #include "ui/hub.h"
 

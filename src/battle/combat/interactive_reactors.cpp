@@ -2,7 +2,7 @@
 
 #include "battle/combat/pick_ups.h"
 #include "battle/control/game_manager.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/animation/animator.h"
 #include "ui/hub.h"
 

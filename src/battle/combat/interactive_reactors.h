@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/interactives.h"
-#include "core/page.h"
+#include "core/types/page.h"
 
 namespace Engine {
 class Animator;

@@ -1,8 +1,8 @@
 #include "battle/combat/interactives.h"
 
 #include "battle/control/game_manager.h"
-#include "core/scoped_flag.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/helpers/scoped_flag.h"
 
 namespace Qavo {
 

@@ -1,8 +1,8 @@
 #include "battle/combat/inventory.h"
 
-#include "core/button_key.h"
-#include "core/page.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/types/button_key.h"
+#include "core/types/page.h"
 #include "ui/hub.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/equipment_types.h"
+#include "core/messages/bus.h"
+#include "core/types/equipment_types.h"
 
 namespace Qavo {
 

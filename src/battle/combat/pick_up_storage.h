@@ -2,7 +2,7 @@
 
 #include "battle/combat/impacts.h"
 #include "battle/combat/settings_file.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

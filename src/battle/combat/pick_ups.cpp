@@ -6,8 +6,8 @@
 #include "battle/control/unit_controller.h"
 #include "battle/effects/effect_settings.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/scene_helpers.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/physics3d/physics.h"
 #include "services/sounds/sound_settings.h"
 

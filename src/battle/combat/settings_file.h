@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "core/json_parcer.h"
-#include "core/settings.h"
+#include "core/files/json_parcer.h"
+#include "core/settings/settings.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/control/unit_controller.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Engine {
 class Material;

@@ -2,7 +2,7 @@
 
 #include "battle/bots/ai.h"
 #include "battle/control/unit_controller.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 
 namespace Qavo {
 

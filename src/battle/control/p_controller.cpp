@@ -6,7 +6,7 @@
 #include "battle/combat/interactives.h"
 #include "battle/control/game_manager.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/physics3d/rigidbody.h"
 
 namespace Qavo {

@@ -2,7 +2,7 @@
 
 #include "battle/animation/animator_system_base.h"
 #include "battle/combat/collider_info.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/physics3d/character_mover.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/settings.h"
+#include "core/messages/bus.h"
+#include "core/settings/settings.h"
 #include "engine/prelude.h"
 #include "ui/input/input_controller.h"
 

@@ -1,6 +1,6 @@
 #include "battle/effects/effect_settings.h"
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "services/effects/ieffects.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/effect_target.h"
+#include "core/messages/bus.h"
+#include "core/types/effect_target.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

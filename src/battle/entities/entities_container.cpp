@@ -1,6 +1,6 @@
 #include "battle/entities/entities_container.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo {
 

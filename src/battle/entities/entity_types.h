@@ -2,8 +2,8 @@
 
 #include "battle/entities/cost.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/equipment_types.h"
 #include "core/interfaces/entity.h"
+#include "core/types/equipment_types.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/entities/entity_types.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 namespace Qavo {
 

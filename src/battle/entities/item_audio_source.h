@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/small_behaviours.h"
+#include "core/registry/small_behaviours.h"
 
 namespace Qavo {
 

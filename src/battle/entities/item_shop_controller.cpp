@@ -1,7 +1,7 @@
 #include "battle/entities/item_shop_controller.h"
 
 #include "battle/entities/shooter_services.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "ui/hub.h"
 #include "ui/windows/window_warning.h"
 

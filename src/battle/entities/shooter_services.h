@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/equipment_types.h"
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
+#include "core/types/equipment_types.h"
 #include "engine/prelude.h"
 
 // What the battle framework asks of a shooter's front end.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/clamper.h"
-#include "core/map_type.h"
+#include "core/settings/clamper.h"
+#include "core/types/map_type.h"
 #include "services/resources/resources_container.h"
 
 namespace Qavo {

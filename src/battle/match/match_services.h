@@ -2,7 +2,7 @@
 
 #include "battle/combat/damage.h"
 #include "battle/match/match_types.h"
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 
 // What the battle framework asks of a match's transport. match/local has a version for one device.
 

@@ -1,7 +1,7 @@
 #include "battle/match/rules_processors.h"
 
 #include "battle/match/match_services.h"
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 #include "ui/game_state_handler.h"
 #include "ui/hub.h"
 

@@ -1,9 +1,9 @@
 #include "battle/models/customization.h"
 
 #include "battle/entities/shooter_services.h"
-#include "core/registry.h"
-#include "core/saves.h"
-#include "core/text_format.h"
+#include "core/files/saves.h"
+#include "core/formats/text_format.h"
+#include "core/registry/registry.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "ui/hub.h"

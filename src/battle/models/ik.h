@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
 

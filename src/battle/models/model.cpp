@@ -1,7 +1,7 @@
 #include "battle/models/model.h"
 
 #include "battle/entities/entities_container.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 
 namespace Qavo {

@@ -3,7 +3,7 @@
 #include "battle/models/ik.h"
 #include "battle/weapons/modules.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/equipment_types.h"
+#include "core/types/equipment_types.h"
 
 namespace Engine {
 class SkinnedMeshRenderer;

@@ -4,7 +4,7 @@
 #include "battle/entities/weapon_data.h"
 #include "core/interfaces/ui.h"
 #include "core/references/lookup.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 
 namespace Qavo {

@@ -3,7 +3,7 @@
 #include "battle/combat/highlighters.h"
 #include "battle/control/net_player.h"
 #include "battle/match/match_services.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/render/mesh/mesh_renderer.h"
 
 namespace Qavo {

@@ -1,6 +1,6 @@
 #include "battle/spawns/hideouts.h"
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "services/scenes/iscene_manager.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/match/hideouts_group.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "services/resources/resources_container.h"
 
 namespace Qavo {

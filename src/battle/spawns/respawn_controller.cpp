@@ -1,6 +1,6 @@
 #include "battle/spawns/respawn_controller.h"
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/physics3d/physics.h"
 
 namespace Qavo {

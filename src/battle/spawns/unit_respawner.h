@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/clamper.h"
+#include "core/messages/bus.h"
+#include "core/settings/clamper.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

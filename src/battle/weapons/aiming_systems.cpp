@@ -3,8 +3,8 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/control/p_controller.h"
 #include "battle/weapons/weapon_behavior.h"
-#include "core/scene_helpers.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/scene_helpers.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/button_key.h"
+#include "core/messages/bus.h"
+#include "core/types/button_key.h"
 
 namespace Qavo {
 

@@ -2,7 +2,7 @@
 
 #include "battle/weapons/weapon_behavior.h"
 #include "battle/weapons/weapon_kinds.h"
-#include "core/small_behaviours.h"
+#include "core/registry/small_behaviours.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh/material.h"
 

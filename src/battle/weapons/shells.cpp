@@ -2,8 +2,8 @@
 
 #include "battle/combat/colliders_container.h"
 #include "battle/combat/explosion_system.h"
-#include "core/settings.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/settings/settings.h"
 #include "engine/physics3d/physics.h"
 #include "services/effects/ieffects.h"
 

@@ -2,9 +2,9 @@
 
 #include "battle/control/net_player.h"
 #include "battle/weapons/weapon_logic.h"
-#include "core/button_key.h"
-#include "core/clamper.h"
-#include "core/equipment_types.h"
+#include "core/settings/clamper.h"
+#include "core/types/button_key.h"
+#include "core/types/equipment_types.h"
 
 namespace Qavo {
 

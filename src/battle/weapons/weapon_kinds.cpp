@@ -2,9 +2,9 @@
 
 #include "battle/combat/colliders_container.h"
 #include "battle/weapons/ballistic_aiming.h"
-#include "core/coroutines.h"
-#include "core/settings.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/coroutines.h"
+#include "core/settings/settings.h"
 #include "engine/physics3d/physics.h"
 #include "ui/main_camera.h"
 

@@ -3,9 +3,9 @@
 #include "battle/animation/animation_types.h"
 #include "battle/weapons/shells.h"
 #include "battle/weapons/weapon_kinds.h"
-#include "core/coroutines.h"
-#include "core/settings.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/coroutines.h"
+#include "core/settings/settings.h"
 
 namespace Qavo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/weapons/weapon_types.h"
-#include "core/effect_target.h"
-#include "core/setting_name.h"
+#include "core/settings/setting_name.h"
+#include "core/types/effect_target.h"
 
 namespace Qavo {
 

@@ -1,6 +1,6 @@
 #include "battle/weapons/weapon_storage.h"
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/sprite.h"
 #include "services/bundles/asset_bundles_loader.h"

@@ -2,8 +2,8 @@
 
 #include "battle/combat/settings_file.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/settings.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/settings/settings.h"
 
 namespace Qavo {
 

@@ -7,7 +7,7 @@
 #include "battle/control/unit_controller.h"
 #include "battle/weapons/weapon_behavior.h"
 #include "battle/weapons/weapon_storage.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/animation/animator.h"
 #include "ui/hub.h"
 

@@ -4,7 +4,7 @@
 #include "battle/entities/entities_container.h"
 #include "battle/models/ik.h"
 #include "battle/models/model.h"
-#include "core/scene_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "services/sounds/sound_settings.h"
 
 namespace Qavo {

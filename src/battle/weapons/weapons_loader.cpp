@@ -4,7 +4,7 @@
 #include "battle/combat/inventory.h"
 #include "battle/combat/pick_ups.h"
 #include "battle/weapons/weapon_storage.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/mesh/mesh_renderer.h"
 

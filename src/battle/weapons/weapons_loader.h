@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/assembly/game_objects_loader.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 
 namespace Engine {
 class PhysicsMaterial;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/data.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -1,10 +1,10 @@
 #include "core/data/daily_bonus_controller.h"
 
-#include "core/current_time.h"
 #include "core/data/data_offers.h"
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/events_queue.h"
+#include "core/helpers/current_time.h"
+#include "core/messages/events_queue.h"
 #include "core/references/lookup.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"

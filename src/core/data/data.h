@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/references/reference.h"
-#include "core/setting_name.h"
+#include "core/settings/setting_name.h"
 #include "engine/base/signal.h"
 
 namespace Qavo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/current_time.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/extract.h"
-#include "core/files.h"
+#include "core/files/extract.h"
+#include "core/files/files.h"
 #include "core/references/lookup.h"
 #include "engine/base/excerpt.h"
 #include "engine/base/log.h"

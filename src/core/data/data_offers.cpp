@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 
 #include <algorithm>
 
 #include "core/data/data_values.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "engine/base/log.h"

@@ -1,8 +1,8 @@
 #include "core/data/data_quest.h"
 
 #include "core/data/profile_base.h"
+#include "core/helpers/scoped_flag.h"
 #include "core/references/dictionary_form.h"
-#include "core/scoped_flag.h"
 
 namespace Qavo {
 

@@ -1,6 +1,6 @@
 #include "core/data/data_top.h"
 
-#include "core/current_time.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
 #include "engine/content/fields.h"
 

@@ -5,11 +5,11 @@
 #include <limits>
 #include "engine/content/fields.h"
 
-#include "core/current_time.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/price.h"
-#include "core/text_format.h"
 #include "engine/base/log.h"
 
 namespace Qavo {

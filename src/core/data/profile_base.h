@@ -2,8 +2,8 @@
 
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/files.h"
-#include "core/static_behaviour.h"
+#include "core/files/files.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 
 namespace Qavo {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/base/json.h"
 #include "engine/prelude.h"
 

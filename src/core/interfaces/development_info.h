@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/platform_type.h"
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
+#include "core/types/platform_type.h"
 
 namespace Qavo {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/map_type.h"
-#include "core/ui_item_type.h"
+#include "core/types/map_type.h"
+#include "core/types/ui_item_type.h"
 #include "engine/base/object.h"
 #include "engine/prelude.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/platform/system_language.h"
 #include "engine/prelude.h"
 
@@ -23,7 +23,7 @@ struct TranslatedValue {
   std::string value;
 };
 
-// Most code needs only Translate, of core/text_format.h.
+// Most code needs only Translate, of core/formats/text_format.h.
 class ILocalization {
  public:
   static constexpr StaticType kKey = StaticType::Localization;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/prelude.h"
 
 // What the player's options are, for the services below the settings screen that follow them.

@@ -3,7 +3,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/content/resources.h"
 #include "engine/prelude.h"
 

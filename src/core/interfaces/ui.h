@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/page.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
+#include "core/types/page.h"
 #include "engine/base/math.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/prelude.h"
 
 namespace Engine {

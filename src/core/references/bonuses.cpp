@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/formats/text_format.h"
 #include "core/references/dictionary_form.h"
-#include "core/text_format.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {

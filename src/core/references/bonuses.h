@@ -3,7 +3,7 @@
 #include "core/references/dictionary_form.h"
 #include "core/references/grades.h"
 #include "core/references/price_kinds.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "engine/base/enum.h"
 
 namespace Qavo {

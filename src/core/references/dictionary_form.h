@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "core/references/reference.h"
 #include "engine/content/types.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/reference_type.h"
+#include "core/types/reference_type.h"
 
 namespace Qavo {
 

@@ -2,13 +2,13 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/data/payer.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/analitycs.h"
-#include "core/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "core/references/named_records.h"
-#include "core/registry.h"
-#include "core/text_format.h"
+#include "core/registry/registry.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 

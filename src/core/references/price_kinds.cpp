@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/data/payer.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/ads.h"
-#include "core/number_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/named_records.h"
-#include "core/registry.h"
-#include "core/text_format.h"
+#include "core/registry/registry.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {

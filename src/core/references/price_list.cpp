@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "core/references/price_kinds.h"
 #include "core/references/rewards.h"
 #include "engine/base/log.h"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/data/data_quest.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/quest_kinds.h"
-#include "core/text_format.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 

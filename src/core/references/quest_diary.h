@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/interfaces/entity.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 // A diary of story quests, apart from the graded quests of the design data. It is not saved.
 namespace Qavo::QUESTS {

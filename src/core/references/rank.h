@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/clamper.h"
 #include "core/references/price_list.h"
 #include "core/references/rewards.h"
+#include "core/settings/clamper.h"
 #include "engine/base/signal.h"
 
 namespace Engine {

@@ -4,10 +4,10 @@
 
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/events_queue.h"
+#include "core/helpers/scoped_flag.h"
 #include "core/interfaces/analitycs.h"
+#include "core/messages/events_queue.h"
 #include "core/references/lookup.h"
-#include "core/scoped_flag.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {

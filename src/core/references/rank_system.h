@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/page.h"
 #include "core/references/rank.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/types/page.h"
 
 namespace Qavo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/reference_type.h"
+#include "core/types/reference_type.h"
 #include "engine/base/json.h"
 #include "engine/prelude.h"
 

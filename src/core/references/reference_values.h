@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/page.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
-#include "core/ui_item_type.h"
+#include "core/types/page.h"
+#include "core/types/ui_item_type.h"
 
 // The plain records: each names a value that the player holds and gives its starting point.
 namespace Qavo {

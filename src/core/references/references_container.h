@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/references/reference_collection.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

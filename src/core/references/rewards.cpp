@@ -1,11 +1,11 @@
 #include "core/references/rewards.h"
 
-#include "core/bus.h"
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
+#include "core/formats/text_format.h"
+#include "core/messages/bus.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/named_records.h"
-#include "core/text_format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"

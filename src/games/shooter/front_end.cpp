@@ -3,7 +3,7 @@
 #include "battle/control/game_manager.h"
 #include "battle/control/unit_controller.h"
 #include "battle/models/customization.h"
-#include "core/saves.h"
+#include "core/files/saves.h"
 #include "games/shooter/data/unit.h"
 #include "ui/hub.h"
 

@@ -3,7 +3,7 @@
 #include "battle/combat/hit_points_system.h"
 #include "battle/control/net_player.h"
 #include "battle/weapons/weapon_types.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo::Shooter {
 

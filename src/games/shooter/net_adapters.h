@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/animation/animation_types.h"
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "engine/prelude.h"
 #include "engine/widgets/input_field.h"
 

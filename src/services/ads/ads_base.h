@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/interfaces/ads.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "services/ads/ads_logic.h"
 
 namespace Qavo {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 #include "engine/base/log.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #include "services/analytics/analitycs.h"
 
-#include "core/json_helper.h"
-#include "core/text_format.h"
+#include "core/files/json_helper.h"
+#include "core/formats/text_format.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "services/analytics/analytics_kits.h"

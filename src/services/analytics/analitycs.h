@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/interfaces/analitycs.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #include "services/bundles/asset_bundles_loader.h"
 
+#include "core/formats/text_format.h"
 #include "core/interfaces/development_info.h"
-#include "core/text_format.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"

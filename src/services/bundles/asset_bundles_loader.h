@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "core/asset_bundle_type.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/types/asset_bundle_type.h"
 #include "engine/content/bundle.h"
 #include "engine/prelude.h"
 

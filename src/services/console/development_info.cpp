@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"

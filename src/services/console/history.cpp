@@ -1,7 +1,7 @@
 #include "services/console/history.h"
 
-#include "core/text_format.h"
-#include "core/time_format.h"
+#include "core/formats/text_format.h"
+#include "core/formats/time_format.h"
 #include "engine/base/time.h"
 
 namespace Qavo {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cheat.h"
-#include "core/static_behaviour.h"
+#include "core/development/cheat.h"
+#include "core/registry/static_behaviour.h"
 #include "services/console/history.h"
 #include "services/console/realtime_debug.h"
 

@@ -1,6 +1,6 @@
 #include "services/device/notification_system.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {

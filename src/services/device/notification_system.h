@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo {
 

@@ -1,7 +1,7 @@
 #include "services/device/vibration_system.h"
 
 #include "core/data/data_values.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/lookup.h"
 #include "engine/content/fields.h"
 

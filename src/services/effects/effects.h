@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "services/effects/ieffects.h"
 #include "services/resources/resources_container.h"
 

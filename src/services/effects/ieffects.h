@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/effect_target.h"
 #include "core/interfaces/effects_pool.h"
+#include "core/types/effect_target.h"
 #include "engine/prelude.h"
 
 namespace Engine {

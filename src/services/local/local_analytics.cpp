@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/current_time.h"
+#include "core/helpers/current_time.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/platform/data_folder.h"

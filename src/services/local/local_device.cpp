@@ -1,6 +1,6 @@
 #include "services/local/local_device.h"
 
-#include "core/json_helper.h"
+#include "core/files/json_helper.h"
 #include "engine/base/excerpt.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"

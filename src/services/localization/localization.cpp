@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/files.h"
-#include "core/text_format.h"
+#include "core/files/files.h"
+#include "core/formats/text_format.h"
 #include "engine/content/content_roots.h"
 #include "engine/content/templates.h"
 #include "engine/platform/device.h"

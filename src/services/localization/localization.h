@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "services/localization/localized_item.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #include "services/localization/localizator.h"
 
-#include "core/registry.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/registry/registry.h"
 #include "engine/widgets/text.h"
 
 namespace Qavo {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 
 namespace Engine {
 class Text;

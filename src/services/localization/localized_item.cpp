@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/json_helper.h"
-#include "core/language_codes.h"
+#include "core/files/json_helper.h"
+#include "core/formats/language_codes.h"
 
 namespace Qavo {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/coroutines.h"
 #include "core/data/data_bonuses.h"
 #include "core/data/data_values.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "core/references/lookup.h"
+#include "core/registry/coroutines.h"
 #include "engine/audio/audio_source.h"
 #include "services/sounds/isounds.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/page.h"
+#include "core/types/page.h"
 #include "services/profile_service.h"
 
 namespace Engine {

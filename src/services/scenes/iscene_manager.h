@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/interfaces/entity.h"
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

@@ -1,7 +1,7 @@
 #include "services/scenes/map_entity.h"
 
 #include "core/interfaces/resources_loader.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/render/sprite.h"
 
 namespace Qavo {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/cheat.h"
+#include "core/development/cheat.h"
+#include "core/formats/text_format.h"
+#include "core/helpers/random_helpers.h"
 #include "core/interfaces/cursor_controller.h"
-#include "core/random_helpers.h"
 #include "core/references/lookup.h"
-#include "core/text_format.h"
 #include "engine/content/bundle.h"
 #include "engine/platform/application.h"
 #include "services/bundles/asset_bundles_loader.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "services/scenes/iscene_manager.h"
 
 namespace Qavo {

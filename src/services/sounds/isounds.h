@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/static_type.h"
+#include "core/registry/static_type.h"
 #include "engine/prelude.h"
 
 namespace Engine {

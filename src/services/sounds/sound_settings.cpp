@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/random_helpers.h"
-#include "core/registry.h"
+#include "core/helpers/random_helpers.h"
+#include "core/registry/registry.h"
 #include "services/sounds/isounds.h"
 
 namespace Qavo {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "core/bus.h"
-#include "core/clamper.h"
-#include "core/effect_target.h"
+#include "core/messages/bus.h"
+#include "core/settings/clamper.h"
+#include "core/types/effect_target.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

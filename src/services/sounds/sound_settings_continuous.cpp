@@ -1,7 +1,7 @@
 #include "services/sounds/sound_settings_continuous.h"
 
-#include "core/random_helpers.h"
-#include "core/registry.h"
+#include "core/helpers/random_helpers.h"
+#include "core/registry/registry.h"
 #include "engine/audio/audio_source.h"
 #include "services/sounds/isounds.h"
 

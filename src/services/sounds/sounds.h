@@ -3,9 +3,9 @@
 #include <deque>
 #include <map>
 
-#include "core/clamper.h"
 #include "core/interfaces/options.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/settings/clamper.h"
 #include "services/resources/resources_container.h"
 #include "services/sounds/isounds.h"
 

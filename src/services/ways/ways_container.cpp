@@ -1,7 +1,7 @@
 #include "services/ways/ways_container.h"
 
-#include "core/page.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
+#include "core/types/page.h"
 
 namespace Qavo {
 

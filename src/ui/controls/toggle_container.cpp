@@ -1,6 +1,6 @@
 #include "ui/controls/toggle_container.h"
 
-#include "core/saves.h"
+#include "core/files/saves.h"
 
 namespace Qavo {
 

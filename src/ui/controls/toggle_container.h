@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/save_key.h"
+#include "core/files/save_key.h"
 #include "engine/widgets/toggle.h"
 #include "ui/ui_base.h"
 

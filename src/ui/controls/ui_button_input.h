@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/widgets/pointer.h"
 #include "ui/controls/buttons.h"
 

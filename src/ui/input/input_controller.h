@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "core/button_key.h"
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
+#include "core/types/button_key.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

@@ -1,6 +1,6 @@
 #include "ui/items/item_reference_drawer.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 
 namespace Qavo {
 

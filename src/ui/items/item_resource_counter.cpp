@@ -1,7 +1,7 @@
 #include "ui/items/item_resource_counter.h"
 
 #include "core/data/data_values.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 
 namespace Qavo {
 

@@ -1,8 +1,8 @@
 #include "ui/items/item_skin_informer_base.h"
 
 #include "core/data/payer.h"
+#include "core/formats/text_format.h"
 #include "core/references/requirement.h"
-#include "core/text_format.h"
 
 namespace Qavo {
 

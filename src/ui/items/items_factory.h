@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui_item_type.h"
+#include "core/types/ui_item_type.h"
 #include "engine/base/parameters.h"
 #include "engine/prelude.h"
 #include "engine/scene/component.h"

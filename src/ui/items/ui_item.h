@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui_item_type.h"
+#include "core/types/ui_item_type.h"
 #include "ui/items/items_factory.h"
 #include "ui/ui_base.h"
 

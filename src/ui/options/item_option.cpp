@@ -1,6 +1,6 @@
 #include "ui/options/item_option.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 
 namespace Qavo {
 namespace {

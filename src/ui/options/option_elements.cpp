@@ -1,6 +1,6 @@
 #include "ui/options/option_elements.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"

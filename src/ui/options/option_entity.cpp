@@ -1,8 +1,8 @@
 #include "ui/options/option_entity.h"
 
+#include "core/files/saves.h"
 #include "core/interfaces/localization.h"
-#include "core/registry.h"
-#include "core/saves.h"
+#include "core/registry/registry.h"
 #include "engine/render/quality.h"
 
 namespace Qavo {

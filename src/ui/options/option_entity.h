@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "core/clamper.h"
 #include "core/interfaces/options.h"
+#include "core/settings/clamper.h"
 #include "engine/platform/screen.h"
 #include "ui/entity_asset.h"
 

@@ -1,7 +1,7 @@
 #include "ui/options/options.h"
 
+#include "core/files/saves.h"
 #include "core/interfaces/localization.h"
-#include "core/saves.h"
 #include "engine/render/quality.h"
 #include "ui/hub.h"
 #include "ui/options/item_option.h"

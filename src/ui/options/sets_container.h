@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/prelude.h"
 #include "ui/hub.h"
 

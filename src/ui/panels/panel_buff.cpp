@@ -1,7 +1,7 @@
 #include "ui/panels/panel_buff.h"
 
 #include "core/data/bonus_summary.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 
 namespace Qavo {
 

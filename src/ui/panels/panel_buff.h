@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/setting_name.h"
+#include "core/settings/setting_name.h"
 #include "ui/ui_base.h"
 
 namespace Qavo {

@@ -1,6 +1,6 @@
 #include "ui/panels/panel_timer.h"
 
-#include "core/time_format.h"
+#include "core/formats/time_format.h"
 #include "ui/hub.h"
 
 namespace Qavo {

@@ -2,7 +2,7 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/references/lookup.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/content/fields.h"
 #include "services/effects/ieffects.h"
 

@@ -1,6 +1,6 @@
 #include "ui/tweens/tween_extensions.h"
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/scene/scene_object.h"
 #include "ui/tweens/itween_animation.h"
 

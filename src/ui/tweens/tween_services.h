@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "ui/tweens/timeline.h"
 
 namespace Qavo {

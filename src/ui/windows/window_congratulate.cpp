@@ -1,8 +1,8 @@
 #include "ui/windows/window_congratulate.h"
 
 #include "core/data/payer.h"
+#include "core/formats/text_format.h"
 #include "core/references/price.h"
-#include "core/text_format.h"
 #include "ui/hub.h"
 
 namespace Qavo {

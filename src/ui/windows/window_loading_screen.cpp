@@ -2,7 +2,7 @@
 
 #include "core/data/data_values.h"
 #include "core/data/profile_base.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 
 namespace Qavo {
 

@@ -1,6 +1,6 @@
 #include "ui/windows/window_loading_to_login.h"
 
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 
 namespace Qavo {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/current_time.h"
+#include "core/formats/text_format.h"
+#include "core/helpers/current_time.h"
 #include "core/references/lookup.h"
-#include "core/text_format.h"
 #include "drive/driver.h"
 #include "games/farm/data/player.h"
 #include "games/farm/data/profile_farm.h"

@@ -1,5 +1,5 @@
-#include "core/current_time.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
+#include "core/helpers/current_time.h"
 #include "games/merge/board/case_generator.h"
 #include "games/merge/data/board_rewards.h"
 #include "games/merge/data/pacing.h"

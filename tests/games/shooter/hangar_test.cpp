@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/files/saves.h"
 #include "core/interfaces/localization.h"
 #include "core/references/rank_system.h"
-#include "core/saves.h"
 #include "engine/platform/settings_store.h"
 #include "games/shooter/data/profile.h"
 #include "games/shooter/data/shop_entity.h"

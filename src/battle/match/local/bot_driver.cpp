@@ -5,7 +5,7 @@
 #include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
 #include "battle/weapons/weapon_behavior.h"
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"
 #include "ui/main_camera.h"

@@ -9,7 +9,7 @@
 #include "battle/weapons/weapon_behavior.h"
 #include "battle/weapons/weapon_switcher.h"
 #include "battle/weapons/weapons_loader.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "services/sounds/sound_settings.h"
 #include "ui/game_state_handler.h"

@@ -3,8 +3,8 @@
 #include "battle/combat/damage.h"
 #include "battle/combat/highlighters.h"
 #include "battle/control/net_player.h"
-#include "core/effect_target.h"
-#include "core/equipment_types.h"
+#include "core/types/effect_target.h"
+#include "core/types/equipment_types.h"
 
 namespace Qavo {
 

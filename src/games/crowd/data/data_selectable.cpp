@@ -1,7 +1,7 @@
 #include "games/crowd/data/data_selectable.h"
 
-#include "core/extract.h"
-#include "core/random_helpers.h"
+#include "core/files/extract.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/content/fields.h"
 
 namespace Qavo::Crowd {

@@ -1,8 +1,8 @@
 #include "games/crowd/data/local_tournament.h"
 
 #include "battle/bots/ai_dispatcher.h"
-#include "core/current_time.h"
 #include "core/data/data_top.h"
+#include "core/helpers/current_time.h"
 #include "games/crowd/data/counters.h"
 #include "games/crowd/data/player_nick.h"
 #include "ui/hub.h"

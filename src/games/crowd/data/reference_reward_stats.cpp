@@ -1,7 +1,7 @@
 #include "games/crowd/data/reference_reward_stats.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/dictionary_form.h"
 
 namespace Qavo::Crowd {

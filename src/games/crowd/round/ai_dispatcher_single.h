@@ -4,7 +4,7 @@
 
 #include "battle/bots/ai_dispatcher.h"
 #include "battle/control/game_manager.h"
-#include "core/clamper.h"
+#include "core/settings/clamper.h"
 #include "games/crowd/data/data_objects.h"
 
 namespace Qavo::Crowd {

@@ -1,7 +1,7 @@
 #include "games/crowd/round/ai_torvins.h"
 
 #include "battle/spawns/respawn_controller.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "games/crowd/round/crowd_layers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat/collider_info.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/contact_listener.h"
 

@@ -1,7 +1,7 @@
 #include "games/crowd/round/customizer_crowd.h"
 
-#include "core/registry.h"
-#include "core/scene_helpers.h"
+#include "core/registry/registry.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "services/effects/ieffects.h"
 

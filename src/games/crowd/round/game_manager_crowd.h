@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/control/game_manager.h"
-#include "core/clamper.h"
+#include "core/settings/clamper.h"
 #include "games/crowd/data/data_objects.h"
 
 namespace Qavo {

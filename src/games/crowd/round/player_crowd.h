@@ -4,7 +4,7 @@
 #include "battle/combat/collider_info.h"
 #include "battle/control/game_manager.h"
 #include "battle/control/p_controller.h"
-#include "core/orvane_base.h"
+#include "core/registry/orvane_base.h"
 #include "games/crowd/round/run_report.h"
 
 namespace Qavo {

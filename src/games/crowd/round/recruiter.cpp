@@ -2,8 +2,8 @@
 
 #include "battle/bots/ai_dispatcher.h"
 #include "battle/effects/effect_settings.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/vibration.h"
-#include "core/text_format.h"
 #include "engine/physics3d/collider.h"
 #include "games/crowd/data/counters.h"
 #include "games/crowd/round/attacker.h"

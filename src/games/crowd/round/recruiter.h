@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "battle/combat/collider_info.h"
-#include "core/effect_target.h"
-#include "core/orvane_base.h"
+#include "core/registry/orvane_base.h"
+#include "core/types/effect_target.h"
 #include "engine/physics3d/contact_listener.h"
 #include "games/crowd/data/data_objects.h"
 

@@ -1,8 +1,8 @@
 #include "games/crowd/round/run_report.h"
 
+#include "core/formats/number_format.h"
 #include "core/interfaces/analitycs.h"
-#include "core/number_format.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "games/crowd/data/counters.h"
 #include "games/crowd/data/data_objects.h"
 

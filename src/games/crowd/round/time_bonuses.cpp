@@ -1,6 +1,6 @@
 #include "games/crowd/round/time_bonuses.h"
 
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 #include "games/crowd/round/player_crowd.h"
 
 namespace Qavo::Crowd {

@@ -1,7 +1,7 @@
 #include "games/crowd/round/unit_gift.h"
 
 #include "core/data/data_values.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "games/crowd/round/player_crowd.h"
 #include "services/effects/ieffects.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "ui/tweens/itween_animation.h"
 
 namespace Qavo::Crowd {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/rank.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"

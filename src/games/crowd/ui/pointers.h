@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "ui/items/ui_item.h"
 
 namespace Qavo::Crowd {

@@ -1,7 +1,7 @@
 #include "games/crowd/ui/round_panels.h"
 
-#include "core/number_format.h"
-#include "core/time_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/time_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/round/player_crowd.h"
 #include "games/crowd/round/time_bonuses.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "ui/items/ui_item.h"
 
 namespace Qavo::Crowd {

@@ -1,7 +1,7 @@
 #include "games/crowd/ui/shop_items.h"
 
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "ui/hub.h"
 
 namespace Qavo::Crowd {

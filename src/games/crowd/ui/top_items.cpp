@@ -1,7 +1,7 @@
 #include "games/crowd/ui/top_items.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
 

@@ -1,6 +1,6 @@
 #include "games/crowd/ui/transform_mapper.h"
 
-#include "core/coroutines.h"
+#include "core/registry/coroutines.h"
 
 namespace Qavo::Crowd {
 

@@ -1,7 +1,7 @@
 #include "games/crowd/ui/window_daily_bonus.h"
 
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/crowd/data/reference_objects.h"
 
 namespace Qavo::Crowd {

@@ -1,7 +1,7 @@
 #include "games/crowd/ui/window_result.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/data/counters.h"
 #include "games/crowd/round/game_manager_crowd.h"

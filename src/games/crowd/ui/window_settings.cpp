@@ -1,8 +1,8 @@
 #include "games/crowd/ui/window_settings.h"
 
 #include "core/data/data_values.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/development_info.h"
-#include "core/text_format.h"
 #include "engine/text/rich_text.h"
 #include "ui/tweens/tween_extensions.h"
 

@@ -1,7 +1,7 @@
 #include "games/crowd/ui/window_shop.h"
 
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo::Crowd {
 

@@ -2,9 +2,9 @@
 
 #include "battle/bots/ai_dispatcher.h"
 #include "core/data/payer.h"
-#include "core/random_helpers.h"
-#include "core/text_format.h"
-#include "core/time_format.h"
+#include "core/formats/text_format.h"
+#include "core/formats/time_format.h"
+#include "core/helpers/random_helpers.h"
 
 namespace Qavo::Crowd {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/farm/data/bonuses.h"
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "core/references/lookup.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/generated_grades.h"

@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "core/coroutines.h"
-#include "core/current_time.h"
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/extract.h"
+#include "core/files/extract.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "core/references/rank.h"
+#include "core/registry/coroutines.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/bonuses.h"
 #include "games/farm/data/plants.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bus.h"
 #include "core/data/data_collection.h"
-#include "core/page.h"
+#include "core/messages/bus.h"
+#include "core/types/page.h"
 #include "engine/scene/routine.h"
 #include "games/farm/data/reference_bonuses.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/farm/data/player.h"
 #include "games/farm/data/reference_bonuses.h"
 

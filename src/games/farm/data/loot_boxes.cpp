@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "core/references/dictionary_form.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/plants.h"

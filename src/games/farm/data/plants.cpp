@@ -5,9 +5,9 @@
 
 #include "core/data/bonus_summary.h"
 #include "core/data/data_values.h"
-#include "core/extract.h"
-#include "core/number_format.h"
-#include "core/random_helpers.h"
+#include "core/files/extract.h"
+#include "core/formats/number_format.h"
+#include "core/helpers/random_helpers.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "engine/content/fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
 #include "core/data/data_collection.h"
+#include "core/messages/bus.h"
 #include "games/farm/data/reference_plants.h"
 
 namespace Qavo::Farm {

@@ -1,8 +1,8 @@
 #include "games/farm/data/silos.h"
 
-#include "core/coroutines.h"
-#include "core/current_time.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
+#include "core/registry/coroutines.h"
 #include "engine/content/fields.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/player.h"

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "core/current_time.h"
 #include "core/data/data_values.h"
-#include "core/extract.h"
-#include "core/number_format.h"
+#include "core/files/extract.h"
+#include "core/formats/number_format.h"
+#include "core/helpers/current_time.h"
 #include "core/references/lookup.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "games/farm/data/bonuses.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/plants.h"

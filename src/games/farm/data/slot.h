@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
 #include "core/data/data.h"
+#include "core/messages/bus.h"
 #include "games/farm/data/reference_slots.h"
 
 namespace Qavo::Farm {

@@ -1,9 +1,9 @@
 #include "games/farm/data/slots.h"
 
 #include "core/data/data_values.h"
-#include "core/extract.h"
-#include "core/number_format.h"
-#include "core/random_helpers.h"
+#include "core/files/extract.h"
+#include "core/formats/number_format.h"
+#include "core/helpers/random_helpers.h"
 #include "games/farm/data/player.h"
 #include "ui/hub.h"
 

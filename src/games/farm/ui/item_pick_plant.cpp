@@ -1,8 +1,8 @@
 #include "games/farm/ui/item_pick_plant.h"
 
 #include "core/data/payer.h"
-#include "core/random_helpers.h"
-#include "core/scene_helpers.h"
+#include "core/helpers/random_helpers.h"
+#include "core/registry/scene_helpers.h"
 #include "games/farm/ui/window_farm.h"
 
 namespace Qavo::Farm {

@@ -1,7 +1,7 @@
 #include "games/farm/ui/item_shop.h"
 
 #include "core/data/payer.h"
-#include "core/time_format.h"
+#include "core/formats/time_format.h"
 #include "games/farm/data/loot_boxes.h"
 #include "games/farm/data/plants.h"
 #include "games/farm/ui/window_farm.h"

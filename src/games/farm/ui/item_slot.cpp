@@ -2,7 +2,7 @@
 
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/input/input.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/plants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clamper.h"
+#include "core/settings/clamper.h"
 #include "games/farm/data/slots.h"
 #include "games/farm/ui/slot_animations.h"
 #include "ui/items/ui_item.h"

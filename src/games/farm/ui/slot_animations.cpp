@@ -1,6 +1,6 @@
 #include "games/farm/ui/slot_animations.h"
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "games/farm/ui/plant_motions.h"
 #include "ui/tweens/itween_animation.h"
 

@@ -1,6 +1,6 @@
 #include "games/farm/ui/slot_layouts.h"
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 
 namespace Qavo::Farm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/data/payer.h"
-#include "core/random_helpers.h"
-#include "core/time_format.h"
+#include "core/formats/time_format.h"
+#include "core/helpers/random_helpers.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/slots.h"
 

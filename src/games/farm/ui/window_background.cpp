@@ -2,7 +2,7 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/data/data_values.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/silos.h"
 #include "games/farm/ui/slot_animations.h"

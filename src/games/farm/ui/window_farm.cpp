@@ -1,8 +1,8 @@
 #include "games/farm/ui/window_farm.h"
 
+#include "core/formats/time_format.h"
 #include "core/interfaces/localization.h"
 #include "core/references/rank.h"
-#include "core/time_format.h"
 #include "engine/platform/screen.h"
 #include "games/farm/data/farm.h"
 

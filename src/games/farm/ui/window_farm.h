@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "games/farm/data/player.h"
 #include "ui/tweens/itween_animation.h"
 #include "ui/window.h"

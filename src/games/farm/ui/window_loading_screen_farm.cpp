@@ -1,8 +1,8 @@
 #include "games/farm/ui/window_loading_screen_farm.h"
 
-#include "core/coroutines.h"
 #include "core/data/data_values.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/registry/coroutines.h"
 
 namespace Qavo::Farm {
 namespace {

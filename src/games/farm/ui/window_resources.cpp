@@ -1,7 +1,7 @@
 #include "games/farm/ui/window_resources.h"
 
 #include "core/data/data_values.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "core/references/rank.h"
 #include "games/farm/data/farm.h"
 #include "games/farm/data/plants.h"

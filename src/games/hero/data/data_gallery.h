@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/data_collection.h"
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "core/references/dictionary_form.h"
 #include "games/hero/data/references.h"
 

@@ -1,6 +1,6 @@
 #include "games/hero/data/data_tower_hero.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/content/fields.h"
 
 namespace Qavo::Hero {

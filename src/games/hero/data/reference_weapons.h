@@ -2,7 +2,7 @@
 
 #include "core/references/dictionary_form.h"
 #include "core/references/reference_collection.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "games/hero/data/float_keys.h"
 #include "games/hero/data/weapon_hero_type.h"
 

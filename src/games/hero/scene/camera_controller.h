@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "games/hero/data/records.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/random_helpers.h"
+#include "core/helpers/random_helpers.h"
 #include "engine/prelude.h"
 #include "ui/hub.h"
 

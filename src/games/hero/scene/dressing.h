@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/page.h"
+#include "core/types/page.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"

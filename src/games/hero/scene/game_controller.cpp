@@ -1,7 +1,7 @@
 #include "games/hero/scene/game_controller.h"
 
 #include "core/data/profile_base.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "engine/platform/settings_store.h"
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "engine/physics2d/contact_listener_2d.h"
 #include "engine/scene/object_pool.h"
 #include "games/hero/data/records.h"

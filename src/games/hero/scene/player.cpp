@@ -1,7 +1,7 @@
 #include "games/hero/scene/player.h"
 
+#include "core/formats/text_format.h"
 #include "core/references/rewards.h"
-#include "core/text_format.h"
 #include "engine/render/trail_renderer.h"
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bus.h"
+#include "core/messages/bus.h"
 #include "engine/audio/audio_source.h"
 #include "games/hero/data/records.h"
 

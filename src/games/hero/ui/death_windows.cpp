@@ -1,7 +1,7 @@
 #include "games/hero/ui/death_windows.h"
 
-#include "core/number_format.h"
-#include "core/time_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/time_format.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/game_controller.h"
 #include "ui/click_sound.h"

@@ -1,8 +1,8 @@
 #include "games/hero/ui/gift_windows.h"
 
 #include <chrono>
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "engine/platform/screen.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/games_service.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "games/hero/scene/common.h"

@@ -1,6 +1,6 @@
 #include "games/hero/ui/panels.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "games/hero/scene/common.h"
 #include "ui/tweens/tween_extensions.h"
 

@@ -1,6 +1,6 @@
 #include "games/hero/ui/skins.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/hero/scene/common.h"
 
 namespace Qavo::Hero {

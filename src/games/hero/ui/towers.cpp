@@ -1,7 +1,7 @@
 #include "games/hero/ui/towers.h"
 
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/hero/scene/common.h"
 
 namespace Qavo::Hero {

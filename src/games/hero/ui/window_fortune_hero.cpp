@@ -1,6 +1,6 @@
 #include "games/hero/ui/window_fortune_hero.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/sound_controller.h"
 

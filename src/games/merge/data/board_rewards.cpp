@@ -1,7 +1,7 @@
 #include "games/merge/data/board_rewards.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "games/merge/data/data_slots.h"
 
 namespace Qavo::Merge {

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 
-#include "core/current_time.h"
 #include "core/data/data_values.h"
+#include "core/helpers/current_time.h"
 #include "core/references/dictionary_form.h"
 #include "core/references/lookup.h"
 #include "engine/content/fields.h"

@@ -1,8 +1,8 @@
 #include "games/merge/data/data_unit.h"
 
-#include "core/current_time.h"
 #include "core/data/bonus_summary.h"
 #include "core/data/data_values.h"
+#include "core/helpers/current_time.h"
 #include "core/references/lookup.h"
 #include "engine/content/fields.h"
 #include "games/merge/data/data_slots.h"

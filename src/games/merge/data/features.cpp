@@ -1,6 +1,6 @@
 #include "games/merge/data/features.h"
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "engine/content/fields.h"
 
 namespace Qavo::Merge {

@@ -1,6 +1,6 @@
 #include "games/merge/data/pacing.h"
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "core/references/lookup.h"
 #include "engine/base/random.h"
 #include "games/merge/data/data_unit.h"

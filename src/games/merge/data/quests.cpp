@@ -1,11 +1,11 @@
 #include "games/merge/data/quests.h"
 
 #include "core/data/data_quest.h"
-#include "core/extract.h"
-#include "core/number_format.h"
+#include "core/files/extract.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/lookup.h"
 #include "core/references/named_records.h"
-#include "core/text_format.h"
 #include "games/merge/data/data_unit.h"
 
 namespace Qavo::Merge {

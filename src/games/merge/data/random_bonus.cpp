@@ -4,7 +4,7 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/data/payer.h"
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "engine/base/random.h"
 #include "games/merge/board/case_generator.h"
 

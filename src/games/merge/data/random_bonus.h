@@ -3,7 +3,7 @@
 #include "core/data/data.h"
 #include "core/data/data_collection.h"
 #include "core/references/price_kinds.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 namespace Qavo::Merge {
 

@@ -4,7 +4,7 @@
 #include "core/references/price_kinds.h"
 #include "core/references/requirement.h"
 #include "core/references/rewards.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 namespace Qavo::Merge {
 

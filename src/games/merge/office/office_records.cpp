@@ -1,6 +1,6 @@
 #include "games/merge/office/office_records.h"
 
-#include "core/extract.h"
+#include "core/files/extract.h"
 #include "engine/content/fields.h"
 
 namespace Qavo::Merge {

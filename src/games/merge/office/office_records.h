@@ -4,7 +4,7 @@
 #include "core/data/data_collection.h"
 #include "core/data/profile_base.h"
 #include "core/references/dictionary_form.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 namespace Qavo::Merge {
 

@@ -1,7 +1,7 @@
 #include "games/merge/shop/boost_shops.h"
 
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/ui/screen_helpers.h"
 #include "ui/hub.h"
 

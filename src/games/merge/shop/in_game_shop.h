@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo::Merge {
 

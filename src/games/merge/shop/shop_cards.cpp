@@ -1,7 +1,7 @@
 #include "games/merge/shop/shop_cards.h"
 
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/data/data_slots.h"
 #include "games/merge/data/ids.h"
 #include "games/merge/ui/news_windows.h"

@@ -4,7 +4,7 @@
 
 #include "core/data/data.h"
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "games/merge/shop/window_shop.h"
 #include "ui/hub.h"
 

@@ -1,6 +1,6 @@
 #include "games/merge/ui/career_items.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/shop/window_shop.h"
 #include "ui/hub.h"
 

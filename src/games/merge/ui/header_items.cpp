@@ -1,6 +1,6 @@
 #include "games/merge/ui/header_items.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/rank_system.h"
 #include "engine/text/rich_text.h"
 #include "ui/hub.h"

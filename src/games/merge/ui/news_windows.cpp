@@ -2,7 +2,7 @@
 
 #include "core/data/data_bonuses.h"
 #include "core/data/payer.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo::Merge {
 

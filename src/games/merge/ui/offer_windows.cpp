@@ -1,9 +1,9 @@
 #include "games/merge/ui/offer_windows.h"
 
 #include "core/data/payer.h"
-#include "core/events_queue.h"
-#include "core/text_format.h"
-#include "core/time_format.h"
+#include "core/formats/text_format.h"
+#include "core/formats/time_format.h"
+#include "core/messages/events_queue.h"
 #include "games/merge/ui/screen_helpers.h"
 #include "ui/hub.h"
 

@@ -1,9 +1,9 @@
 #include "games/merge/ui/offline_windows.h"
 
-#include "core/coroutines.h"
 #include "core/data/data_values.h"
 #include "core/data/profile_base.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/registry/coroutines.h"
 #include "games/merge/ui/screen_helpers.h"
 #include "ui/hub.h"
 

@@ -1,8 +1,8 @@
 #include "games/merge/ui/panel_gold.h"
 
 #include "core/data/bonus_summary.h"
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/data/data_slots.h"
 #include "games/merge/data/ids.h"
 #include "games/merge/ui/screen_helpers.h"

@@ -1,9 +1,9 @@
 #include "games/merge/ui/screen_helpers.h"
 
+#include "core/formats/text_format.h"
 #include "core/interfaces/ui.h"
 #include "core/references/price.h"
 #include "core/references/reference_values.h"
-#include "core/text_format.h"
 #include "engine/platform/screen.h"
 #include "games/merge/data/ids.h"
 #include "services/effects/ieffects.h"

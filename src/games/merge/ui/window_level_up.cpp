@@ -1,8 +1,8 @@
 #include "games/merge/ui/window_level_up.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/data/ids.h"
 
 namespace Qavo::Merge {

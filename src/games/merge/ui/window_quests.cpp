@@ -1,8 +1,8 @@
 #include "games/merge/ui/window_quests.h"
 
 #include "core/data/payer.h"
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/merge/ui/screen_helpers.h"
 #include "ui/hub.h"
 

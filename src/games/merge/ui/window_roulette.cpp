@@ -1,7 +1,7 @@
 #include "games/merge/ui/window_roulette.h"
 
 #include "core/data/profile_base.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/base/random.h"
 #include "ui/hub.h"
 

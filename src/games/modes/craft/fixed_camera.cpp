@@ -1,6 +1,6 @@
 #include "games/modes/craft/fixed_camera.h"
 
-#include "core/button_key.h"
+#include "core/types/button_key.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/pointer.h"

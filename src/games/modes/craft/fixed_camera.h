@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/clamper.h"
+#include "core/messages/bus.h"
+#include "core/settings/clamper.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/static_behaviour.h"
+#include "core/registry/static_behaviour.h"
 #include "games/modes/paint/camera_system.h"
 #include "games/modes/paint/data/levels.h"
 #include "games/modes/paint/unit.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/formats/text_format.h"
 #include "core/interfaces/vibration.h"
 #include "core/references/lookup.h"
-#include "core/scene_helpers.h"
-#include "core/text_format.h"
+#include "core/registry/scene_helpers.h"
 #include "engine/input/input.h"
 #include "games/modes/paint/data/levels.h"
 #include "games/modes/paint/data/skins.h"

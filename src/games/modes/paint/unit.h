@@ -3,7 +3,7 @@
 #include <deque>
 #include <string_view>
 
-#include "core/orvane_base.h"
+#include "core/registry/orvane_base.h"
 #include "engine/animation/animator.h"
 #include "games/modes/paint/field.h"
 

@@ -1,7 +1,7 @@
 #include "games/modes/sniper/curtain.h"
 
 #include "battle/match/match_types.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/animation/animator.h"
 
 namespace Qavo::Duel {

@@ -5,11 +5,11 @@
 #include "battle/match/local/combatant.h"
 #include "battle/match/local/local_connector.h"
 #include "battle/match/local/local_master.h"
-#include "core/coroutines.h"
 #include "core/data/data_values.h"
 #include "core/references/lookup.h"
 #include "core/references/rank.h"
 #include "core/references/rank_system.h"
+#include "core/registry/coroutines.h"
 #include "ui/hub.h"
 
 namespace Qavo::Sniper {

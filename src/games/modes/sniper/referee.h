@@ -2,7 +2,7 @@
 
 #include "battle/match/local/bot_driver.h"
 #include "battle/match/match_types.h"
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/prelude.h"
 
 namespace Qavo {

@@ -1,6 +1,6 @@
 #include "games/modes/tanks/showcase.h"
 
-#include "core/registry.h"
+#include "core/registry/registry.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/camera.h"

@@ -2,11 +2,11 @@
 
 #include "battle/entities/entities_container.h"
 #include "core/data/data_values.h"
+#include "core/files/saves.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/interfaces/development_info.h"
-#include "core/number_format.h"
 #include "core/references/lookup.h"
-#include "core/saves.h"
-#include "core/text_format.h"
 #include "engine/platform/settings_store.h"
 #include "ui/hub.h"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 #include "battle/entities/shooter_services.h"
-#include "core/cheat.h"
-#include "core/static_behaviour.h"
+#include "core/development/cheat.h"
+#include "core/registry/static_behaviour.h"
 
 namespace Qavo::Shooter {
 

@@ -1,10 +1,10 @@
 #include "games/shooter/data/shop_entity.h"
 
 #include "battle/entities/shooter_services.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/rank_system.h"
-#include "core/registry.h"
-#include "core/text_format.h"
+#include "core/registry/registry.h"
 
 namespace Qavo::Shooter {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/entities/entity_types.h"
-#include "core/saves.h"
+#include "core/files/saves.h"
 
 namespace Qavo::Shooter {
 

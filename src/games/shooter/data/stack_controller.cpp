@@ -1,8 +1,8 @@
 #include "games/shooter/data/stack_controller.h"
 
 #include "battle/match/match_types.h"
-#include "core/saves.h"
-#include "core/text_format.h"
+#include "core/files/saves.h"
+#include "core/formats/text_format.h"
 #include "ui/hub.h"
 
 namespace Qavo::Shooter {

@@ -1,7 +1,7 @@
 #include "games/shooter/data/statistics.h"
 
 #include "battle/entities/shooter_services.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "ui/game_state_handler.h"
 
 namespace Qavo::Shooter {

@@ -1,7 +1,7 @@
 #include "games/shooter/ui/item_shop.h"
 
-#include "core/number_format.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/shooter/data/shop_entity.h"
 #include "games/shooter/ui/set_key.h"
 #include "ui/hub.h"

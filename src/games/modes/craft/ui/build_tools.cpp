@@ -1,6 +1,6 @@
 #include "games/modes/craft/ui/build_tools.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scene.h"
 #include "ui/ui_base.h"

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "core/current_time.h"
-#include "core/extract.h"
+#include "core/files/extract.h"
+#include "core/formats/time_format.h"
+#include "core/helpers/current_time.h"
 #include "core/references/lookup.h"
-#include "core/time_format.h"
 #include "engine/content/fields.h"
 
 namespace Qavo::Paint {

@@ -1,8 +1,8 @@
 #include "games/modes/paint/ui/level_windows.h"
 
 #include "core/data/payer.h"
+#include "core/formats/time_format.h"
 #include "core/references/lookup.h"
-#include "core/time_format.h"
 #include "engine/input/input.h"
 #include "games/modes/paint/data/levels.h"
 #include "games/modes/paint/field.h"

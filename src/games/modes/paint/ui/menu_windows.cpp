@@ -2,7 +2,7 @@
 
 #include "core/data/data_values.h"
 #include "core/data/payer.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
 #include "core/references/lookup.h"
 #include "core/references/rewards.h"
 #include "ui/click_sound.h"

@@ -2,8 +2,8 @@
 
 #include "battle/combat/hit_points_system.h"
 #include "battle/match/local/combatant.h"
-#include "core/clamper.h"
-#include "core/setting_name.h"
+#include "core/settings/clamper.h"
+#include "core/settings/setting_name.h"
 #include "games/modes/sniper/referee.h"
 
 namespace Qavo::Sniper {

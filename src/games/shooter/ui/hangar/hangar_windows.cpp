@@ -1,8 +1,8 @@
 #include "games/shooter/ui/hangar/hangar_windows.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/rank_system.h"
-#include "core/text_format.h"
 #include "engine/text/rich_text.h"
 #include "ui/hub.h"
 

@@ -1,6 +1,6 @@
 #include "games/shooter/ui/hangar/item_selector.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "games/shooter/data/shop_entity.h"
 #include "games/shooter/ui/set_key.h"
 #include "ui/hub.h"

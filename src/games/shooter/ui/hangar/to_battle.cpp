@@ -1,8 +1,8 @@
 #include "games/shooter/ui/hangar/to_battle.h"
 
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/rank_system.h"
-#include "core/text_format.h"
 #include "games/shooter/ui/upper_case.h"
 #include "services/scenes/iscene_manager.h"
 #include "ui/hub.h"

@@ -1,8 +1,8 @@
 #include "games/shooter/ui/hangar/unit_windows.h"
 
-#include "core/number_format.h"
-#include "core/saves.h"
-#include "core/text_format.h"
+#include "core/files/saves.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "games/shooter/data/unit.h"
 #include "games/shooter/ui/set_key.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/entities/entity_types.h"
-#include "core/save_key.h"
-#include "core/setting_name.h"
+#include "core/files/save_key.h"
+#include "core/settings/setting_name.h"
 #include "games/shooter/ui/placement.h"
 #include "ui/controls/toggle_container.h"
 #include "ui/items/ui_item.h"

@@ -1,6 +1,6 @@
 #include "games/shooter/ui/hangar/window_equipment.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/render/texture.h"
 #include "ui/hub.h"
 

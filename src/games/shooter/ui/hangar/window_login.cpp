@@ -1,7 +1,7 @@
 #include "games/shooter/ui/hangar/window_login.h"
 
 #include "battle/entities/shooter_services.h"
-#include "core/saves.h"
+#include "core/files/saves.h"
 #include "engine/input/input.h"
 #include "engine/platform/credential_store.h"
 #include "ui/hub.h"

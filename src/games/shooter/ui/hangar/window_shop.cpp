@@ -2,9 +2,9 @@
 
 #include "battle/entities/cost.h"
 #include "battle/models/model_switcher.h"
-#include "core/number_format.h"
-#include "core/settings.h"
-#include "core/text_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
+#include "core/settings/settings.h"
 #include "games/shooter/data/shop_entity.h"
 #include "games/shooter/ui/set_key.h"
 #include "ui/game_state_handler.h"

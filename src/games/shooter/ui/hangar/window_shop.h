@@ -3,7 +3,7 @@
 #include "battle/entities/entities_container.h"
 #include "battle/entities/item_shop_controller.h"
 #include "battle/entities/shooter_services.h"
-#include "core/setting_name.h"
+#include "core/settings/setting_name.h"
 #include "games/shooter/ui/item_shop.h"
 #include "ui/window.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bus.h"
-#include "core/equipment_types.h"
-#include "core/setting_name.h"
+#include "core/messages/bus.h"
+#include "core/settings/setting_name.h"
+#include "core/types/equipment_types.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "ui/hub.h"

@@ -2,7 +2,7 @@
 
 #include "battle/combat/damage.h"
 #include "battle/combat/highlighters.h"
-#include "core/equipment_types.h"
+#include "core/types/equipment_types.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"

@@ -1,6 +1,6 @@
 #include "games/shooter/ui/match/kill_feed.h"
 
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/text/rich_text.h"
 
 namespace Qavo::Shooter {

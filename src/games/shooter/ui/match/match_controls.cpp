@@ -5,7 +5,7 @@
 #include "battle/control/net_player.h"
 #include "battle/entities/shooter_services.h"
 #include "battle/match/game_rules.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 #include "engine/input/input.h"
 #include "ui/game_state_handler.h"
 #include "ui/input/input_controller.h"

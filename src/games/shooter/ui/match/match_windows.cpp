@@ -1,7 +1,7 @@
 #include "games/shooter/ui/match/match_windows.h"
 
 #include "battle/match/battle_rank_system.h"
-#include "core/text_format.h"
+#include "core/formats/text_format.h"
 
 namespace Qavo::Shooter {
 

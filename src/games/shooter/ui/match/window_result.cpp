@@ -3,9 +3,9 @@
 #include "battle/match/game_rules.h"
 #include "battle/match/local/combatant.h"
 #include "battle/match/match_services.h"
-#include "core/number_format.h"
+#include "core/formats/number_format.h"
+#include "core/formats/text_format.h"
 #include "core/references/rank_system.h"
-#include "core/text_format.h"
 #include "engine/text/rich_text.h"
 #include "games/shooter/ui/upper_case.h"
 
