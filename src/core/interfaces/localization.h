@@ -13,7 +13,8 @@ namespace Qavo {
 // One language's text of something.
 struct TranslatedValue {
   TranslatedValue() = default;
-  // A placeholder, for a translator to fill in.
+  // A placeholder, for a translator to fill in. "TODO: Russian" is the marker the localization files and
+  // their editor share: saving leaves out any text that holds "TODO", so a placeholder never reaches a file.
   explicit TranslatedValue(SystemLanguage of) : language(of), value("TODO: " + std::string(NameOf(of))) {}
   TranslatedValue(SystemLanguage of, std::string text) : language(of), value(std::move(text)) {}
 
