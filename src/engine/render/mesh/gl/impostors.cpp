@@ -269,13 +269,16 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
       const int place = static_cast<int>(index - first);
       return glm::ivec2(place % kBlockAcross, place / kBlockAcross) * kBlockPitch;
     };
+    // The whole block at once: the driver clears a box of the scissor's by drawing it, about 0.3 ms a cell.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
     for (size_t index = first; index < end; ++index) {
       const Order& order = orders[index];
       const Cell& cell = cells[order.cell];
       const glm::ivec2 place = placeInBlock(index);
       glViewport(place.x, place.y, kCellSide, kCellSide);
       glScissor(place.x, place.y, kCellSide, kCellSide);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
       View closeUp = angle;
       closeUp.viewProjection =
@@ -355,7 +358,8 @@ void Impostors::WarmUp(MeshDevice& device) {
 }
 
 void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
-  if (!orders.empty()) PaintOrders(device, cache);
+  const bool paints = !orders.empty();
+  if (paints) PaintOrders(device, cache);
   warm = true;
   corners.clear();
   std::vector<std::pair<size_t, size_t>> runs;  // of each page: its first corner and their count
@@ -386,8 +390,9 @@ void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
       FrameRenderer::CountDrawCall();
     }
   }
-  // The next page is made before the sheet needs it, so that no frame makes several.
-  if (pages.size() < PagesFor(Grown(cells.size()))) AddPage();
+  // The next page is made before the sheet needs it, in a frame that paints no figures, so that no frame
+  // makes several or makes one besides painting.
+  if (!paints && pages.size() < PagesFor(Grown(cells.size()))) AddPage();
 }
 
 }  // namespace Engine::Gl
