@@ -29,6 +29,7 @@ constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
 constexpr float kMostFrames = 16;  // of one clip: a long idle would fill the sheet
 constexpr size_t kNewCellsPerView = 48;
+static_assert(kNewCellsPerView <= kPageCells, "a frame takes cells of two pages at most");
 // A frame's new figures are drawn side by side into a block of cells and then copied into the sheet. Copying
 // what was just drawn waits for the driver to finish drawing it, and under load each wait costs a millisecond
 // or more: drawn and copied one at a time, a frame's 48 new figures cost 20 to 45 ms.
@@ -93,8 +94,6 @@ glm::ivec2 CornerInPage(int cell) {
 
 size_t PageOf(int cell) { return static_cast<size_t>(cell) / kPageCells; }
 
-size_t PagesFor(size_t cells) { return (cells + kPageCells - 1) / kPageCells; }
-
 // The cells that the sheet has after it next grows.
 size_t Grown(size_t cells) { return std::min(kMostCells, cells * 3 / 2 / kCellsAcross * kCellsAcross); }
 
@@ -102,7 +101,8 @@ size_t Grown(size_t cells) { return std::min(kMostCells, cells * 3 / 2 / kCellsA
 
 Impostors::Impostors()
     : cells(kFirstRows * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
-  while (pages.size() < PagesFor(cells.size())) AddPage();
+  // The page of the first cells, and the next.
+  while (pages.size() < 2) AddPage();
   sheetRows = kFirstRows;
 
   // Figures are drawn in a block of cells and copied into the sheet, so that the depth they need is a
@@ -253,7 +253,9 @@ void Impostors::AddPage() {
 }
 
 void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
-  while (pages.size() < PagesFor(cells.size())) AddPage();
+  for (const Order& order : orders) {
+    while (pages.size() <= PageOf(order.cell)) AddPage();
+  }
   sheetRows = std::max(sheetRows, static_cast<int>(cells.size()) / kCellsAcross);
   GLint screen = 0, reading = 0, viewport[4];
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
@@ -390,9 +392,11 @@ void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
       FrameRenderer::CountDrawCall();
     }
   }
-  // The next page is made before the sheet needs it, in a frame that paints no figures, so that no frame
-  // makes several or makes one besides painting.
-  if (!paints && pages.size() < PagesFor(Grown(cells.size()))) AddPage();
+  // New figures take the cells in turn until the sheet is full, and no frame paints more than a page holds:
+  // so the page after the one that the latest took is made before it is needed, in a frame that paints no
+  // figures.
+  const size_t wanted = std::min(PageOf(static_cast<int>(hand)) + 2, kMostCells / kPageCells);
+  if (!paints && pages.size() < wanted) AddPage();
 }
 
 }  // namespace Engine::Gl
