@@ -45,7 +45,8 @@ std::vector<Enemy*> Enemy::Within(Vec3 center, float radius) {
 
 // Also whenever it comes out of the pool.
 void Enemy::OnEnabled() {
-  const EnemyData& data = GameData::Instance()->EnemyOf(type);
+  stage = Stage::Here();
+  const EnemyData& data = stage.data->EnemyOf(type);
   health = data.healthPoints;
   isDead = isAttacking = bombGotten = false;
   previousSpeedY = 0;
@@ -69,16 +70,16 @@ void Enemy::OnEnabled() {
   for (SceneObject* bomb : playerBomb) bomb->SetActive(false);
   for (ThrowingWeapon* arrow : Owner()->GetComponentsInChildren<ThrowingWeapon>()) Destroy(arrow->Owner());
 
-  GameController::Instance()->OnPlayerKilledSomebody.AddOnce(this, &Enemy::OnPlayerKilledMate);
+  stage.game->OnPlayerKilledSomebody.AddOnce(this, &Enemy::OnPlayerKilledMate);
 }
 
 void Enemy::OnDisabled() {
-  if (GameController* game = GameController::Instance()) game->OnPlayerKilledSomebody.Remove(this);
+  if (GameController* game = stage.game) game->OnPlayerKilledSomebody.Remove(this);
 }
 
 void Enemy::Leave() {
   if (type == EnemyType::Bomb) return Destroy(Owner());
-  LevelController::Instance()->pool->Return(Owner());
+  stage.level->pool->Return(Owner());
 }
 
 void Enemy::OnPhysicsStep() {
@@ -86,12 +87,11 @@ void Enemy::OnPhysicsStep() {
   if (type == EnemyType::Axe) {
     if (previousSpeedY > 0 && body->velocity.y <= 0) {
       isAttacking = true;
-      StartRoutine(AxeRotation(GameData::Instance()->axeEnemy.attackLenght / 2, 140));
+      StartRoutine(AxeRotation(stage.data->axeEnemy.attackLenght / 2, 140));
     }
     previousSpeedY = body->velocity.y;
   }
-  if (!approachEmotionShowed &&
-      glm::distance(Owner()->Position(), Player::Instance()->Owner()->Position()) < 7) {
+  if (!approachEmotionShowed && glm::distance(Owner()->Position(), stage.hero->Owner()->Position()) < 7) {
     approachEmotionShowed = true;
     AskForEmotion(EnemyEmotionType::PlayerApproaching, 10);
   }
@@ -138,8 +138,7 @@ void Enemy::MeetPlayer(Player& hero, Vec2 normal) {
 }
 
 void Enemy::Punch(Player& hero) {
-  // The tuning and the level are the scene's, which a pooled copy of a template has no link to.
-  const GameData* data = GameData::Instance();
+  const GameData* data = stage.data;
   AskForEmotion(EnemyEmotionType::BigPunched, 50);
   float push = hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch;
   if (type == EnemyType::Big) push /= data->bigEnemy.movementDecreaser;
@@ -147,7 +146,7 @@ void Enemy::Punch(Player& hero) {
   body->velocity.x = type == EnemyType::Bomb ? 0 : push;
 
   hero.OnHitEnemyInFront(type == EnemyType::Bomb);
-  LevelController::Instance()->SpawnSlobber(Owner()->Position());
+  stage.level->SpawnSlobber(Owner()->Position());
   bombGotten = hero.currentBonus == WeaponHeroType::Bomb && !bombGotten;
   if (bombGotten && activeBombNum < playerBomb.size()) StartRoutine(GetBomb());
 }
@@ -158,7 +157,7 @@ void Enemy::SetShield(bool up) {
 }
 
 void Enemy::Squash(float depth) {
-  const EnemyData& data = GameData::Instance()->simpleEnemy;
+  const EnemyData& data = stage.data->simpleEnemy;
   enemySkin->SetLocalScale({kSkinScale, glm::mix(kSkinScale, data.finalScaleCoefficent, depth), kSkinScale});
   enemySkin->SetLocalPosition({0, data.finalPositionCoefficent * depth, -0.5f});
 }
@@ -170,14 +169,14 @@ void Enemy::BeginJump() {
 Routine Enemy::StartJumping() {
   isAttacking = false;
   previousSpeedY = 0;
-  const float half = GameData::Instance()->EnemyOf(type).jumpDelay / 2;
+  const float half = stage.data->EnemyOf(type).jumpDelay / 2;
   co_await Over(half, [this](float progress, float) { Squash(progress); });
   Jump();
   co_await Over(half, [this](float progress, float) { Squash(1 - progress); });
 }
 
 void Enemy::Jump() {
-  const EnemyData& data = GameData::Instance()->EnemyOf(type);
+  const EnemyData& data = stage.data->EnemyOf(type);
   if (currentSmallJumps < data.smallJumpsBeforeBig) {
     ++currentSmallJumps;
     body->velocity.y += data.jumpForce / 2.5f;
@@ -207,13 +206,13 @@ Routine Enemy::AxeRotation(float rotationTime, float finalAngle) {
 }
 
 Routine Enemy::GetBomb() {
-  const MeeleWeaponsData data = GameData::Instance()->meeleWeapons;
+  const MeeleWeaponsData data = stage.data->meeleWeapons;
   playerBomb[activeBombNum++]->SetActive(true);
   co_await Seconds(data.bombExplosionDelay);
 
   const Vec3 center = Owner()->Position();
   for (SceneObject* bomb : playerBomb) bomb->SetActive(false);
-  PlayEffect(LevelController::Instance()->explosion, center);
+  PlayEffect(stage.level->explosion, center);
   Play(SoundType::BombExplosion);
   for (Enemy* enemy : Within(center, data.bombExplosionRadius)) {
     if (enemy == this) continue;
@@ -235,7 +234,7 @@ void Enemy::OnHitByThrowingWeapon() {
 }
 
 void Enemy::GetDamage(int damage) {
-  LevelController::Instance()->SpawnBlood(Owner()->Position());
+  stage.level->SpawnBlood(Owner()->Position());
   health -= damage;
   if (health <= 0) Die(false);
 }
@@ -247,8 +246,8 @@ void Enemy::Tumble(float leastSpin, float mostSpin) {
 
 void Enemy::Die(bool byDethZone) {
   if (isDead) return;
-  GameController* game = GameController::Instance();
-  LevelController* level = LevelController::Instance();
+  GameController* game = stage.game;
+  LevelController* level = stage.level;
   game->OnPlayerKilledSomebody(Owner()->Position().x);
   isDead = true;
   enemySkin->GetComponent<Collider2D>()->isTrigger = true;
@@ -283,7 +282,7 @@ void Enemy::OnPlayerKilledMate(float deathPosition) {
 }
 
 void Enemy::AskForEmotion(EnemyEmotionType emotion, int posibilityPercent) {
-  if (Player::Instance()->IsDead()) return;
+  if (stage.hero->IsDead()) return;
   const bool shown = RandomInt(0, 99) <= posibilityPercent;
   if (!emotionObject) return;
   emotionObject->SetActive(shown);

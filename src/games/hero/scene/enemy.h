@@ -3,6 +3,7 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/hero/scene/game_data.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -68,6 +69,7 @@ class Enemy : public Component, public IContactListener2D {
   Routine Blink();
   void OnPlayerKilledMate(float deathPosition);
 
+  Stage stage;  // taken whenever it is enabled
   Shared<Sprite> livingSprite;
   RoutineHandle jumping, shieldDeactivator;
   int health = 0;

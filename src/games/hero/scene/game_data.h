@@ -156,7 +156,7 @@ class GameData : public Component {
  public:
   static void Describe(Fields<GameData>& fields);
 
-  // Empty, with an error, in a scene without one.
+  // Empty, with an error, in a scene without one. For tools and tests; the scene's parts link it.
   static Handle<GameData> Instance();
 
   const EnemyData& EnemyOf(EnemyType type) const;
