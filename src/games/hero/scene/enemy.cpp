@@ -32,7 +32,8 @@ void Enemy::Describe(Fields<Enemy>& fields) {
       .Optional("playerBomb", &Enemy::playerBomb)
       .Optional("emotionObject", &Enemy::emotionObject)
       .Optional("emotionSingle", &Enemy::emotionSingle)
-      .Optional("emotionHolders", &Enemy::emotionHolders);
+      .Optional("emotionHolders", &Enemy::emotionHolders)
+      .Optional("deathSound", &Enemy::deathSound);
 }
 
 std::vector<Enemy*> Enemy::Within(Vec3 center, float radius) {
@@ -46,8 +47,8 @@ std::vector<Enemy*> Enemy::Within(Vec3 center, float radius) {
 // Also whenever it comes out of the pool.
 void Enemy::OnEnabled() {
   stage = Stage::Here();
-  const EnemyData& data = stage.data->EnemyOf(type);
-  health = data.healthPoints;
+  kind = &stage.data->EnemyOf(type);
+  health = kind->healthPoints;
   isDead = isAttacking = bombGotten = false;
   previousSpeedY = 0;
   currentSmallJumps = 0;
@@ -55,7 +56,7 @@ void Enemy::OnEnabled() {
 
   body = GetComponent<Rigidbody2D>();
   body->freezeRotation = true;
-  body->gravityScale = data.gravityScale;
+  body->gravityScale = kind->gravityScale;
   body->velocity = Vec2(body->angularVelocity = 0);
   enemySkin->GetComponent<Collider2D>()->isTrigger = false;
 
@@ -77,14 +78,12 @@ void Enemy::OnDisabled() {
   if (GameController* game = stage.game) game->OnPlayerKilledSomebody.Remove(this);
 }
 
-void Enemy::Leave() {
-  if (type == EnemyType::Bomb) return Destroy(Owner());
-  stage.level->pool->Return(Owner());
-}
+// The pool destroys what it did not make: a bomber, or a dweller of a hand-made section.
+void Enemy::Leave() { stage.level->pool->Return(Owner()); }
 
 void Enemy::OnPhysicsStep() {
   if (isDead) return;
-  if (type == EnemyType::Axe) {
+  if (axeObject) {
     if (previousSpeedY > 0 && body->velocity.y <= 0) {
       isAttacking = true;
       StartRoutine(AxeRotation(stage.data->axeEnemy.attackLenght / 2, 140));
@@ -138,12 +137,9 @@ void Enemy::MeetPlayer(Player& hero, Vec2 normal) {
 }
 
 void Enemy::Punch(Player& hero) {
-  const GameData* data = stage.data;
   AskForEmotion(EnemyEmotionType::BigPunched, 50);
-  float push = hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch;
-  if (type == EnemyType::Big) push /= data->bigEnemy.movementDecreaser;
-  if (shieldIsActive) push /= data->shieldEnemy.shieldMovementDecreaser;
-  body->velocity.x = type == EnemyType::Bomb ? 0 : push;
+  body->velocity.x =
+      kind->Pushed(hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch, shieldIsActive);
 
   hero.OnHitEnemyInFront(type == EnemyType::Bomb);
   stage.level->SpawnSlobber(Owner()->Position());
@@ -152,7 +148,7 @@ void Enemy::Punch(Player& hero) {
 }
 
 void Enemy::SetShield(bool up) {
-  shieldIsActive = up && type == EnemyType::Shield;
+  shieldIsActive = up && shieldObject;
   SetVisible(shieldObject, shieldIsActive);
 }
 
@@ -169,22 +165,21 @@ void Enemy::BeginJump() {
 Routine Enemy::StartJumping() {
   isAttacking = false;
   previousSpeedY = 0;
-  const float half = stage.data->EnemyOf(type).jumpDelay / 2;
+  const float half = kind->jumpDelay / 2;
   co_await Over(half, [this](float progress, float) { Squash(progress); });
   Jump();
   co_await Over(half, [this](float progress, float) { Squash(1 - progress); });
 }
 
 void Enemy::Jump() {
-  const EnemyData& data = stage.data->EnemyOf(type);
-  if (currentSmallJumps < data.smallJumpsBeforeBig) {
+  if (currentSmallJumps < kind->smallJumpsBeforeBig) {
     ++currentSmallJumps;
-    body->velocity.y += data.jumpForce / 2.5f;
+    body->velocity.y += kind->jumpForce / 2.5f;
     return SetShield(true);
   }
   currentSmallJumps = 0;
-  body->velocity.y += data.jumpForce;
-  if (type == EnemyType::Shield) shieldDeactivator = StartRoutine(DeactivateShield());
+  body->velocity.y += kind->jumpForce;
+  if (shieldObject) shieldDeactivator = StartRoutine(DeactivateShield());
 }
 
 // While this runs, the ground that it is just leaving does not raise the shield again.
@@ -262,7 +257,7 @@ void Enemy::Die(bool byDethZone) {
   }
   AskForEmotion(EnemyEmotionType::EnemyDeath, 15);
   game->AddDeath();
-  Play(type == EnemyType::Big ? SoundType::BigOrcDeath : SoundType::SmallOrcDeath);
+  Play(deathSound);
   AchievementManager::IncrementAchievement(AchievementType::KillEnemies);
   StopAllRoutines();
   StartRoutine(Blink());

@@ -390,7 +390,7 @@ void BonusItem::OnTriggerEnter(Collider2D& other) {
   SceneObject* met = other.Owner();
   if (Enemy* enemy = met->tag == "Enemy" ? met->GetComponentInParents<Enemy>() : nullptr) {
     hero->OnBonusCollidedEnemy(*enemy);
-    if (enemy->type != EnemyType::Axe || !enemy->isAttacking || enemy->isDead) return;
+    if (!enemy->isAttacking || enemy->isDead) return;
     hero->OnEnemyDidHitWithAxe();
     enemy->AskForEmotion(EnemyEmotionType::PlayerDeath, 20);
   } else if (met->tag == "DeathZone") {
