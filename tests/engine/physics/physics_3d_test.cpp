@@ -197,8 +197,10 @@ TEST(Physics3D, CollidersAndBodiesThatComeAndGoAreFoundAsTheyStand) {
 }
 
 TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
-  // What a query finds, and in what order: the order decides how a crowd's pushes add up.
+  // What a query finds, and in what order: the order decides how a crowd's pushes add up. A query may pass
+  // over the colliders of serials up to its own, which renew as the colliders change.
   using Sim3D::Grid, Sim3D::Proxy;
+  uint32_t serials = 0;
   std::mt19937 random(7);
   auto range = [&](float most) { return std::uniform_real_distribution<float>(-most, most)(random); };
   std::vector<std::unique_ptr<Proxy>> owned;
@@ -208,15 +210,17 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
     const size_t i = owned.size();
     const float half = i % 50 == 0 ? 40 : 1;
     proxy.bounds = Aabb::Around(Vec3(range(30) + (i % 3 ? 0 : 1024), 0, range(30)), Vec3(half));
+    proxy.serial = ++serials;
     return &proxy;
   };
   std::vector<Proxy*> proxies;
   for (int i = 0; i < 300; ++i) proxies.push_back(make());
   Grid followed, fresh;
   followed.Build(proxies);
-  auto found = [&](const Grid& grid, const Aabb& box) {
+  auto found = [&](const Grid& grid, const Aabb& box, uint32_t after) {
     std::vector<const Proxy*> seen;
-    grid.Query(box, [&](Proxy& proxy) { seen.push_back(&proxy); });
+    grid.Query(
+        box, [&](Proxy& proxy) { seen.push_back(&proxy); }, after);
     return seen;
   };
   auto compare = [&](const std::string& when) {
@@ -224,13 +228,19 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
     for (const Proxy* proxy : proxies) {
       for (const float margin : {0.f, 3.f, 60.f}) {
         const Aabb box = proxy->bounds.Grown(margin);
-        ASSERT_EQ(found(followed, box), found(fresh, box)) << when;
+        const std::vector<const Proxy*> all = found(fresh, box, 0);
+        ASSERT_EQ(found(followed, box, 0), all) << when;
+        std::vector<const Proxy*> later;
+        std::ranges::copy_if(all, std::back_inserter(later),
+                             [&](const Proxy* other) { return other->serial > proxy->serial; });
+        ASSERT_EQ(found(followed, box, proxy->serial), later) << when;
       }
     }
   };
   int updated = 0;
   for (int step = 0; step < 60; ++step) {
     for (Proxy* proxy : proxies) proxy->bounds = proxy->bounds.Moved(Vec3(range(1.5f), 0, range(1.5f)));
+    for (int renewed = 0; renewed < 5; ++renewed) proxies[random() % proxies.size()]->serial = ++serials;
     // Some leave from anywhere, and some join at the end: new ones, and one that left before.
     if (step >= 20) {
       for (int leaving = step % 4; leaving > 0; --leaving)

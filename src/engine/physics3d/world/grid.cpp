@@ -54,7 +54,7 @@ void Grid::Build(std::span<Proxy* const> proxies) {
       continue;
     }
     itemOf[i] = static_cast<uint32_t>(items.size());
-    items.push_back({proxy->bounds, proxy, cells.x0, cells.z0});
+    items.push_back({proxy->bounds, proxy, cells.x0, cells.z0, proxy->serial});
     cellsOf.push_back(cells);
   }
   ListLarge(proxies);
@@ -66,7 +66,7 @@ void Grid::Build(std::span<Proxy* const> proxies) {
 void Grid::ListLarge(std::span<Proxy* const> proxies) {
   large.clear();
   for (size_t i = proxies.size(); i-- > 0;) {
-    if (itemOf[i] == kLarge) large.push_back({proxies[i]->bounds, proxies[i], 0, 0});
+    if (itemOf[i] == kLarge) large.push_back({proxies[i]->bounds, proxies[i], 0, 0, proxies[i]->serial});
   }
 }
 
@@ -110,7 +110,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
       if (isLarge) continue;
       nextItemOf[i] = static_cast<uint32_t>(items.size());
       joined.push_back(nextItemOf[i]);
-      items.push_back({proxy->bounds, proxy, cells.x0, cells.z0});
+      items.push_back({proxy->bounds, proxy, cells.x0, cells.z0, proxy->serial});
       cellsOf.push_back(cells);
       continue;
     }
@@ -122,6 +122,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
       continue;
     }
     items[index].bounds = proxy->bounds;
+    items[index].serial = proxy->serial;
     if (cells != cellsOf[index]) moved.push_back({index, cells});
   }
   while (before < itemOf.size()) leave();
@@ -130,7 +131,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
 
   for (const uint32_t index : left) {
     Unlist(index);
-    items[index] = {Aabb(), nullptr, 0, 0};
+    items[index] = {Aabb(), nullptr, 0, 0, 0};
   }
   empty += left.size();
   for (const auto& [index, cells] : moved) {

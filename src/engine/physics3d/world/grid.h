@@ -20,7 +20,8 @@ class Grid {
   struct Item {
     Aabb bounds;  // empty once its collider has left
     Proxy* proxy;
-    int x, z;  // its first cell
+    int x, z;         // its first cell
+    uint32_t serial;  // its collider's, so that a query can pass over those it has seen without reading them
   };
 
   void Build(std::span<Proxy* const> proxies);
@@ -30,18 +31,18 @@ class Grid {
   // listed again, or the grid would take another number of cells, or too many places stand empty.
   bool Update(std::span<Proxy* const> proxies);
 
-  // Calls `visit(proxy)` once for each whose bounds meet `box`.
+  // Calls `visit(proxy)` once for each whose bounds meet `box` and whose serial is above `after`.
   template <class Visit>
-  void Query(const Aabb& box, Visit&& visit) const {
+  void Query(const Aabb& box, Visit&& visit, uint32_t after = 0) const {
     const Cells cells = CellsOf(box);
     const bool scan = cells.Count() * 4 >= static_cast<int64_t>(items.size() - empty);
     if (scan) {
       for (const Item& item : items) {
-        if (item.proxy && item.bounds.Intersects(box)) visit(*item.proxy);
+        if (item.proxy && item.serial > after && item.bounds.Intersects(box)) visit(*item.proxy);
       }
     }
     for (const Item& item : large) {
-      if (item.bounds.Intersects(box)) visit(*item.proxy);
+      if (item.serial > after && item.bounds.Intersects(box)) visit(*item.proxy);
     }
     if (scan) return;
     for (int z = cells.z0; z <= cells.z1; ++z) {
@@ -50,7 +51,7 @@ class Grid {
           // Of the cells that the two share, only the first reports.
           const Item& item = items[index];
           const int elsewhere = (std::max(item.x, cells.x0) ^ x) | (std::max(item.z, cells.z0) ^ z);
-          if (elsewhere == 0 && item.bounds.Intersects(box)) visit(*item.proxy);
+          if (elsewhere == 0 && item.serial > after && item.bounds.Intersects(box)) visit(*item.proxy);
         }
       }
     }

@@ -169,7 +169,11 @@ void World::Refresh(Proxy& proxy) {
   const int layer = object.Layer();
   const bool renewed = proxy.revision == 0 || shape != proxy.shape;
   if (renewed || layer != proxy.layer || (role >= kSceneryTrigger) != proxy.IsTrigger()) {
-    if (proxy.isFiled) proxy.serial = ++lastSerial;
+    // The grids hold it too.
+    if (proxy.isFiled) {
+      proxy.serial = ++lastSerial;
+      groups[proxy.role][proxy.layer].boundsStale = true;
+    }
   }
   if (role != proxy.role || layer != proxy.layer) Unfile(proxy);
   proxy.role = role;

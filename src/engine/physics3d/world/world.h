@@ -80,8 +80,9 @@ class World {
   void Regroup();
   void RelinkBelow(SceneObject& object);
 
+  // Only colliders whose serial is above `after`.
   template <class Visit>
-  void Query(Group& group, const Aabb& box, Visit&& visit);
+  void Query(Group& group, const Aabb& box, Visit&& visit, uint32_t after = 0);
   template <class Visit>
   void Query(const Aabb& box, uint32_t layers, Roles roles, Visit&& visit);
   template <class Visit>
@@ -117,6 +118,7 @@ class World {
   TouchList<Overlap> overlaps;
   TouchList<Impact> impacts;
   std::vector<Proxy*> near;
+  std::vector<Proxy*> paired;       // with the collider in hand, of ForEachPair; its visits pair no others
   std::vector<Obstacle> obstacles;  // of the slide in hand
   std::vector<Body*> continuous;    // of the step in hand
   std::vector<Body*> finishing;     // of the step in hand, after every body has moved
@@ -132,12 +134,12 @@ inline void World::Group::Prepare() {
 }
 
 template <class Visit>
-void World::Query(Group& group, const Aabb& box, Visit&& visit) {
+void World::Query(Group& group, const Aabb& box, Visit&& visit, uint32_t after) {
   group.Prepare();
   if (!group.bounds.Intersects(box)) return;
   if (group.gridStale && !group.grid.Update(group.members)) group.grid.Build(group.members);
   group.gridStale = false;
-  group.grid.Query(box, visit);
+  group.grid.Query(box, visit, after);
 }
 
 template <class Visit>

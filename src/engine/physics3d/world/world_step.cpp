@@ -80,9 +80,19 @@ void World::ForEachPair(Role first, Role second, Visit&& visit) {
       for (size_t i = 0; i < members.size(); ++i) {
         if (i + kAhead < members.size()) Prefetch<kPairedBytes>(members[i + kAhead]);
         Proxy* a = members[i];
-        Query(*many, a->bounds, [&](Proxy& b) {
-          if ((few != many || a->serial < b.serial) && !OnOneBody(*a, b)) visit(*a, b);
-        });
+        // Those that meet a are asked for all at once, and then visited in the order the grid found them.
+        // Within one group each two meet once, the one of the lower serial first.
+        paired.clear();
+        Query(
+            *many, a->bounds,
+            [&](Proxy& b) {
+              Prefetch<kPairedBytes>(&b);
+              paired.push_back(&b);
+            },
+            few == many ? a->serial : 0);
+        for (Proxy* b : paired) {
+          if (!OnOneBody(*a, *b)) visit(*a, *b);
+        }
       }
     }
   }
