@@ -699,7 +699,8 @@ TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
     const Bitmap meshes = FrameRenderer::Capture();
     for (int i = 0; i < count / 40; ++i) FrameRenderer::Draw();
     const Bitmap pictures = FrameRenderer::Capture();
-    EXPECT_EQ(FrameRenderer::DrawCalls(), 1) << count;
+    // One draw for each page of the sheet that holds figures in view: 240 figures fill three.
+    EXPECT_EQ(FrameRenderer::DrawCalls(), count > 40 ? 3 : 1) << count;
 
     int covered = 0, different = 0;
     for (int i = 0; i < 200 * 200; ++i) {
