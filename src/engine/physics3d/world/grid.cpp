@@ -40,10 +40,12 @@ void Grid::Build(std::span<Proxy* const> proxies) {
   cellsOf.clear();
   itemOf.resize(proxies.size());
   empty = 0;
-  if (proxies.empty()) return List();
+  if (proxies.empty()) return;
   cellsPerUnit = 1 / (2 * UsualWidth(proxies));
   side = SideFor(proxies.size());
 
+  buckets.resize(static_cast<size_t>(side * side));
+  for (auto& bucket : buckets) bucket.clear();
   for (size_t i = 0; i < proxies.size(); ++i) {
     Proxy* proxy = proxies[i];
     const Cells cells = CellsOf(proxy->bounds);
@@ -56,20 +58,8 @@ void Grid::Build(std::span<Proxy* const> proxies) {
     cellsOf.push_back(cells);
   }
   ListLarge(proxies);
-  List();
-}
-
-void Grid::List() {
-  const size_t buckets = static_cast<size_t>(side) * static_cast<size_t>(side);
-  starts.assign(buckets + 1, 0);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].proxy) ForEachBucket(cellsOf[i], [&](size_t bucket) { ++starts[bucket + 1]; });
-  }
-  for (size_t bucket = 0; bucket < buckets; ++bucket) starts[bucket + 1] += starts[bucket];
-  listed.resize(starts.back());
-  next.assign(starts.begin(), starts.end() - 1);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].proxy) ForEachBucket(cellsOf[i], [&](size_t bucket) { listed[next[bucket]++] = items[i]; });
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    ForEachBucket(cellsOf[i], [&](std::vector<uint32_t>& bucket) { bucket.push_back(i); });
   }
 }
 
@@ -80,11 +70,19 @@ void Grid::ListLarge(std::span<Proxy* const> proxies) {
   }
 }
 
+void Grid::Unlist(uint32_t index) {
+  ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) {
+    bucket.erase(std::ranges::lower_bound(bucket, index));
+  });
+}
+
 bool Grid::Update(std::span<Proxy* const> proxies) {
   if (proxies.empty() || itemOf.empty() || SideFor(proxies.size()) != side) return false;
   // Widths wobble in the last bit as things move, and so may the cells; every item is placed anew in them.
   cellsPerUnit = 1 / (2 * UsualWidth(proxies));
+  moved.clear();
   left.clear();
+  joined.clear();
   nextItemOf.resize(proxies.size());
   // Walks the colliders of last time beside the new ones: those missing have left, and those beyond joined.
   size_t before = 0, largeBefore = 0, largeNow = 0;
@@ -111,6 +109,7 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
       nextItemOf[i] = kLarge;
       if (isLarge) continue;
       nextItemOf[i] = static_cast<uint32_t>(items.size());
+      joined.push_back(nextItemOf[i]);
       items.push_back({proxy->bounds, proxy, cells.x0, cells.z0, proxy->serial});
       cellsOf.push_back(cells);
       continue;
@@ -122,22 +121,34 @@ bool Grid::Update(std::span<Proxy* const> proxies) {
       ++largeBefore;
       continue;
     }
-    Item& item = items[index];
-    item.bounds = proxy->bounds;
-    item.serial = proxy->serial;
-    item.x = cells.x0;
-    item.z = cells.z0;
-    cellsOf[index] = cells;
+    items[index].bounds = proxy->bounds;
+    items[index].serial = proxy->serial;
+    if (cells != cellsOf[index]) moved.push_back({index, cells});
   }
   while (before < itemOf.size()) leave();
   // A query that reads every item reads the empty ones too.
   if ((empty + left.size()) * 4 > items.size()) return false;
 
-  for (const uint32_t index : left) items[index] = {Aabb(), nullptr, 0, 0, 0};
+  for (const uint32_t index : left) {
+    Unlist(index);
+    items[index] = {Aabb(), nullptr, 0, 0, 0};
+  }
   empty += left.size();
+  for (const auto& [index, cells] : moved) {
+    Unlist(index);
+    ForEachBucket(cells, [&](std::vector<uint32_t>& bucket) {
+      bucket.insert(std::ranges::lower_bound(bucket, index), index);
+    });
+    cellsOf[index] = cells;
+    items[index].x = cells.x0;
+    items[index].z = cells.z0;
+  }
+  // They come after every other item, in order.
+  for (const uint32_t index : joined) {
+    ForEachBucket(cellsOf[index], [&](std::vector<uint32_t>& bucket) { bucket.push_back(index); });
+  }
   std::swap(itemOf, nextItemOf);
   if (largeNow > 0 || !large.empty()) ListLarge(proxies);
-  List();
   return true;
 }
 

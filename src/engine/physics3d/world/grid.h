@@ -12,9 +12,9 @@ namespace Engine::Sim3D {
 struct Proxy;
 
 // Finds the colliders near a box. Its square cells lie on the ground and wrap around, so it has no edge. It
-// is built in linear time, and then follows moves, and colliders that leave or join, in linear time as well:
-// cheaper than keeping a tree in order when nearly everything moves each step. The buckets of the cells hold
-// copies of their items side by side, so that a query reads a row of cells from one stretch of memory.
+// is built in linear time, and then follows moves, and colliders that leave or join, in time linear in the
+// number of colliders that changed cells: cheaper than keeping a tree in order when nearly everything moves
+// each step.
 class Grid {
  public:
   struct Item {
@@ -47,10 +47,9 @@ class Grid {
     if (scan) return;
     for (int z = cells.z0; z <= cells.z1; ++z) {
       for (int x = cells.x0; x <= cells.x1; ++x) {
-        const size_t bucket = Bucket(x, z);
-        for (uint32_t at = starts[bucket]; at < starts[bucket + 1]; ++at) {
+        for (const uint32_t index : buckets[Bucket(x, z)]) {
           // Of the cells that the two share, only the first reports.
-          const Item& item = listed[at];
+          const Item& item = items[index];
           const int elsewhere = (std::max(item.x, cells.x0) ^ x) | (std::max(item.z, cells.z0) ^ z);
           if (elsewhere == 0 && item.serial > after && item.bounds.Intersects(box)) visit(*item.proxy);
         }
@@ -63,6 +62,10 @@ class Grid {
     int64_t Count() const { return int64_t{x1 - x0 + 1} * (z1 - z0 + 1); }
     bool operator==(const Cells&) const = default;
     int x0, z0, x1, z1;
+  };
+  struct Move {
+    uint32_t item;
+    Cells cells;
   };
   // In `itemOf`, a collider that is listed in `large` rather than in cells.
   static constexpr uint32_t kLarge = ~0u;
@@ -81,24 +84,24 @@ class Grid {
   }
 
   template <class Visit>
-  void ForEachBucket(const Cells& cells, Visit&& visit) const {
+  void ForEachBucket(const Cells& cells, Visit&& visit) {
     for (int z = cells.z0; z <= cells.z1; ++z) {
-      for (int x = cells.x0; x <= cells.x1; ++x) visit(Bucket(x, z));
+      for (int x = cells.x0; x <= cells.x1; ++x) visit(buckets[Bucket(x, z)]);
     }
   }
-  // Lists the items in the buckets of their cells, each bucket's in order.
-  void List();
+  // Takes the item out of the buckets of its cells.
+  void Unlist(uint32_t index);
   // Lists the large ones of `proxies`, last first, as a build leaves them.
   void ListLarge(std::span<Proxy* const> proxies);
 
-  std::vector<Item> items;                   // listed in cells, in the order of their colliders
-  std::vector<Item> large;                   // too wide to be listed in cells, in the opposite order
-  size_t empty = 0;                          // items whose collider has left
-  std::vector<Cells> cellsOf;                // for each item, those it is listed in
-  std::vector<uint32_t> itemOf, nextItemOf;  // for each collider, its item or kLarge
-  std::vector<Item> listed;                  // copies of the items, bucket after bucket
-  std::vector<uint32_t> starts, next;        // of each bucket in `listed`, and one past the last
-  std::vector<uint32_t> left;                // items, of the update in hand
+  std::vector<Item> items;                     // listed in cells, in the order of their colliders
+  std::vector<Item> large;                     // too wide to be listed in cells, in the opposite order
+  size_t empty = 0;                            // items whose collider has left
+  std::vector<Cells> cellsOf;                  // for each item, those it is listed in
+  std::vector<uint32_t> itemOf, nextItemOf;    // for each collider, its item or kLarge
+  std::vector<std::vector<uint32_t>> buckets;  // indices of items, in order
+  std::vector<Move> moved;                     // of the update in hand
+  std::vector<uint32_t> left, joined;          // items, of the update in hand
   float cellsPerUnit = 1;
   int side = 1;  // a power of two
 };
