@@ -210,7 +210,7 @@ void HudGroup::ArrangeAll() {
                        : std::max(b.Max()[axis] + least + kOver - a.Min()[axis], 0.f);
     return Slide{&moving, step};
   };
-  const auto slideClear = [&](Placing& a, Placing& b, float least) {
+  const auto slideClear = [&](Placing& a, Placing& b, float least, bool apply) {
     std::vector<Slide> slides;
     for (int axis = 0; axis < 2; ++axis) {
       for (const auto& [moving, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
@@ -232,7 +232,7 @@ void HudGroup::ArrangeAll() {
         return need <= 0 || !avoids(*moving, dialog) || Apart(moved, dialog.area) >= need;
       });
       if (!clear || !clearOfDialogs) continue;
-      moving->slide += step;
+      if (apply) moving->slide += step;
       return true;
     }
     return false;
@@ -246,13 +246,19 @@ void HudGroup::ArrangeAll() {
       if (least <= 0 || Apart(a->At(a->growth), b->At(b->growth)) >= least) continue;
       // Of two slides as long, the smaller group's.
       if (sizeOf(*b) < sizeOf(*a)) std::swap(a, b);
-      if (slideClear(*a, *b, least)) continue;
+      if (slideClear(*a, *b, least, true)) continue;
+      // Else both give up growth alike, as little as lets them stand apart or one of them slide.
       const float growthA = a->growth, growthB = b->growth;
-      const float share = Largest(0.f, 1.f, [&](float t) {
-        return Apart(a->At(1 + t * (growthA - 1)), b->At(1 + t * (growthB - 1))) >= least;
+      const auto share = [&](float t) {
+        a->growth = 1 + t * (growthA - 1);
+        b->growth = 1 + t * (growthB - 1);
+      };
+      const float most = Largest(0.f, 1.f, [&](float t) {
+        share(t);
+        return Apart(a->At(a->growth), b->At(b->growth)) >= least || slideClear(*a, *b, least, false);
       });
-      a->growth = 1 + share * (growthA - 1);
-      b->growth = 1 + share * (growthB - 1);
+      share(most);
+      if (Apart(a->At(a->growth), b->At(b->growth)) < least) slideClear(*a, *b, least, true);
     }
   }
 
