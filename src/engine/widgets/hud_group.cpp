@@ -51,13 +51,14 @@ struct Placing {
     for (int axis = 0; axis < 2; ++axis) {
       const float low = pivot[axis] + (bounds.Min()[axis] - pivot[axis]) * at;
       const float high = pivot[axis] + (bounds.Max()[axis] - pivot[axis]) * at;
-      // An edge group, once it grows at all, goes as far out as the room lets it.
-      const bool toEdge = group->edge && at > 1;
+      // An edge group, once it grows at all, goes out twice its depth farther, leaving room for a group that
+      // hangs on the screen's edge below it.
+      const float beyond = group->edge && at > 1 ? 2 * (high - low) : 0;
       if (outward[axis] > 0) {
-        const float wanted = toEdge ? INFINITY : bounds.Min()[axis] - low;
+        const float wanted = bounds.Min()[axis] - low + beyond;
         shift[axis] = std::clamp(wanted, 0.f, std::max(room.Max()[axis] - high, 0.f));
       } else if (outward[axis] < 0) {
-        const float wanted = toEdge ? INFINITY : high - bounds.Max()[axis];
+        const float wanted = high - bounds.Max()[axis] + beyond;
         shift[axis] = -std::clamp(wanted, 0.f, std::max(low - room.Min()[axis], 0.f));
       }
     }
