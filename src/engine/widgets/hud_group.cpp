@@ -42,7 +42,7 @@ struct Placing {
   Area room;                // the window but a margin, or wider where it lies ungrown
   float wanted = 1;
   float growth = 1;
-  Vec2 slide{0};  // along an axis where it hangs on no edge, to keep clear of a neighbour
+  Vec2 slide{0};  // to keep clear of a neighbour
 
   // Grown about the pivot, it moves out towards its edges by as much as it grew in from them, as far as the
   // room goes.
