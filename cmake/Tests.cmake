@@ -106,8 +106,7 @@ endforeach()
 set(small_texts_left
     crowd.square crowd.square-ru crowd.band-ru farm.square
     farm.square-ru farm.narrow-ru hero.square hero.square-ru hero.narrow-ru merge.square merge.square-ru
-    merge.band-ru paint.square paint.square-ru shooter.square shooter.square-ru shooter.narrow-ru shooter.band-ru
-    sniper.square sniper.square-ru sniper.narrow-ru tanks.square tanks.square-ru tanks.narrow-ru)
+    merge.band-ru paint.square paint.square-ru shooter.square shooter.square-ru shooter.narrow-ru shooter.band-ru)
 
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND ${run} $<TARGET_FILE:qavo-drive> ${game} --check)
