@@ -415,7 +415,10 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
     {"name": "Frame", "Rect": {"size": [920, 900]}, "Legible": {}, "children": [
       {"name": "Label", "Rect": {"size": [600, 100]}, "Text": {"text": "Sound", "size": 24}},
-      {"name": "Knob", "Rect": {"anchor": "top", "size": [200, 100]}, "Image": {"color": "#FFFFFF"}, "Button": {}}
+      {"name": "Knob", "Rect": {"anchor": "top", "size": [200, 100]}, "Image": {"color": "#FFFFFF"}, "Button": {}},
+      {"name": "List", "Rect": {"anchor": "bottom", "size": [600, 200]}, "Clip": {}, "children": [
+        {"name": "Row", "Rect": {"size": [600, 400]}, "Image": {"color": "#FFFFFF"}}
+      ]}
     ]},
     {"name": "Hud", "Rect": {"anchor": "top-left", "size": [300, 60]}, "Text": {"text": "Sound", "size": 40}}
   ]})");
@@ -434,6 +437,10 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   ASSERT_NE(knob, shown.end());
   EXPECT_GT(knob->area.Max().y, 270) << "past the box";
   EXPECT_TRUE(knob->tappable);
+  const auto row = std::ranges::find(shown, At("Row"), [](const VisibleWidget& w) { return w.object.Get(); });
+  ASSERT_NE(row, shown.end());
+  EXPECT_LT(row->area.y, 0) << "a list is cut by its own clip, past the box";
+  EXPECT_NEAR(row->area.h, 200 * 0.25f * 1.6f, 1) << "and by nothing else";
 
   The<Rect>("Frame").SetSizeDelta({1800, 1000});
   Frames(3);

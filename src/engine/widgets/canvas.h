@@ -87,8 +87,9 @@ class Clip : public Widget {
   void Influence(WidgetState& state) const override;
 };
 
-// Lets the pictures on and below its object, where no Clip cuts them, reach past a framed screen over the
-// rest of the window: a dimmer that darkens all the player sees. See Screen::SetAspectRange.
+// Lets the pictures on and below its object reach past a framed screen over the rest of the window, cut only
+// by the Clips below it: a dimmer that darkens all the player sees, a grown dialog's list. See
+// Screen::SetAspectRange.
 class ReachWindow : public Widget {
  public:
   void Influence(WidgetState& state) const override { state.reachesWindow = true; }
