@@ -450,6 +450,34 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
       << "as far as the window goes: " << frame.y << " " << frame.Max().y;
 }
 
+// A list dialog as tall as the window: it cannot grow far, so it widens, and a row's caption that shrank to
+// fit its box grows to the floor on one line. In a large window it keeps its authored size.
+TEST_F(Widgets, ADialogThatTheWindowsHeightHoldsBackWidensInstead) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({480, 480});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Frame", "Rect": {"size": [600, 1700]}, "Legible": {"widen": true}, "children": [
+      {"name": "Row", "Rect": {"anchor": "stretch-top", "size": 60, "margins": [20, 0, 300, 0]},
+       "Text": {"text": "Earnings a trip", "size": 30, "wrap": false}}
+    ]}
+  ]})");
+  Frames(4);
+  const Legible& legible = The<Legible>("Frame");
+  EXPECT_NEAR(legible.Growth(), 465.6f / 425, 0.01f) << "as far as the window's height goes";
+  EXPECT_NEAR(legible.Growth() * legible.Widening(), 1.6f, 0.01f) << "as wide as a full growth";
+  EXPECT_NEAR(The<Rect>("Frame").Width(), 600 * legible.Widening(), 0.5f);
+  const float pixels =
+      The<Text>("Row").Arranged().SmallestEm() * The<Rect>("Row").ScreenArea().h / The<Rect>("Row").Height();
+  EXPECT_NEAR(pixels, 12, 0.3f);
+  EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 1);
+
+  Screen::SetResolution({1920, 1080});
+  Frames(4);
+  EXPECT_FLOAT_EQ(legible.Growth(), 1);
+  EXPECT_FLOAT_EQ(The<Rect>("Frame").Width(), 600);
+}
+
 TEST_F(Widgets, AGameRecoloursEveryDialogWithOneFile) {
   MountFiles({{"UI/Kit/Panel.json", R"({"extends": "UI/Kit/Panel", "with": {"color": "#B9824A"}})"}});
   Resources::Mount(FolderSource(Content::FolderOf("common")));

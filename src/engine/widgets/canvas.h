@@ -112,21 +112,26 @@ class WindowArea : public ReachWindow {
 // Grows its object about its pivot in a window too small for the texts below it, until a text of `textSize`
 // units is Text::LeastPixels() high, as far as its rectangle and its children's stay inside the window with a
 // margin: past a framed screen, which it lets them draw over. For something whole in itself, such as a
-// dialog, outside any layout group.
+// dialog, outside any layout group. With `widen`, a rectangle that the window's height holds back grows
+// wider instead, as far as the window's width allows, so that its rows give their texts the room to grow.
 class Legible : public ReachWindow {
  public:
   static void Describe(Fields<Legible>& fields);
 
   float Growth() const { return growth; }
+  float Widening() const { return widening; }
 
   float textSize = 30;  // the smallest text below it, in units
+  bool widen = false;
 
  private:
   void OnEnabled() override { OnFrame(); }
   void OnDisabled() override;
   void OnFrame() override;
+  void SetWidening(float newWidening);
 
   float growth = 1;
+  float widening = 1;  // of the rectangle's width, in its own units
 };
 
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
