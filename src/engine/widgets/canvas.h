@@ -118,6 +118,11 @@ class Legible : public ReachWindow {
  public:
   static void Describe(Fields<Legible>& fields);
 
+  // The enabled ones, in the order they were enabled.
+  static std::span<Legible* const> Shown();
+  // What a grown widget keeps clear of the window's edges and of its neighbours, in pixels.
+  static float WindowMargin();
+
   float Growth() const { return growth; }
   float Widening() const { return widening; }
 
@@ -125,7 +130,7 @@ class Legible : public ReachWindow {
   bool widen = false;
 
  private:
-  void OnEnabled() override { OnFrame(); }
+  void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
   void SetWidening(float newWidening);
@@ -133,6 +138,9 @@ class Legible : public ReachWindow {
   float growth = 1;
   float widening = 1;  // of the rectangle's width, in its own units
 };
+
+// Around a rectangle and those of its object's active children, in screen pixels.
+Area BoundsOnScreen(const Rect& rect);
 
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
 class SafeArea : public Widget {
