@@ -10,12 +10,15 @@ namespace Engine::FrameLoop {
 namespace {
 
 bool loading = false;
+bool launching = false;
 
 }  // namespace
 
 void SetLoading(bool on) { loading = on; }
 
 bool IsLoading() { return loading; }
+
+bool IsLaunching() { return launching; }
 
 void Run(const std::function<bool(bool drawn)>& after) {
   using Timer = std::chrono::steady_clock;
@@ -30,6 +33,10 @@ void Run(const std::function<bool(bool drawn)>& after) {
   Timer::time_point last = Timer::now();
   Timer::time_point due = last;
   std::optional<Timer::time_point> drawnAt;
+  launching = true;
+  struct Launched {
+    ~Launched() { launching = false; }
+  } launched;
   while (!Application::IsQuitRequested()) {
     const Timer::time_point now = Timer::now();
     const bool shown = !Application::IsSuspended();
@@ -48,6 +55,7 @@ void Run(const std::function<bool(bool drawn)>& after) {
         Display::HandOver();
       }
       drawnAt = Timer::now();  // a screen as slow to draw as to load is drawn only every other frame
+      if (!loading) launching = false;
     }
     last = now;
     if (after(drawn)) {
