@@ -11,6 +11,9 @@ namespace {
 
 bool loading = false;
 bool launching = false;
+// Frames drawn with nothing loading that a launch lasts for: its first page, and the next, which an entrance
+// may need before anything on that page can be tapped.
+constexpr int kLaunchPages = 2;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ void Run(const std::function<bool(bool drawn)>& after) {
   Timer::time_point due = last;
   std::optional<Timer::time_point> drawnAt;
   launching = true;
+  int pagesLeft = kLaunchPages;
   struct Launched {
     ~Launched() { launching = false; }
   } launched;
@@ -55,7 +59,7 @@ void Run(const std::function<bool(bool drawn)>& after) {
         Display::HandOver();
       }
       drawnAt = Timer::now();  // a screen as slow to draw as to load is drawn only every other frame
-      if (!loading) launching = false;
+      if (!loading && launching) launching = --pagesLeft > 0;
     }
     last = now;
     if (after(drawn)) {

@@ -59,16 +59,16 @@ TEST(FrameLoop, WhileSomethingLoadsFramesRunBackToBackAndOnlyThoseTheDisplayIsDu
 
 // What the first page does not show waits for the frames after it: the launch lasts through the loading
 // frames and the first frame drawn with nothing loading, and only within the loop.
-TEST(FrameLoop, ALaunchLastsUntilAFrameIsDrawnWithNothingLoading) {
+TEST(FrameLoop, ALaunchLastsUntilTwoFramesAreDrawnWithNothingLoading) {
   EXPECT_FALSE(FrameLoop::IsLaunching());
   std::vector<bool> launching;
   FrameLoop::SetLoading(true);
   FrameLoop::Run([&](bool) {
     launching.push_back(FrameLoop::IsLaunching());
     if (launching.size() == 3) FrameLoop::SetLoading(false);
-    return launching.size() == 5;
+    return launching.size() == 6;
   });
-  EXPECT_EQ(launching, (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_EQ(launching, (std::vector<bool>{true, true, true, true, false, false}));
   EXPECT_FALSE(FrameLoop::IsLaunching());
 
   // A loop that is left while it launches leaves no launch behind.
