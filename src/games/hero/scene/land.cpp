@@ -1,7 +1,6 @@
 #include "games/hero/scene/land.h"
 
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/dressing.h"
 #include "games/hero/scene/enemy.h"
 #include "games/hero/scene/enemy_bomb.h"
 #include "games/hero/scene/level_controller.h"
@@ -160,6 +159,14 @@ float Pattern::Length() const {
          (leftIsland->Length() + rightIsland->Length()) / 2;
 }
 
+void Spin(SceneObject& object, float speed) {
+  auto* body = object.GetOrAddComponent<Rigidbody2D>();
+  body->gravityScale = body->angularDrag = 0;
+  body->angularVelocity = speed;
+}
+
+void Rotator::Describe(Fields<Rotator>& fields) { fields.Required("rotationSpeed", &Rotator::rotationSpeed); }
+
 Routine Mill::RotationStarter() {
   const Handle<GameData> data = Stage::Here().data;
   co_await EndOfFrame();
@@ -171,6 +178,37 @@ void MillPart::Start() { Owner()->SetLayer(kMillLayer); }
 void MillPart::OnTriggerEnter(Collider2D& other) {
   if (other.Owner()->tag != "Player" || !other.GetComponentInChildren<BonusItem>()) return;
   if (Player* hero = other.GetComponentInParents<Player>()) hero->OnHitByMill();
+}
+
+void GroundShadow::Describe(Fields<GroundShadow>& fields) { fields.Optional("width", &GroundShadow::width); }
+
+void GroundShadow::OnLateFrame() {
+  constexpr float kReach = 9;
+  const Vec3 caster = Owner()->Parent()->Position();
+  float height = kReach;
+  for (const Island* island : Roster<Island>::All()) {
+    const Vec3 offset = caster - island->Owner()->Position();
+    if (offset.y > 0 && std::abs(offset.x) < (island->Length() - width / 2) / 2)
+      height = std::min(height, offset.y);
+  }
+  const float closeness = 1 - height / kReach;
+  Owner()->SetPosition(caster - Vec3(0, height, 0));
+  Owner()->SetRotation({});
+  Owner()->SetLocalScale(width * (0.5f + closeness / 2));
+  GetComponent<SpriteRenderer>()->color.a = closeness;
+}
+
+void LevelDestroyer::Describe(Fields<LevelDestroyer>& fields) {
+  fields.Required("level", &LevelDestroyer::level);
+}
+
+void LevelDestroyer::OnTriggerEnter(Collider2D& other) {
+  SceneObject* met = other.Owner();
+  if (met->name == "IslandStart") return;
+  ObjectPool* pool = level->pool;
+  if (met->tag == "Paralax") return pool->Return(met);
+  if (Enemy* enemy = met->GetComponentInParents<Enemy>()) return enemy->Leave();
+  Destroy(met);
 }
 
 }  // namespace Qavo::Hero

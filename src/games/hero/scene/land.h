@@ -7,6 +7,8 @@
 
 namespace Qavo::Hero {
 
+class LevelController;
+
 // A piece of the level. Its origin is the middle of the surface that the hero stands on.
 //
 // A layout is a child that holds markers: disabled Enemy, EnemyBomb, Chest, Coin and Mill components, each
@@ -91,6 +93,19 @@ class Pattern : public Component {
   }
 };
 
+// Lets an object turn freely, at so many degrees a second anticlockwise.
+void Spin(SceneObject& object, float speed);
+
+class Rotator : public Component {
+ public:
+  static void Describe(Fields<Rotator>& fields);
+
+  float rotationSpeed = 0;  // clockwise
+
+ private:
+  void Start() override { Spin(*Owner(), -rotationSpeed); }
+};
+
 class Mill : public Component {
   void Start() override { StartRoutine(RotationStarter()); }
   Routine RotationStarter();
@@ -99,6 +114,28 @@ class Mill : public Component {
 // A blade.
 class MillPart : public Component, public IContactListener2D {
   void Start() override;
+  void OnTriggerEnter(Collider2D& other) override;
+};
+
+// Lays the sprite on its object on the island below its parent, smaller the higher that is.
+class GroundShadow : public Component {
+ public:
+  static void Describe(Fields<GroundShadow>& fields);
+
+  float width = 2;
+
+ private:
+  void OnLateFrame() override;
+};
+
+// The trigger that trails the hero, and clears away the land and the dwellers that it meets.
+class LevelDestroyer : public Component, public IContactListener2D {
+ public:
+  static void Describe(Fields<LevelDestroyer>& fields);
+
+  Handle<LevelController> level;  // whose pool takes back what it can
+
+ private:
   void OnTriggerEnter(Collider2D& other) override;
 };
 

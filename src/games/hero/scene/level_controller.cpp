@@ -1,8 +1,6 @@
 #include "games/hero/scene/level_controller.h"
 
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/dressing.h"
-#include "games/hero/scene/enemy.h"
 #include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/land.h"
 
@@ -44,6 +42,7 @@ void LevelController::Describe(Fields<LevelController>& fields) {
       .Required("levelFinger", &L::levelFinger)
       .Required("levelText", &L::levelText)
       .Required("towerFinger", &L::towerFinger)
+      .Required("logo", &L::logo)
       .Required("pool", &L::pool)
       .Required("game", &L::game)
       .Required("gameData", &L::gameData)
@@ -71,7 +70,7 @@ Routine LevelController::Preload() const {
 void LevelController::OnStart() const {
   if (!game->AfterRespawn()) return;
   ShowHints(false);
-  SetVisible(GetComponentInChildren<Logo>(), false);
+  SetVisible(logo, false);
 }
 
 void LevelController::Reaction(Message message, const Parameters& parameters) {
@@ -202,18 +201,5 @@ bool LevelController::Blood() const {
 }
 
 void LevelGenerator::OnTriggerEnter(Collider2D& other) { Log::Error("{}", other.Owner()->name); }
-
-void LevelDestroyer::Describe(Fields<LevelDestroyer>& fields) {
-  fields.Required("level", &LevelDestroyer::level);
-}
-
-void LevelDestroyer::OnTriggerEnter(Collider2D& other) {
-  SceneObject* met = other.Owner();
-  if (met->name == "IslandStart") return;
-  ObjectPool* pool = level->pool;
-  if (met->tag == "Paralax") return pool->Return(met);
-  if (Enemy* enemy = met->GetComponentInParents<Enemy>()) return enemy->Leave();
-  Destroy(met);
-}
 
 }  // namespace Qavo::Hero
