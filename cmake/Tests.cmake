@@ -13,18 +13,22 @@ target_precompile_headers(test_support REUSE_FROM test_prelude)
 set_source_files_properties(tests/support/emulator.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
 
 # The tuning tests play an hour of a game or whole rounds and duels, to check design data. At the sanitizers' -O0
-# they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone.
-set(sanitized_filter "")
+# they take most of a run's time and find nothing the shorter tests do not, so they run in the optimised pass alone;
+# under an emulator they would take hours, and the data they check is the same on every processor, while the pinned
+# runs check that play itself is.
+set(tuning_filter "")
 # What every test program runs under: the sanitizers' wrapper, or the emulator of a build for another processor.
 # CMake puts the emulator in front of a command only when it names a target, and these name files.
 set(run ${CMAKE_CROSSCOMPILING_EMULATOR})
 if(QAVO_SANITIZE)
   # What the leak checker's tracer does on a busy machine is no fault of a test: see the script.
   set(run ${CMAKE_SOURCE_DIR}/tools/sanitized-run)
+endif()
+if(QAVO_SANITIZE OR CMAKE_CROSSCOMPILING)
   set(tuning Balance.* FirstHour.* GreedyPlayer.* FairnessTest.* MatchTest.ANewcomer* MatchTest.ASteady* MatchTest.OneBotAtMidRange*
              FarmTest.AGreedyPlayer* FarmTest.ASteadyPlayer*)
   list(JOIN tuning ":" tuning)
-  set(sanitized_filter "--gtest_filter=-${tuning}")
+  set(tuning_filter "--gtest_filter=-${tuning}")
 endif()
 
 # WALL_CLOCK names the tests of the program that time the wall clock. A machine loaded by something else can fail
@@ -39,7 +43,7 @@ function(qavo_tests name)
     target_precompile_headers(${name} REUSE_FROM test_prelude)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${name} baked)
-    set(filter ${sanitized_filter})
+    set(filter ${tuning_filter})
     if(ARG_WALL_CLOCK)
       list(JOIN ARG_WALL_CLOCK ":" timed)
       if(filter)

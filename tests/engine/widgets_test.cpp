@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/hud_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_groups.h"
@@ -441,6 +442,53 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   EXPECT_GT(At("Frame")->LocalScale().x, 1);
   EXPECT_TRUE(frame.y >= -105 && frame.Max().y <= 375 && frame.x >= 0 && frame.Max().x <= 480)
       << "as far as the window goes: " << frame.y << " " << frame.Max().y;
+}
+
+// The same framed box, between bars of 105 above and below it: the HUD's groups grow into the bars, as far as
+// they keep clear of each other and of a dialog, and not at all in a window where their texts are large
+// enough.
+TEST_F(Widgets, HudGroupsFramedSmallGrowIntoTheBarsAndKeepClear) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({480, 480});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Purse", "Rect": {"anchor": "top-left", "size": [400, 100], "pos": [10, -10]}, "HudGroup": {}, "children": [
+      {"name": "Gold", "Rect": {"margins": 10}, "Text": {"text": "1,250", "size": 30}}
+    ]},
+    {"name": "Counters", "Rect": {"anchor": "bottom-left", "size": [1000, 100]}, "HudGroup": {}},
+    {"name": "Buttons", "Rect": {"anchor": "bottom-right", "size": [800, 100]}, "HudGroup": {"textSize": 40}},
+    {"name": "Notice", "active": false, "Rect": {"anchor": "top", "size": [400, 100], "pos": [0, -10]}, "Legible": {}}
+  ]})");
+  Frames(3);
+  const auto growth = [&](std::string_view name) { return The<HudGroup>(name).Growth(); };
+  const auto area = [&](std::string_view name) { return The<Rect>(name).ScreenArea(); };
+  const auto apart = [&](std::string_view a, std::string_view b) {
+    const Vec2 gap = glm::max(area(a).Min() - area(b).Max(), area(b).Min() - area(a).Max());
+    return std::max(gap.x, gap.y);
+  };
+
+  EXPECT_NEAR(growth("Purse"), 1.6f, 0.01f) << "until a text of 30 units is 12 px";
+  EXPECT_NEAR(area("Purse").y, 242.5f, 0.5f) << "it covers no more of the box than before";
+  EXPECT_GT(area("Purse").Max().y, 270) << "but reaches into the bar above";
+  EXPECT_GE(The<Text>("Gold").Arranged().SmallestEm() * area("Gold").h / The<Rect>("Gold").Height(), 11.9f);
+
+  // At their full growth, 400 and 240 px wide, the two would meet in a window of 480.
+  EXPECT_GT(growth("Counters"), 1.01f);
+  EXPECT_GT(growth("Buttons"), 1.01f);
+  EXPECT_GE(apart("Counters", "Buttons"), 7) << "as far apart as the window's margin";
+  EXPECT_LT(area("Buttons").y, 0) << "into the bar below";
+  EXPECT_LE(area("Buttons").Max().x, 480);
+
+  At("Notice")->SetActive(true);
+  Frames(3);
+  EXPECT_GE(apart("Purse", "Notice"), 7) << "clear of the dialog beside it, as big as that grew";
+  EXPECT_GT(growth("Purse"), 1.3f);
+
+  Screen::SetResolution({1920, 1080});
+  Frames(3);
+  for (const std::string_view name : {"Purse", "Counters", "Buttons"}) EXPECT_EQ(growth(name), 1) << name;
+  EXPECT_EQ(AreaOf("Purse"), "10 970 400 100") << "where it was authored";
+  EXPECT_EQ(AreaOf("Counters"), "0 0 1000 100");
 }
 
 TEST_F(Widgets, AGameRecoloursEveryDialogWithOneFile) {

@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 std::vector<Canvas*> roots;
+std::vector<Legible*> legibles;
 
 }  // namespace
 
@@ -150,9 +151,33 @@ void WindowArea::OnFrame() {
   GetRect().SetAnchors({left ? low.x : 0, bottom ? low.y : 0}, {right ? high.x : 1, top ? high.y : 1});
 }
 
+Area BoundsOnScreen(const Rect& rect) {
+  Area bounds = rect.ScreenArea();
+  for (const SceneObject* child : rect.Owner()->Children()) {
+    const Rect* childRect = child->GetComponent<Rect>();
+    if (!child->ActiveSelf() || !childRect) continue;
+    const Area area = childRect->ScreenArea();
+    bounds = Area::Between(glm::min(bounds.Min(), area.Min()), glm::max(bounds.Max(), area.Max()));
+  }
+  return bounds;
+}
+
 void Legible::Describe(Fields<Legible>& fields) { fields.Optional("textSize", &Legible::textSize); }
 
+std::span<Legible* const> Legible::Shown() { return legibles; }
+
+float Legible::WindowMargin() {
+  const Vec2 window = Screen::WindowSize();
+  return std::max(0.015f * std::min(window.x, window.y), 4.f);
+}
+
+void Legible::OnEnabled() {
+  legibles.push_back(this);
+  OnFrame();
+}
+
 void Legible::OnDisabled() {
+  std::erase(legibles, this);
   growth = 1;
   Owner()->SetLocalScale(Vec3(1));
 }
@@ -163,18 +188,12 @@ void Legible::OnFrame() {
   const float wanted = std::max(Text::LeastPixels() / (textSize * canvas->ScaleFactor()), 1.f);
   // Where it would lie ungrown, in screen pixels around its pivot.
   const Vec2 pivot(Owner()->Position());
-  Area bounds = GetRect().ScreenArea();
-  for (const SceneObject* child : Owner()->Children()) {
-    const Rect* rect = child->GetComponent<Rect>();
-    if (!child->ActiveSelf() || !rect) continue;
-    const Area area = rect->ScreenArea();
-    bounds = Area::Between(glm::min(bounds.Min(), area.Min()), glm::max(bounds.Max(), area.Max()));
-  }
+  const Area bounds = BoundsOnScreen(GetRect());
   const Vec2 low = pivot + (bounds.Min() - pivot) / growth, high = pivot + (bounds.Max() - pivot) / growth;
 
   const Area frame = Screen::Frame();
   const Vec2 window = Screen::WindowSize();
-  const float margin = std::max(0.015f * std::min(window.x, window.y), 4.f);
+  const float margin = WindowMargin();
   const Vec2 room0 = -frame.Min() + margin, room1 = window - frame.Min() - margin;
   float most = wanted;
   for (int axis = 0; axis < 2; ++axis) {

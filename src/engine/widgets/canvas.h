@@ -116,17 +116,25 @@ class Legible : public ReachWindow {
  public:
   static void Describe(Fields<Legible>& fields);
 
+  // The enabled ones, in the order they were enabled.
+  static std::span<Legible* const> Shown();
+  // What a grown widget keeps clear of the window's edges and of its neighbours, in pixels.
+  static float WindowMargin();
+
   float Growth() const { return growth; }
 
   float textSize = 30;  // the smallest text below it, in units
 
  private:
-  void OnEnabled() override { OnFrame(); }
+  void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
 
   float growth = 1;
 };
+
+// Around a rectangle and those of its object's active children, in screen pixels.
+Area BoundsOnScreen(const Rect& rect);
 
 // Keeps its rectangle, whose parent covers the screen, on the screen's safe area.
 class SafeArea : public Widget {

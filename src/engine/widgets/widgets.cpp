@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/hud_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_groups.h"
@@ -51,11 +52,13 @@ std::vector<VisibleWidget> VisibleWidgets() {
 void RegisterWidgets() {
   constexpr int kAfterInput = 10;
   Types::Register<Rect, Canvas, CanvasScaler, WorldCanvas, CanvasGroup, Clip, ReachWindow, WindowArea,
-                  Legible, SafeArea, Image, Text, Motion>();
+                  Legible, HudGroup, SafeArea, Image, Text, Motion>();
   Types::Register<Row, Column, Grid, LayoutElement, ContentFitter>();
   Types::Register<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView, PointerEvents>();
   Scene::AddSystem(Phase::Input, Pointer::Dispatch, kAfterInput);
   Scene::AddSystem(Phase::BeforeStart, Layout::Flush);
+  // The HUD's groups grow before the layouts, which then fit their texts to the growth.
+  Scene::AddSystem(Phase::Layout, HudGroup::ArrangeAll, -1);
   Scene::AddSystem(Phase::Layout, Layout::Flush);
   Scene::AddSystem(Phase::Reset, Pointer::Reset);
 }

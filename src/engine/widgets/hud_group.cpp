@@ -1,0 +1,212 @@
+#include "engine/widgets/hud_group.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/content/fields.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/text.h"
+
+namespace Engine {
+namespace {
+
+std::vector<HudGroup*> groups;
+
+// How far apart two areas stand: the wider of their gaps along the two axes, negative where they overlap.
+float Apart(const Area& a, const Area& b) {
+  const Vec2 gap = glm::max(a.Min() - b.Max(), b.Min() - a.Max());
+  return std::max(gap.x, gap.y);
+}
+
+// The largest value from `low` to `high` for which `holds` is true, given that it is at `low` and, once
+// false, stays false above.
+template <class Holds>
+float Largest(float low, float high, const Holds& holds) {
+  if (holds(high)) return high;
+  for (int step = 0; step < 20; ++step) {
+    const float middle = (low + high) / 2;
+    (holds(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+// A group as it would lie ungrown, in screen pixels, and where it lies at any growth.
+struct Placing {
+  HudGroup* group = nullptr;
+  Vec2 pivot{0};
+  Area bounds;
+  glm::ivec2 outward{0};    // on each axis the edge of the screen it hangs on: -1 low, 1 high, 0 neither
+  float pixelsPerUnit = 1;  // of its parent
+  Area room;                // the window but a margin, or wider where it lies ungrown
+  float wanted = 1;
+  float growth = 1;
+  Vec2 slide{0};  // along an axis where it hangs on no edge, to keep clear of a neighbour
+
+  // Grown about the pivot, it moves out towards its edges by as much as it grew in from them, as far as the
+  // room goes.
+  Vec2 ShiftAt(float at) const {
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+      const float low = pivot[axis] + (bounds.Min()[axis] - pivot[axis]) * at;
+      const float high = pivot[axis] + (bounds.Max()[axis] - pivot[axis]) * at;
+      // An edge group, once it grows at all, goes as far out as the room lets it.
+      const bool toEdge = group->edge && at > 1;
+      if (outward[axis] > 0) {
+        const float wanted = toEdge ? INFINITY : bounds.Min()[axis] - low;
+        shift[axis] = std::clamp(wanted, 0.f, std::max(room.Max()[axis] - high, 0.f));
+      } else if (outward[axis] < 0) {
+        const float wanted = toEdge ? INFINITY : high - bounds.Max()[axis];
+        shift[axis] = -std::clamp(wanted, 0.f, std::max(low - room.Min()[axis], 0.f));
+      }
+    }
+    return shift;
+  }
+  Area At(float at) const {
+    const Vec2 shift = ShiftAt(at) + slide;
+    return Area::Between(pivot + (bounds.Min() - pivot) * at + shift,
+                         pivot + (bounds.Max() - pivot) * at + shift);
+  }
+  bool Fits(float at) const { return Holds(At(at)); }
+  bool Holds(const Area& area) const {
+    constexpr float kSlack = 0.01f;
+    return glm::all(glm::greaterThanEqual(area.Min(), room.Min() - kSlack)) &&
+           glm::all(glm::lessThanEqual(area.Max(), room.Max() + kSlack));
+  }
+};
+
+int EdgeOf(float anchorMin, float anchorMax) {
+  if (anchorMin == 1 && anchorMax == 1) return 1;
+  if (anchorMin == 0 && anchorMax == 0) return -1;
+  return 0;
+}
+
+}  // namespace
+
+void HudGroup::Describe(Fields<HudGroup>& fields) {
+  fields.Optional("textSize", &HudGroup::textSize).Optional("edge", &HudGroup::edge);
+}
+
+void HudGroup::OnEnabled() { groups.push_back(this); }
+
+void HudGroup::OnDisabled() {
+  std::erase(groups, this);
+  Apply(1, Vec2(0));
+}
+
+void HudGroup::Apply(float newGrowth, Vec2 newShift) {
+  if (newShift != shift) {
+    Rect& rect = GetRect();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() - shift + newShift);
+    shift = newShift;
+  }
+  if (newGrowth != growth) {
+    growth = newGrowth;
+    Owner()->SetLocalScale(Vec3(growth));
+  }
+}
+
+void HudGroup::ArrangeAll() {
+  const Area frame = Screen::Frame();
+  const float margin = Legible::WindowMargin();
+  Area window{-frame.x, -frame.y, Screen::WindowSize().x, Screen::WindowSize().y};
+  window = Area::Between(window.Min() + margin, window.Max() - margin);
+
+  std::vector<Placing> placings;
+  bool anyToDo = false;
+  for (HudGroup* group : groups) {
+    const SceneObject* parent = group->Owner()->Parent();
+    const float pixelsPerUnit = parent ? parent->WorldScale().x : 0;
+    if (pixelsPerUnit <= 0) continue;
+    Placing& placing = placings.emplace_back();
+    placing.group = group;
+    placing.pixelsPerUnit = pixelsPerUnit;
+    placing.wanted = std::max(Text::LeastPixels() / (group->textSize * pixelsPerUnit), 1.f);
+    anyToDo |= placing.wanted > 1 || group->growth != 1 || group->shift != Vec2(0);
+    // Where it would lie ungrown.
+    const Rect& rect = group->GetRect();
+    const Vec2 now(group->Owner()->Position());
+    placing.pivot = now - group->shift * pixelsPerUnit;
+    const Area bounds = BoundsOnScreen(rect);
+    placing.bounds = Area::Between(placing.pivot + (bounds.Min() - now) / group->growth,
+                                   placing.pivot + (bounds.Max() - now) / group->growth);
+    placing.outward = {EdgeOf(rect.AnchorMin().x, rect.AnchorMax().x),
+                       EdgeOf(rect.AnchorMin().y, rect.AnchorMax().y)};
+    placing.room = Area::Between(glm::min(window.Min(), placing.bounds.Min()),
+                                 glm::max(window.Max(), placing.bounds.Max()));
+  }
+  if (!anyToDo) return;
+
+  for (Placing& placing : placings) {
+    placing.growth = Largest(1.f, placing.wanted, [&](float at) { return placing.Fits(at); });
+  }
+  // A group keeps as clear as it stood ungrown, up to the margin, of each dialog on screen and then of each
+  // other group. Each pair gives up growth in proportion, and since a smaller growth never reaches farther,
+  // a pair that is clear stays clear.
+  const auto clearance = [&](const Area& a, const Area& b) { return std::min(Apart(a, b), margin) - 0.01f; };
+  std::vector<Area> dialogs;
+  for (const Legible* dialog : Legible::Shown()) dialogs.push_back(BoundsOnScreen(dialog->GetRect()));
+  for (const Area& area : dialogs) {
+    for (Placing& placing : placings) {
+      const float least = clearance(placing.bounds, area);
+      if (least <= 0) continue;
+      placing.growth =
+          Largest(1.f, placing.growth, [&](float at) { return Apart(placing.At(at), area) >= least; });
+    }
+  }
+  // Before they give up growth, a pair may come clear by one of them sliding along an axis where it hangs on
+  // no edge, so long as it stays in the window and clear of all the others.
+  const auto slideClear = [&](Placing& moving, const Placing& other, float least) {
+    for (int axis = 0; axis < 2; ++axis) {
+      if (moving.outward[axis] != 0) continue;
+      const Area a = moving.At(moving.growth), b = other.At(other.growth);
+      Vec2 step(0);
+      step[axis] = a.Center()[axis] < b.Center()[axis] ? b.Min()[axis] - least - a.Max()[axis]
+                                                       : b.Max()[axis] + least - a.Min()[axis];
+      const Area moved = Area::Between(a.Min() + step, a.Max() + step);
+      if (!moving.Holds(moved)) continue;
+      const bool clear = std::ranges::all_of(placings, [&](const Placing& third) {
+        if (&third == &moving) return true;
+        const float need = &third == &other ? least : clearance(moving.bounds, third.bounds);
+        return need <= 0 || Apart(moved, third.At(third.growth)) >= need;
+      });
+      const bool clearOfDialogs = std::ranges::all_of(dialogs, [&](const Area& dialog) {
+        const float need = clearance(moving.bounds, dialog);
+        return need <= 0 || Apart(moved, dialog) >= need;
+      });
+      if (!clear || !clearOfDialogs) continue;
+      moving.slide += step;
+      return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < placings.size(); ++i) {
+    for (size_t j = i + 1; j < placings.size(); ++j) {
+      Placing &a = placings[i], &b = placings[j];
+      const float least = clearance(a.bounds, b.bounds);
+      if (least <= 0 || Apart(a.At(a.growth), b.At(b.growth)) >= least) continue;
+      if (slideClear(a, b, least) || slideClear(b, a, least)) continue;
+      const float growthA = a.growth, growthB = b.growth;
+      const float share = Largest(0.f, 1.f, [&](float t) {
+        return Apart(a.At(1 + t * (growthA - 1)), b.At(1 + t * (growthB - 1))) >= least;
+      });
+      a.growth = 1 + share * (growthA - 1);
+      b.growth = 1 + share * (growthB - 1);
+    }
+  }
+
+  for (const Placing& placing : placings) {
+    HudGroup& group = *placing.group;
+    const Vec2 slide = placing.growth > 1 ? placing.slide : Vec2(0);
+    const Vec2 shift = (placing.ShiftAt(placing.growth) + slide) / placing.pixelsPerUnit;
+    // Small changes wait, so that a group does not creep from frame to frame.
+    constexpr float kSteady = 0.002f, kSteadyShift = 0.05f;
+    const bool grew =
+        std::abs(placing.growth - group.growth) >= kSteady || (placing.growth == 1) != (group.growth == 1);
+    const bool moved = glm::any(glm::greaterThanEqual(glm::abs(shift - group.shift), Vec2(kSteadyShift))) ||
+                       (shift == Vec2(0)) != (group.shift == Vec2(0));
+    if (grew || moved) group.Apply(placing.growth, shift);
+  }
+}
+
+}  // namespace Engine
