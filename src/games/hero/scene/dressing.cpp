@@ -4,7 +4,6 @@
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/level_controller.h"
-#include "games/hero/scene/parallax.h"
 #include "games/hero/scene/player.h"
 
 namespace Qavo::Hero {
@@ -20,7 +19,7 @@ void Logo::Describe(Fields<Logo>& fields) {
 // The menu's view widens with the tower, and the title keeps its place and size in it.
 void Logo::OnLateFrame() {
   if (firstMoveAlreadyHappened || camera->ShowingContent()) return;
-  const float scale = view->orthographicSize / ViewAnchor::kReferenceSize;
+  const float scale = view->orthographicSize / CameraController::kReferenceSize;
   const Vec3 at = view->Owner()->Position() + Vec3(0, 4 * scale, 10);
   Owner()->SetPosition(at);
   Owner()->SetLocalScale(scale);

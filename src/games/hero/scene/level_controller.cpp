@@ -2,7 +2,7 @@
 
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/game_controller.h"
-#include "games/hero/scene/land.h"
+#include "games/hero/scene/piece.h"
 
 namespace Qavo::Hero {
 
@@ -12,6 +12,11 @@ constexpr float kGapAfterBridge = 0.3f;
 
 bool IsMillIsland(const SceneObject& land) {
   return land.name == "IslandMill1" || land.name == "IslandMill2" || land.name == "IslandMill3";
+}
+
+bool Crumbles(const SceneObject& piece) {
+  const Land* land = piece.GetComponent<Land>();
+  return land && land->Crumbles();
 }
 
 float RandomGap(const LevelData& level) {
@@ -116,7 +121,7 @@ Routine LevelController::GenerateSingle(Vec2 previousIslandPosition, float previ
   do {
     piece = PickLand();
     co_await EndOfFrame();
-  } while (isCallFromFallingBrick && piece->GetComponent<FallingBricks>());
+  } while (isCallFromFallingBrick && Crumbles(*piece));
   const Land* land = piece->GetComponent<Land>();
   const float length = land ? land->Length() : 0;
   co_await EndOfFrame();
