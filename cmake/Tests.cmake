@@ -104,9 +104,8 @@ endforeach()
 # scale: a HUD row as wide as the screen, a full-screen page, a dialog wider than the window. Each check stays
 # listed, and skipped, until its game's pages are mended.
 set(small_texts_left
-    craft.square craft.square-ru craft.narrow-ru farm.square farm.square-ru farm.narrow-ru hero.square
-    hero.square-ru hero.narrow-ru shooter.square shooter.square-ru shooter.narrow-ru shooter.band-ru sniper.square
-    sniper.square-ru sniper.narrow-ru tanks.square tanks.square-ru tanks.narrow-ru)
+    farm.square farm.square-ru farm.narrow-ru hero.square hero.square-ru hero.narrow-ru shooter.square
+    shooter.square-ru shooter.narrow-ru shooter.band-ru)
 
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND ${run} $<TARGET_FILE:qavo-drive> ${game} --check)

@@ -73,7 +73,7 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
 }
 
 // A text under its floor grows only as far as its box holds it on as many lines, so the layout around it
-// holds.
+// holds, or on more where the box is tall enough for all of its growth.
 TEST(TextLayout, GrowsTowardsItsFloorWithinItsBox) {
   const float word = WidthOf("three");  // at 40 units
   const TextFormat floored{.leastSize = 60};
@@ -82,11 +82,12 @@ TEST(TextLayout, GrowsTowardsItsFloorWithinItsBox) {
     Vec2 box;
     float scale;  // expected
   } cases[] = {
-      {"three", {word * 2, 200}, 1.5f},                         // room to spare: up to the floor
-      {"three", {word * 1.2f, 200}, 1.2f},                      // as far as the width goes
-      {"three three", {WidthOf("three three") + 1, 200}, 1.f},  // growing would break the line: no further
-      {"three", {word * 0.8f, 200}, 0.8f},                      // too narrow even at its size: it shrinks
-      {"<size=20>a</size> three", {word * 9, 200}, 3.f},        // its smallest letter reaches the floor
+      {"three", {word * 2, 200}, 1.5f},                          // room to spare: up to the floor
+      {"three", {word * 1.2f, 200}, 1.2f},                       // as far as the width goes
+      {"three three", {WidthOf("three three") + 1, 60}, 1.f},    // growing would break the line: no further
+      {"three three", {WidthOf("three three") + 1, 200}, 1.5f},  // unless the box holds the grown lines
+      {"three", {word * 0.8f, 200}, 0.8f},                       // too narrow even at its size: it shrinks
+      {"<size=20>a</size> three", {word * 9, 200}, 3.f},         // its smallest letter reaches the floor
   };
   for (const auto& [text, box, scale] : cases) {
     const TextLayout layout = Arranged(text, box, floored);

@@ -487,7 +487,7 @@ TEST_F(Widgets, HudGroupsFramedSmallGrowIntoTheBarsAndKeepClear) {
   Content::MountGame("kit");
   Screen::SetResolution({480, 480});
   canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
-    {"name": "Purse", "Rect": {"anchor": "top-left", "size": [400, 100], "pos": [10, -10]}, "HudGroup": {}, "children": [
+    {"name": "Purse", "Rect": {"anchor": "top-left", "size": [400, 100], "pos": [10, -10]}, "HudGroup": {}, "Canvas": {"order": 3}, "children": [
       {"name": "Gold", "Rect": {"margins": 10}, "Text": {"text": "1,250", "size": 30}}
     ]},
     {"name": "Counters", "Rect": {"anchor": "bottom-left", "size": [1000, 100]}, "HudGroup": {}},
@@ -507,16 +507,17 @@ TEST_F(Widgets, HudGroupsFramedSmallGrowIntoTheBarsAndKeepClear) {
   EXPECT_GT(area("Purse").Max().y, 270) << "but reaches into the bar above";
   EXPECT_GE(The<Text>("Gold").Arranged().SmallestEm() * area("Gold").h / The<Rect>("Gold").Height(), 11.9f);
 
-  // At their full growth, 400 and 240 px wide, the two would meet in a window of 480.
-  EXPECT_GT(growth("Counters"), 1.01f);
-  EXPECT_GT(growth("Buttons"), 1.01f);
-  EXPECT_GE(apart("Counters", "Buttons"), 7) << "as far apart as the window's margin";
-  EXPECT_LT(area("Buttons").y, 0) << "into the bar below";
+  // At their full growth, 400 and 240 px wide, the two would meet in a window of 480: the smaller stands on
+  // the other.
+  EXPECT_NEAR(growth("Counters"), 1.6f, 0.01f);
+  EXPECT_NEAR(growth("Buttons"), 1.2f, 0.01f);
+  EXPECT_LT(area("Counters").y, 0) << "into the bar below";
+  EXPECT_GE(area("Buttons").y - area("Counters").Max().y, 7) << "as far apart as the window's margin";
   EXPECT_LE(area("Buttons").Max().x, 480);
 
   At("Notice")->SetActive(true);
   Frames(3);
-  EXPECT_GE(apart("Purse", "Notice"), 7) << "clear of the dialog beside it, as big as that grew";
+  EXPECT_GE(apart("Purse", "Notice"), 7) << "clear of the dialog beside and under it, as big as that grew";
   EXPECT_GT(growth("Purse"), 1.3f);
 
   Screen::SetResolution({1920, 1080});

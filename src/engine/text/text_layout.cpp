@@ -100,9 +100,10 @@ void TextLayout::Arrange(const Area& box, Vec2 align) {
                       : format.minSize > 0 ? std::min(format.minSize / format.size, 1.f)
                                            : 0.5f;
   // Below the floor the text grows, as far as the box holds it on as many lines: the layout around it stays
-  // as it was.
+  // as it was. A box tall enough for the whole growth on more lines, as a row or column gives a text that
+  // asked it for that room, takes those lines.
   scale = smallest > 0 ? std::max(format.leastSize / smallest, 1.f) : 1;
-  if (scale > 1) {
+  if (scale > 1 && !Fits(room, scale)) {
     const int lines = BreakLines(room.x, nullptr).lines;
     while (scale > 1 && !Fits(room, scale, lines)) scale = std::max(scale * kShrinkStep, 1.f);
   }

@@ -1,6 +1,7 @@
 #include "engine/widgets/hud_group.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -75,6 +76,32 @@ struct Placing {
   }
 };
 
+// The canvases an object is drawn in, from the root down.
+std::vector<const Canvas*> CanvasesOf(const SceneObject& object) {
+  std::vector<const Canvas*> canvases;
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (const Canvas* canvas = above->GetComponent<Canvas>()) canvases.insert(canvases.begin(), canvas);
+  }
+  return canvases;
+}
+
+// Whether `front` is drawn over `back` for certain: by their root canvases' places, or by the orders of the
+// canvases where their ways part.
+bool DrawnOver(const SceneObject& front, const SceneObject& back) {
+  const auto a = CanvasesOf(front), b = CanvasesOf(back);
+  if (a.empty() || b.empty()) return false;
+  if (a[0] != b[0]) {
+    const auto roots = Canvas::Roots();
+    return std::ranges::find(roots, a[0]) > std::ranges::find(roots, b[0]);
+  }
+  size_t split = 1;
+  while (split < a.size() && split < b.size() && a[split] == b[split]) ++split;
+  const auto orderAt = [&](const std::vector<const Canvas*>& canvases) {
+    return split < canvases.size() ? canvases[split]->order.value_or(0) : 0;
+  };
+  return orderAt(a) > orderAt(b);
+}
+
 int EdgeOf(float anchorMin, float anchorMax) {
   if (anchorMin == 1 && anchorMax == 1) return 1;
   if (anchorMin == 0 && anchorMax == 0) return -1;
@@ -140,58 +167,92 @@ void HudGroup::ArrangeAll() {
   for (Placing& placing : placings) {
     placing.growth = Largest(1.f, placing.wanted, [&](float at) { return placing.Fits(at); });
   }
-  // A group keeps as clear as it stood ungrown, up to the margin, of each dialog on screen and then of each
-  // other group. Each pair gives up growth in proportion, and since a smaller growth never reaches farther,
-  // a pair that is clear stays clear.
+  // A group keeps as clear as it stood ungrown, up to the margin, of each dialog on screen that it is drawn
+  // over, and then of each other group. Each pair gives up growth in proportion, and since a smaller growth
+  // never reaches farther, a pair that is clear stays clear.
   const auto clearance = [&](const Area& a, const Area& b) { return std::min(Apart(a, b), margin) - 0.01f; };
-  std::vector<Area> dialogs;
-  for (const Legible* dialog : Legible::Shown()) dialogs.push_back(BoundsOnScreen(dialog->GetRect()));
-  for (const Area& area : dialogs) {
+  // Of a dialog in front of it, it may slip under the dimmer.
+  struct Dialog {
+    const Legible* legible;
+    Area area;
+  };
+  std::vector<Dialog> dialogs;
+  for (const Legible* dialog : Legible::Shown())
+    dialogs.push_back({dialog, BoundsOnScreen(dialog->GetRect())});
+  const auto avoids = [](const Placing& placing, const Dialog& dialog) {
+    return DrawnOver(*placing.group->Owner(), *dialog.legible->Owner());
+  };
+  for (const auto& [legible, area] : dialogs) {
     for (Placing& placing : placings) {
       const float least = clearance(placing.bounds, area);
-      if (least <= 0) continue;
+      if (least <= 0 || !avoids(placing, {legible, area})) continue;
       placing.growth =
           Largest(1.f, placing.growth, [&](float at) { return Apart(placing.At(at), area) >= least; });
     }
   }
-  // Before they give up growth, a pair may come clear by one of them sliding along an axis where it hangs on
-  // no edge, so long as it stays in the window and clear of all the others.
-  const auto slideClear = [&](Placing& moving, const Placing& other, float least) {
+  // Before they give up growth, a pair may come clear by the least slide of one of them that keeps it in the
+  // window and clear of all the others: along an axis where it hangs on no edge, or in from its edge (a hint
+  // beside the buttons it points at, a row of buttons under the counters).
+  struct Slide {
+    Placing* moving;
+    Vec2 step;
+  };
+  const auto slideOf = [](Placing& moving, const Placing& other, float least,
+                          int axis) -> std::optional<Slide> {
+    const int edge = moving.outward[axis];
+    if (edge != 0 && moving.group->edge) return std::nullopt;
+    const Area a = moving.At(moving.growth), b = other.At(other.growth);
+    // A little over the least, so that rounding cannot leave it a hair short.
+    constexpr float kOver = 0.05f;
+    const bool below = edge != 0 ? edge > 0 : a.Center()[axis] < b.Center()[axis];
+    Vec2 step(0);
+    step[axis] = below ? std::min(b.Min()[axis] - least - kOver - a.Max()[axis], 0.f)
+                       : std::max(b.Max()[axis] + least + kOver - a.Min()[axis], 0.f);
+    return Slide{&moving, step};
+  };
+  const auto slideClear = [&](Placing& a, Placing& b, float least) {
+    std::vector<Slide> slides;
     for (int axis = 0; axis < 2; ++axis) {
-      if (moving.outward[axis] != 0) continue;
-      const Area a = moving.At(moving.growth), b = other.At(other.growth);
-      Vec2 step(0);
-      step[axis] = a.Center()[axis] < b.Center()[axis] ? b.Min()[axis] - least - a.Max()[axis]
-                                                       : b.Max()[axis] + least - a.Min()[axis];
-      const Area moved = Area::Between(a.Min() + step, a.Max() + step);
-      if (!moving.Holds(moved)) continue;
+      for (const auto& [moving, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        if (const auto slide = slideOf(*moving, *other, least, axis)) slides.push_back(*slide);
+      }
+    }
+    std::ranges::stable_sort(slides, {}, [](const Slide& slide) { return glm::length(slide.step); });
+    for (const auto& [moving, step] : slides) {
+      const Area now = moving->At(moving->growth);
+      const Area moved = Area::Between(now.Min() + step, now.Max() + step);
+      if (!moving->Holds(moved)) continue;
       const bool clear = std::ranges::all_of(placings, [&](const Placing& third) {
-        if (&third == &moving) return true;
-        const float need = &third == &other ? least : clearance(moving.bounds, third.bounds);
+        if (&third == moving) return true;
+        const float need = &third == &a || &third == &b ? least : clearance(moving->bounds, third.bounds);
         return need <= 0 || Apart(moved, third.At(third.growth)) >= need;
       });
-      const bool clearOfDialogs = std::ranges::all_of(dialogs, [&](const Area& dialog) {
-        const float need = clearance(moving.bounds, dialog);
-        return need <= 0 || Apart(moved, dialog) >= need;
+      const bool clearOfDialogs = std::ranges::all_of(dialogs, [&](const Dialog& dialog) {
+        const float need = clearance(moving->bounds, dialog.area);
+        return need <= 0 || !avoids(*moving, dialog) || Apart(moved, dialog.area) >= need;
       });
       if (!clear || !clearOfDialogs) continue;
-      moving.slide += step;
+      moving->slide += step;
       return true;
     }
     return false;
   };
+  const auto sizeOf = [](const Placing& placing) { return placing.bounds.w * placing.bounds.h; };
   for (size_t i = 0; i < placings.size(); ++i) {
     for (size_t j = i + 1; j < placings.size(); ++j) {
-      Placing &a = placings[i], &b = placings[j];
-      const float least = clearance(a.bounds, b.bounds);
-      if (least <= 0 || Apart(a.At(a.growth), b.At(b.growth)) >= least) continue;
-      if (slideClear(a, b, least) || slideClear(b, a, least)) continue;
-      const float growthA = a.growth, growthB = b.growth;
+      Placing* a = &placings[i];
+      Placing* b = &placings[j];
+      const float least = clearance(a->bounds, b->bounds);
+      if (least <= 0 || Apart(a->At(a->growth), b->At(b->growth)) >= least) continue;
+      // Of two slides as long, the smaller group's.
+      if (sizeOf(*b) < sizeOf(*a)) std::swap(a, b);
+      if (slideClear(*a, *b, least)) continue;
+      const float growthA = a->growth, growthB = b->growth;
       const float share = Largest(0.f, 1.f, [&](float t) {
-        return Apart(a.At(1 + t * (growthA - 1)), b.At(1 + t * (growthB - 1))) >= least;
+        return Apart(a->At(1 + t * (growthA - 1)), b->At(1 + t * (growthB - 1))) >= least;
       });
-      a.growth = 1 + share * (growthA - 1);
-      b.growth = 1 + share * (growthB - 1);
+      a->growth = 1 + share * (growthA - 1);
+      b->growth = 1 + share * (growthB - 1);
     }
   }
 

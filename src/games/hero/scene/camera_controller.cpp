@@ -36,12 +36,6 @@ void CameraController::Describe(Fields<CameraController>& fields) {
       .Operation("ChangeSize", &C::ChangeSize);
 }
 
-Handle<CameraController> CameraController::Instance() {
-  Handle<CameraController> found = ScenePart(&GameController::cameraController);
-  if (!found) Log::Error("no camera in scene");
-  return found;
-}
-
 Vec2 CameraController::HeroPosition() const { return hero->Owner()->Position(); }
 
 void CameraController::Start() {
@@ -52,7 +46,7 @@ void CameraController::Start() {
   distanceDelta = Lead(currentSize, tuning.distancePercent);
   heightDeltaTop = Lead(currentSize, tuning.heightPercentTop);
   Hub::Subscribe(this);
-  if (GameController::ProfileLoaded()) SolveOrientation();
+  if (ProfileLoaded()) SolveOrientation();
 }
 
 void CameraController::Reaction(Message message, const Parameters& parameters) {

@@ -19,6 +19,7 @@ class CameraController : public Component, public virtual ISubscriber {
  public:
   static void Describe(Fields<CameraController>& fields);
 
+  // For tools and tests; the scene's parts link it.
   static Handle<CameraController> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;

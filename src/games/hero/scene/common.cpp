@@ -1,9 +1,15 @@
 #include "games/hero/scene/common.h"
 
+#include "core/data/profile_base.h"
 #include "core/interfaces/vibration.h"
 #include "engine/render/particle_system.h"
 
 namespace Qavo::Hero {
+
+bool ProfileLoaded() {
+  const auto* profile = Instance<ProfileBase>();
+  return profile && profile->IsLoaded();
+}
 
 Routine Over(float seconds, std::function<void(float, float)> step) {
   for (float progress = 0; progress < 1;) {

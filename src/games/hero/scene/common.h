@@ -15,6 +15,9 @@ Handle<T> SceneInstance() {
   return cached;
 }
 
+// Whether the player's data has loaded. It outlives a reload of the scene.
+bool ProfileLoaded();
+
 // Both ends included.
 inline int RandomInt(int min, int max) { return Random::Range(min, max + 1); }
 

@@ -10,15 +10,19 @@
 
 namespace Qavo::Hero {
 
-void Logo::Describe(Fields<Logo>& fields) { fields.Required("ps1", &Logo::ps1).Required("ps2", &Logo::ps2); }
+void Logo::Describe(Fields<Logo>& fields) {
+  fields.Required("ps1", &Logo::ps1)
+      .Required("ps2", &Logo::ps2)
+      .Required("camera", &Logo::camera)
+      .Required("view", &Logo::view)
+      .Required("level", &Logo::level);
+}
 
 // The menu's view widens with the tower, and the title keeps its place and size in it.
 void Logo::OnLateFrame() {
-  if (firstMoveAlreadyHappened || CameraController::Instance()->ShowingContent()) return;
-  const Camera* camera = GameController::Instance()->mainCamera;
-  const float scale = camera->orthographicSize / ViewAnchor::kReferenceSize;
-  const Vec3 at = camera->Owner()->Position() + Vec3(0, 4 * scale, 10);
-  const LevelController* level = LevelController::Instance();
+  if (firstMoveAlreadyHappened || camera->ShowingContent()) return;
+  const float scale = view->orthographicSize / ViewAnchor::kReferenceSize;
+  const Vec3 at = view->Owner()->Position() + Vec3(0, 4 * scale, 10);
   Owner()->SetPosition(at);
   Owner()->SetLocalScale(scale);
   level->levelText->SetPosition(at - Vec3(0, 6.7f * scale, 0));
@@ -56,21 +60,23 @@ void Princess::OnCollisionStay(const Collision2D& collision) {
 }
 
 void RecordIndicator::Describe(Fields<RecordIndicator>& fields) {
-  fields.Optional("playerRefId", &RecordIndicator::playerRefId);
+  fields.Optional("playerRefId", &RecordIndicator::playerRefId)
+      .Required("game", &RecordIndicator::game)
+      .Required("hero", &RecordIndicator::hero);
 }
 
 void RecordIndicator::Start() {
   After(0, [this] {
-    GameController::Instance()->On7pointsToRecord.Add(this, &RecordIndicator::Show);
+    game->On7pointsToRecord.Add(this, &RecordIndicator::Show);
     Owner()->SetActive(false);
   });
 }
 
 void RecordIndicator::Show() {
-  const auto* hero = GetRef<ReferencePlayerHero>(ReferenceType::Players, playerRefId);
-  if (!hero) return;
-  const float ahead = hero->jumpSpeed * hero->jumpMovementDuration * 1.2f * 7;
-  Owner()->SetPosition(Player::Instance()->Owner()->Position() + Vec3(ahead, 0, -20));
+  const auto* tuning = GetRef<ReferencePlayerHero>(ReferenceType::Players, playerRefId);
+  if (!tuning) return;
+  const float ahead = tuning->jumpSpeed * tuning->jumpMovementDuration * 1.2f * 7;
+  Owner()->SetPosition(hero->Owner()->Position() + Vec3(ahead, 0, -20));
   Owner()->SetActive(true);
 }
 

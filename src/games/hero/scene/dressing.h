@@ -2,11 +2,17 @@
 
 #include "core/types/page.h"
 #include "engine/physics2d/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/hero/data/records.h"
 
 namespace Qavo::Hero {
+
+class CameraController;
+class GameController;
+class LevelController;
+class Player;
 
 // Things of the play scene that change nothing in the game.
 
@@ -18,6 +24,9 @@ class Logo : public Component {
   void Move();
 
   Handle<ParticleSystem> ps1, ps2;  // while it stands, and while it flies
+  Handle<CameraController> camera;
+  Handle<Camera> view;            // whose size it keeps to
+  Handle<LevelController> level;  // whose hints stand below it
 
  private:
   void OnLateFrame() override;
@@ -46,6 +55,8 @@ class RecordIndicator : public Component, public IContactListener2D {
   static void Describe(Fields<RecordIndicator>& fields);
 
   std::string playerRefId = kPlayerId;
+  Handle<GameController> game;
+  Handle<Player> hero;
 
  private:
   void Start() override;

@@ -32,7 +32,8 @@ void Enemy::Describe(Fields<Enemy>& fields) {
       .Optional("playerBomb", &Enemy::playerBomb)
       .Optional("emotionObject", &Enemy::emotionObject)
       .Optional("emotionSingle", &Enemy::emotionSingle)
-      .Optional("emotionHolders", &Enemy::emotionHolders);
+      .Optional("emotionHolders", &Enemy::emotionHolders)
+      .Optional("deathSound", &Enemy::deathSound);
 }
 
 std::vector<Enemy*> Enemy::Within(Vec3 center, float radius) {
@@ -45,8 +46,9 @@ std::vector<Enemy*> Enemy::Within(Vec3 center, float radius) {
 
 // Also whenever it comes out of the pool.
 void Enemy::OnEnabled() {
-  const EnemyData& data = GameData::Instance()->EnemyOf(type);
-  health = data.healthPoints;
+  stage = Stage::Here();
+  kind = &stage.data->EnemyOf(type);
+  health = kind->healthPoints;
   isDead = isAttacking = bombGotten = false;
   previousSpeedY = 0;
   currentSmallJumps = 0;
@@ -54,7 +56,7 @@ void Enemy::OnEnabled() {
 
   body = GetComponent<Rigidbody2D>();
   body->freezeRotation = true;
-  body->gravityScale = data.gravityScale;
+  body->gravityScale = kind->gravityScale;
   body->velocity = Vec2(body->angularVelocity = 0);
   enemySkin->GetComponent<Collider2D>()->isTrigger = false;
 
@@ -69,29 +71,26 @@ void Enemy::OnEnabled() {
   for (SceneObject* bomb : playerBomb) bomb->SetActive(false);
   for (ThrowingWeapon* arrow : Owner()->GetComponentsInChildren<ThrowingWeapon>()) Destroy(arrow->Owner());
 
-  GameController::Instance()->OnPlayerKilledSomebody.AddOnce(this, &Enemy::OnPlayerKilledMate);
+  stage.game->OnPlayerKilledSomebody.AddOnce(this, &Enemy::OnPlayerKilledMate);
 }
 
 void Enemy::OnDisabled() {
-  if (GameController* game = GameController::Instance()) game->OnPlayerKilledSomebody.Remove(this);
+  if (GameController* game = stage.game) game->OnPlayerKilledSomebody.Remove(this);
 }
 
-void Enemy::Leave() {
-  if (type == EnemyType::Bomb) return Destroy(Owner());
-  LevelController::Instance()->pool->Return(Owner());
-}
+// The pool destroys what it did not make: a bomber, or a dweller of a hand-made section.
+void Enemy::Leave() { stage.level->pool->Return(Owner()); }
 
 void Enemy::OnPhysicsStep() {
   if (isDead) return;
-  if (type == EnemyType::Axe) {
+  if (axeObject) {
     if (previousSpeedY > 0 && body->velocity.y <= 0) {
       isAttacking = true;
-      StartRoutine(AxeRotation(GameData::Instance()->axeEnemy.attackLenght / 2, 140));
+      StartRoutine(AxeRotation(stage.data->axeEnemy.attackLenght / 2, 140));
     }
     previousSpeedY = body->velocity.y;
   }
-  if (!approachEmotionShowed &&
-      glm::distance(Owner()->Position(), Player::Instance()->Owner()->Position()) < 7) {
+  if (!approachEmotionShowed && glm::distance(Owner()->Position(), stage.hero->Owner()->Position()) < 7) {
     approachEmotionShowed = true;
     AskForEmotion(EnemyEmotionType::PlayerApproaching, 10);
   }
@@ -138,27 +137,23 @@ void Enemy::MeetPlayer(Player& hero, Vec2 normal) {
 }
 
 void Enemy::Punch(Player& hero) {
-  // The tuning and the level are the scene's, which a pooled copy of a template has no link to.
-  const GameData* data = GameData::Instance();
   AskForEmotion(EnemyEmotionType::BigPunched, 50);
-  float push = hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch;
-  if (type == EnemyType::Big) push /= data->bigEnemy.movementDecreaser;
-  if (shieldIsActive) push /= data->shieldEnemy.shieldMovementDecreaser;
-  body->velocity.x = type == EnemyType::Bomb ? 0 : push;
+  body->velocity.x =
+      kind->Pushed(hero.currentBonus == WeaponHeroType::Shield ? kShieldPunch : kPunch, shieldIsActive);
 
   hero.OnHitEnemyInFront(type == EnemyType::Bomb);
-  LevelController::Instance()->SpawnSlobber(Owner()->Position());
+  stage.level->SpawnSlobber(Owner()->Position());
   bombGotten = hero.currentBonus == WeaponHeroType::Bomb && !bombGotten;
   if (bombGotten && activeBombNum < playerBomb.size()) StartRoutine(GetBomb());
 }
 
 void Enemy::SetShield(bool up) {
-  shieldIsActive = up && type == EnemyType::Shield;
+  shieldIsActive = up && shieldObject;
   SetVisible(shieldObject, shieldIsActive);
 }
 
 void Enemy::Squash(float depth) {
-  const EnemyData& data = GameData::Instance()->simpleEnemy;
+  const EnemyData& data = stage.data->simpleEnemy;
   enemySkin->SetLocalScale({kSkinScale, glm::mix(kSkinScale, data.finalScaleCoefficent, depth), kSkinScale});
   enemySkin->SetLocalPosition({0, data.finalPositionCoefficent * depth, -0.5f});
 }
@@ -170,22 +165,21 @@ void Enemy::BeginJump() {
 Routine Enemy::StartJumping() {
   isAttacking = false;
   previousSpeedY = 0;
-  const float half = GameData::Instance()->EnemyOf(type).jumpDelay / 2;
+  const float half = kind->jumpDelay / 2;
   co_await Over(half, [this](float progress, float) { Squash(progress); });
   Jump();
   co_await Over(half, [this](float progress, float) { Squash(1 - progress); });
 }
 
 void Enemy::Jump() {
-  const EnemyData& data = GameData::Instance()->EnemyOf(type);
-  if (currentSmallJumps < data.smallJumpsBeforeBig) {
+  if (currentSmallJumps < kind->smallJumpsBeforeBig) {
     ++currentSmallJumps;
-    body->velocity.y += data.jumpForce / 2.5f;
+    body->velocity.y += kind->jumpForce / 2.5f;
     return SetShield(true);
   }
   currentSmallJumps = 0;
-  body->velocity.y += data.jumpForce;
-  if (type == EnemyType::Shield) shieldDeactivator = StartRoutine(DeactivateShield());
+  body->velocity.y += kind->jumpForce;
+  if (shieldObject) shieldDeactivator = StartRoutine(DeactivateShield());
 }
 
 // While this runs, the ground that it is just leaving does not raise the shield again.
@@ -207,13 +201,13 @@ Routine Enemy::AxeRotation(float rotationTime, float finalAngle) {
 }
 
 Routine Enemy::GetBomb() {
-  const MeeleWeaponsData data = GameData::Instance()->meeleWeapons;
+  const MeeleWeaponsData data = stage.data->meeleWeapons;
   playerBomb[activeBombNum++]->SetActive(true);
   co_await Seconds(data.bombExplosionDelay);
 
   const Vec3 center = Owner()->Position();
   for (SceneObject* bomb : playerBomb) bomb->SetActive(false);
-  PlayEffect(LevelController::Instance()->explosion, center);
+  PlayEffect(stage.level->explosion, center);
   Play(SoundType::BombExplosion);
   for (Enemy* enemy : Within(center, data.bombExplosionRadius)) {
     if (enemy == this) continue;
@@ -235,7 +229,7 @@ void Enemy::OnHitByThrowingWeapon() {
 }
 
 void Enemy::GetDamage(int damage) {
-  LevelController::Instance()->SpawnBlood(Owner()->Position());
+  stage.level->SpawnBlood(Owner()->Position());
   health -= damage;
   if (health <= 0) Die(false);
 }
@@ -247,8 +241,8 @@ void Enemy::Tumble(float leastSpin, float mostSpin) {
 
 void Enemy::Die(bool byDethZone) {
   if (isDead) return;
-  GameController* game = GameController::Instance();
-  LevelController* level = LevelController::Instance();
+  GameController* game = stage.game;
+  LevelController* level = stage.level;
   game->OnPlayerKilledSomebody(Owner()->Position().x);
   isDead = true;
   enemySkin->GetComponent<Collider2D>()->isTrigger = true;
@@ -263,7 +257,7 @@ void Enemy::Die(bool byDethZone) {
   }
   AskForEmotion(EnemyEmotionType::EnemyDeath, 15);
   game->AddDeath();
-  Play(type == EnemyType::Big ? SoundType::BigOrcDeath : SoundType::SmallOrcDeath);
+  Play(deathSound);
   AchievementManager::IncrementAchievement(AchievementType::KillEnemies);
   StopAllRoutines();
   StartRoutine(Blink());
@@ -283,7 +277,7 @@ void Enemy::OnPlayerKilledMate(float deathPosition) {
 }
 
 void Enemy::AskForEmotion(EnemyEmotionType emotion, int posibilityPercent) {
-  if (Player::Instance()->IsDead()) return;
+  if (stage.hero->IsDead()) return;
   const bool shown = RandomInt(0, 99) <= posibilityPercent;
   if (!emotionObject) return;
   emotionObject->SetActive(shown);

@@ -3,6 +3,8 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/hero/scene/game_data.h"
+#include "games/hero/scene/sound_controller.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -10,6 +12,10 @@ class Player;
 
 // Hops in place: a few small hops, then a big one. The hero punches it from the left, and dies under it.
 // A disabled one is a marker in a layout, and has nothing but its type.
+//
+// The five kinds share it. Each kind's template gives what it has of its own: an axe that swings at the top
+// of every hop, a shield that is up while it hops small, its death cry; its tuning says how far a punch
+// sends it.
 class Enemy : public Component, public IContactListener2D {
  public:
   static void Describe(Fields<Enemy>& fields);
@@ -38,6 +44,7 @@ class Enemy : public Component, public IContactListener2D {
   Handle<SceneObject> emotionObject;
   Handle<SpriteRenderer> emotionSingle;
   std::map<EnemyEmotionType, std::vector<Shared<Sprite>>> emotionHolders;
+  SoundType deathSound = SoundType::SmallOrcDeath;
 
   Handle<Rigidbody2D> body;
   bool isDead = false;
@@ -68,6 +75,8 @@ class Enemy : public Component, public IContactListener2D {
   Routine Blink();
   void OnPlayerKilledMate(float deathPosition);
 
+  Stage stage;                      // taken whenever it is enabled
+  const EnemyData* kind = nullptr;  // its kind's tuning, likewise
   Shared<Sprite> livingSprite;
   RoutineHandle jumping, shieldDeactivator;
   int health = 0;

@@ -25,6 +25,8 @@ void EnemyBomb::SetOffWithin(Vec3 center, float radius) {
   }
 }
 
+const BombEnemyData& EnemyBomb::Tuning() const { return stage.data->bombEnemy; }
+
 EnemyBombExplosionZoneController* EnemyBomb::Zone() const {
   return GetComponentInChildren<EnemyBombExplosionZoneController>();
 }
@@ -36,7 +38,7 @@ void EnemyBomb::OnCollisionEnter(const Collision2D& collision) {
     Explode();
   if (met->tag != "Player" || collision.contacts.empty()) return;
 
-  Player* hero = Player::Instance();
+  Player* hero = stage.hero;
   if (hero->currentBonus == WeaponHeroType::Shield) {
     Explode();
   } else if (Zone()) {
@@ -61,8 +63,8 @@ void EnemyBomb::Explode() {
     SetVisible(zone, false);
   }
   const Vec3 center = Owner()->Position();
-  const float radius = GameData::Instance()->bombEnemy.bombExplosionRadius;
-  if (glm::distance(Player::Instance()->Owner()->Position(), center) < radius) HitPlayer();
+  const float radius = Tuning().bombExplosionRadius;
+  if (glm::distance(stage.hero->Owner()->Position(), center) < radius) HitPlayer();
   for (Enemy* enemy : Enemy::Within(center, radius)) {
     enemy->Fling(center, 10);
     enemy->GetDamage(1);
@@ -77,7 +79,7 @@ void EnemyBomb::Explode() {
 }
 
 void EnemyBomb::HitPlayer() const {
-  Player* hero = Player::Instance();
+  Player* hero = stage.hero;
   const bool facesIt = hero->Owner()->Position().x <= Owner()->Position().x;
   if (hero->currentBonus != WeaponHeroType::Shield || !facesIt) return hero->OnHitByBombExplosion();
   AchievementManager::IncrementAchievement(GoogleData::kBaldheaded);
@@ -104,7 +106,7 @@ void EnemyBombExplosionZoneController::StartCountdown() {
 }
 
 Routine EnemyBombExplosionZoneController::ExplosionController() {
-  const float delay = GameData::Instance()->bombEnemy.bombExplosionDelay;
+  const float delay = bomb->Tuning().bombExplosionDelay;
   for (float elapsed = 0, step = 0.4f; elapsed < delay; elapsed += step, step *= 0.82f) {
     bombBloomSprite->color.a = bombBloomSprite->color.a != 0 ? 0 : 0.8f;
     co_await Seconds(step);

@@ -3,9 +3,11 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/prelude.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
+struct BombEnemyData;
 class EnemyBombExplosionZoneController;
 
 // The bomb that a bomber carries. It goes off when something hits it, or soon after the hero comes near.
@@ -19,15 +21,19 @@ class EnemyBomb : public Component, public IContactListener2D {
 
   void CallExplode(float delay);
   void Explode();
+  const BombEnemyData& Tuning() const;
 
   Template explosion;
   bool isExploding = false;
 
  private:
+  void OnEnabled() override { stage = Stage::Here(); }
   void OnCollisionEnter(const Collision2D& collision) override;
   void OnTriggerEnter(Collider2D& other) override;
   void HitPlayer() const;
   EnemyBombExplosionZoneController* Zone() const;
+
+  Stage stage;
 };
 
 // The zone around a bomb, below it in the tree. It counts down, blinking ever faster.

@@ -1,6 +1,5 @@
 #include "games/hero/scene/game_controller.h"
 
-#include "core/data/profile_base.h"
 #include "core/formats/number_format.h"
 #include "engine/platform/settings_store.h"
 #include "games/hero/scene/camera_controller.h"
@@ -9,6 +8,7 @@
 #include "games/hero/scene/level_controller.h"
 #include "games/hero/scene/player.h"
 #include "games/hero/scene/sound_controller.h"
+#include "games/hero/scene/stage.h"
 #include "games/hero/scene/tower.h"
 
 namespace Qavo::Hero {
@@ -48,9 +48,26 @@ void GameController::Describe(Fields<GameController>& fields) {
 
 Handle<GameController> GameController::Instance() { return SceneInstance<GameController>(); }
 
-bool GameController::ProfileLoaded() {
-  const auto* profile = Qavo::Instance<ProfileBase>();
-  return profile && profile->IsLoaded();
+Stage Stage::Here() {
+  GameController* game = GameController::Instance();
+  if (!game) return {};
+  return {game, game->hero, game->level, game->cameraController, game->gameData};
+}
+
+// The scene's parts as the controller links them, for tools and tests, which stand outside the scene.
+Handle<Player> Player::Instance() { return ScenePart(&GameController::hero); }
+Handle<LevelController> LevelController::Instance() { return ScenePart(&GameController::level); }
+
+Handle<CameraController> CameraController::Instance() {
+  Handle<CameraController> found = ScenePart(&GameController::cameraController);
+  if (!found) Log::Error("no camera in scene");
+  return found;
+}
+
+Handle<GameData> GameData::Instance() {
+  Handle<GameData> data = ScenePart(&GameController::gameData);
+  if (!data) Log::Error("No object of type GameData found");
+  return data;
 }
 
 void GameController::Start() {
@@ -83,7 +100,7 @@ void GameController::Reaction(Message message, const Parameters& parameters) {
     case Message::SelectItem:
       if (parameters.Get<ReferenceType>() != ReferenceType::Seasons) return;
       Log::Info("Show season preview: {}", parameters.Get<int64_t>());
-      return LevelController::Instance()->SetSeasonPreview(static_cast<int>(parameters.Get<int64_t>()));
+      return level->SetSeasonPreview(static_cast<int>(parameters.Get<int64_t>()));
     case Message::ReturnUnit: return ShowWornSkin();
     case Message::ItemClick:
       if (auto* skin = parameters.Get<DataUnitHero>()) {
@@ -123,7 +140,7 @@ void GameController::ReloadData() {
 void GameController::StartFromRespawn() {
   tower->Owner()->SetActive(false);
   // Setting the tower's level has just restarted it.
-  LevelController::Instance()->towerFinger->SetActive(false);
+  level->towerFinger->SetActive(false);
   StartClassical();
 }
 
@@ -134,6 +151,7 @@ void GameController::StartClassical() {
 
 void GameController::RestartLevel() {
   Play(SoundType::ButtonClick);
+  // The sounds outlive the scene, which makes no link to them (see `SoundController`).
   if (SoundController* sound = SoundController::Instance()) sound->musicSource->volume = 0.4f;
   Scene::Load(mainScene);
   ShowWornSkin();
@@ -159,7 +177,6 @@ int64_t GameController::CurrentCoins() const { return TruncateToLong(Migrated(co
 bool GameController::AfterRespawn() const { return Migrated(afterRespawn, "gameAfterRespawn"); }
 
 void GameController::AddCoins(int count, bool coinsInGame, bool withSound) {
-  const Player* hero = Player::Instance();
   if (hero && hero->ShowsSpecialHead()) count *= RandomInt(3, 4);
   if (withSound) Play(SoundType::CoinFlyoutFinished);
   if (coinsInGame) coinsThisSession += count;
@@ -238,8 +255,8 @@ void GameController::UnlockAll() {
 }
 
 void GameController::SetPlayerTrail(int number) {
-  Player::Instance()->SetTrail(number);
-  Player::Instance()->SetEffect(number);
+  hero->SetTrail(number);
+  hero->SetEffect(number);
 }
 
 void GameController::ShowUnit(ReferenceUnitHero* unitReference) {
@@ -255,9 +272,7 @@ void GameController::SetCurrent(DataUnitHero* dataUnit) {
   if (std::exchange(current, dataUnit) != dataUnit && Skins()) Skins()->TrySetCurrent(dataUnit);
 }
 
-void GameController::ShowPrincessIsland() {
-  CameraController::Instance()->ShowNewPattern(princessIslandPatern, false);
-}
+void GameController::ShowPrincessIsland() { cameraController->ShowNewPattern(princessIslandPatern, false); }
 
 void GameController::CountObjects() {
   Log::Info("Objects: {}, components: {}, routines: {}", Scene::ObjectCount(),

@@ -20,9 +20,11 @@ class GameController : public UIBase, public virtual ISubscriber {
  public:
   static void Describe(Fields<GameController>& fields);
 
+  // The scene's one controller, for the windows, which live beside the scene and have no link into it, and
+  // for what joins the play from a template (see `Stage`).
   static Handle<GameController> Instance();
   // Outlives a reload of the scene.
-  static bool ProfileLoaded();
+  static bool ProfileLoaded() { return Hero::ProfileLoaded(); }
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
 
@@ -67,7 +69,7 @@ class GameController : public UIBase, public virtual ISubscriber {
   Handle<Camera> mainCamera;
   Handle<Tower> tower;
   Handle<Logo> logo;
-  // The scene's parts that others reach through `ScenePart`.
+  // The scene's parts, which what joins the play from a template reaches through `Stage`.
   Handle<Player> hero;
   Handle<CameraController> cameraController;
   Handle<LevelController> level;
@@ -114,9 +116,10 @@ class GameController : public UIBase, public virtual ISubscriber {
   Handle<DataUnitHero> current;  // the skin that is shown, worn or only tried on
 };
 
-// One of the scene's parts, as the controller links it. The scene's template must give every link, so a
-// missing part is a content fault that names the template. While there is no controller (before the scene is
-// made or as it goes), the scene's one component of the class stands in.
+// One of the scene's parts, as the controller links it, for tools and tests, which stand outside the scene.
+// The scene's template must give every link, so a missing part is a content fault that names the template.
+// While there is no controller (before the scene is made or as it goes), the scene's one component of the
+// class stands in.
 template <class T>
 Handle<T> ScenePart(Handle<T> GameController::*link) {
   const GameController* controller = GameController::Instance().Get();

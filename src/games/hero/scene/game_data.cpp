@@ -1,8 +1,5 @@
 #include "games/hero/scene/game_data.h"
 
-#include "games/hero/scene/common.h"
-#include "games/hero/scene/game_controller.h"
-
 namespace Qavo::Hero {
 
 void ThrowingWeaponsData::Describe(Fields<ThrowingWeaponsData>& fields) {
@@ -142,12 +139,6 @@ void GameData::Describe(Fields<GameData>& fields) {
       .Required("paralax", &GameData::paralax)
       .Required("islands", &GameData::islands)
       .Optional("achievements", &GameData::achievements);
-}
-
-Handle<GameData> GameData::Instance() {
-  Handle<GameData> data = ScenePart(&GameController::gameData);
-  if (!data) Log::Error("No object of type GameData found");
-  return data;
 }
 
 const EnemyData& GameData::EnemyOf(EnemyType type) const {

@@ -50,6 +50,10 @@ struct BonusDurations {
 struct EnemyData {
   static void Describe(Fields<EnemyData>& fields);
 
+  virtual ~EnemyData() = default;
+  // How fast a punch of `force` sends it away, with its shield up or not.
+  virtual float Pushed(float force, bool /*shieldUp*/) const { return force; }
+
   int healthPoints = 1;
   float jumpDelay = 0;
   float jumpForce = 0;  // of a big hop
@@ -69,12 +73,18 @@ struct ShieldEnemyData : EnemyData {
   static void Describe(Fields<ShieldEnemyData>& fields);
 
   float shieldMovementDecreaser = 1;  // divides a punch while the shield is up
+
+  float Pushed(float force, bool shieldUp) const override {
+    return shieldUp ? force / shieldMovementDecreaser : force;
+  }
 };
 
 struct BigEnemyData : EnemyData {
   static void Describe(Fields<BigEnemyData>& fields);
 
   float movementDecreaser = 1;  // divides every punch
+
+  float Pushed(float force, bool) const override { return force / movementDecreaser; }
 };
 
 struct BombEnemyData : EnemyData {
@@ -82,6 +92,9 @@ struct BombEnemyData : EnemyData {
 
   float bombExplosionDelay = 0;  // the countdown's blinks add up to 2.22 s, so it must be less
   float bombExplosionRadius = 0;
+
+  // It stands its ground.
+  float Pushed(float, bool) const override { return 0; }
 };
 
 struct LevelData {
@@ -156,7 +169,7 @@ class GameData : public Component {
  public:
   static void Describe(Fields<GameData>& fields);
 
-  // Empty, with an error, in a scene without one.
+  // Empty, with an error, in a scene without one. For tools and tests; the scene's parts link it.
   static Handle<GameData> Instance();
 
   const EnemyData& EnemyOf(EnemyType type) const;

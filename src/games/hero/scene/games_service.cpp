@@ -5,6 +5,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/frame_renderer.h"
 #include "games/hero/scene/game_data.h"
+#include "games/hero/scene/stage.h"
 #include "ui/hub.h"
 
 namespace Qavo::Hero {
@@ -22,7 +23,8 @@ void AchievementManager::IncrementAchievement(AchievementType type, int stepsCou
       &A::earnPoints,     &A::earnCoins,        &A::killEnemies,  &A::killEnemiesBomb,   &A::killEnemiesBow,
       &A::killEnemiesAxe, &A::killEnemiesSword, &A::pickMapChest, &A::getRetentionChest, &A::buildTower};
   const auto kind = static_cast<size_t>(type);
-  const GameData* data = GameData::Instance();
+  // Any part of the play reports here, those made as the run goes too; the ids are the scene's tuning.
+  const GameData* data = Stage::Here().data;
   if (!data || kind >= kLists.size()) return;
   for (const std::string& id : data->achievements.*kLists[kind]) IncrementAchievement(id, stepsCount);
 }

@@ -21,12 +21,17 @@ constexpr std::string_view kApplicationHolderPrefs = "applicationStart";
 void InputController::Describe(Fields<InputController>& fields) {
   fields.Optional("inputBlocked", &InputController::inputBlocked)
       .Optional("isCharactersGalleryOpened", &InputController::isCharactersGalleryOpened)
+      .Required("game", &InputController::game)
+      .Required("hero", &InputController::hero)
+      .Required("camera", &InputController::camera)
+      .Required("level", &InputController::level)
+      .Required("tower", &InputController::tower)
       .Operation("ShowPrincess", &InputController::ShowPrincess);
 }
 
 void InputController::Start() {
   Hub::Subscribe(this);
-  Player::Instance()->OnPlayerDeath.Add(this, [this] { isPlayerDead = true; });
+  hero->OnPlayerDeath.Add(this, [this] { isPlayerDead = true; });
 }
 
 void InputController::Reaction(Message message, const Parameters& parameters) {
@@ -40,21 +45,19 @@ void InputController::OnFrame() {
     // A tap on the pause button must not also throw the hero off his island.
     if (touch.phase != TouchPhase::Began || Pointer::IsOverUI(touch.position)) continue;
     if (!menuIsOff) {
-      if (isPlayerDead || CameraController::Instance()->ShowingContent()) return;
-      const LevelController* level = LevelController::Instance();
+      if (isPlayerDead || camera->ShowingContent()) return;
       level->towerFinger->SetActive(false);
       if (ChooseBlockAt(touch.position)) return;
       menuIsOff = true;
       level->ShowHints(false);
     }
-    Player::Instance()->PerformMovement();
+    hero->PerformMovement();
   }
 }
 
 bool InputController::ChooseBlockAt(Vec2 screenPoint) const {
-  const Tower* tower = Tower::Instance();
   if (!tower || isCharactersGalleryOpened) return false;
-  const Vec2 point = GameController::Instance()->mainCamera->ScreenToWorldPoint({screenPoint, 0});
+  const Vec2 point = game->mainCamera->ScreenToWorldPoint({screenPoint, 0});
   for (TowerLevel* block : tower->towerBlocks) {
     if (!block->Owner()->Active() || !block->Collider()->OverlapPoint(point)) continue;
     block->OnClickThisLevel();
@@ -66,7 +69,7 @@ bool InputController::ChooseBlockAt(Vec2 screenPoint) const {
 void InputController::ShowPrincess() {
   if (SettingsStore::GetInt(kApplicationHolderPrefs) == 1) return;
   SettingsStore::SetInt(kApplicationHolderPrefs, 1);
-  if (!std::exchange(princessShowed, true)) GameController::Instance()->ShowPrincessIsland();
+  if (!std::exchange(princessShowed, true)) game->ShowPrincessIsland();
 }
 
 void InputController::OnQuit() { SettingsStore::SetInt(kApplicationHolderPrefs, 0); }

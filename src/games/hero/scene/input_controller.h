@@ -6,6 +6,12 @@
 
 namespace Qavo::Hero {
 
+class CameraController;
+class GameController;
+class LevelController;
+class Player;
+class Tower;
+
 // Turns touches into dashes. Until the first dash, a touch on a tower block chooses that block's weapon.
 class InputController : public Component, public virtual ISubscriber {
  public:
@@ -19,6 +25,12 @@ class InputController : public Component, public virtual ISubscriber {
   bool inputBlocked = true;  // in the menu; a reloaded scene is not told of its first page
   bool isCharactersGalleryOpened = false;
   bool menuIsOff = false;  // the first dash has come
+
+  Handle<GameController> game;
+  Handle<Player> hero;
+  Handle<CameraController> camera;
+  Handle<LevelController> level;
+  Handle<Tower> tower;  // whose blocks a touch may choose
 
  private:
   void Start() override;

@@ -8,6 +8,7 @@
 #include "games/hero/scene/loot.h"
 #include "games/hero/scene/player.h"
 #include "games/hero/scene/seasons.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -34,7 +35,7 @@ std::vector<Handle<Component>> Land::DrawMarkers(int emptyShares) const {
 }
 
 bool Land::Spawn(Component& marker, bool onBridge) {
-  const LevelController* level = LevelController::Instance();
+  const LevelController* level = stage.level;
   const auto at = [&](float islandDepth, float bridgeDepth) {
     return marker.Owner()->Position() + Vec3(0, 0, onBridge ? bridgeDepth : islandDepth);
   };
@@ -64,9 +65,10 @@ void Island::Describe(Fields<Island>& fields) {
 }
 
 void Island::Start() {
+  stage = Stage::Here();
   body = GetComponent<Rigidbody2D>();
   startYpos = Owner()->Position().y;
-  const IslandData data = RandomElement(GameData::Instance()->islands);
+  const IslandData data = RandomElement(stage.data->islands);
   movementSpeed = data.movementSpeed;
   maxDeltaPosition = data.maxDeltaPosition;
   StartRoutine(StartFlying());
@@ -93,9 +95,9 @@ Routine Island::StartFlying() {
   co_await EndOfFrame();
   if (isGenerator) {
     co_await EndOfFrame();
-    LevelController::Instance()->GenerateParalaxClouds(Owner()->Position());
+    stage.level->GenerateParalaxClouds(Owner()->Position());
     co_await EndOfFrame();
-    LevelController::Instance()->GenerateParalaxIslads(Owner()->Position());
+    stage.level->GenerateParalaxIslads(Owner()->Position());
   }
   co_await EndOfFrame();
   if (GetComponentInChildren<Mill>() || GetComponentInChildren<Rotator>()) co_return;
@@ -110,8 +112,7 @@ void Island::OnPhysicsStep() {
 }
 
 void Island::OnTriggerEnter(Collider2D& other) {
-  if (IsGeneratorCall(other))
-    LevelController::Instance()->GenerateNewLand(Owner()->Position(), Length(), false);
+  if (IsGeneratorCall(other)) stage.level->GenerateNewLand(Owner()->Position(), Length(), false);
 }
 
 void FallingBricks::Describe(Fields<FallingBricks>& fields) {
@@ -119,6 +120,7 @@ void FallingBricks::Describe(Fields<FallingBricks>& fields) {
 }
 
 void FallingBricks::Start() {
+  stage = Stage::Here();
   const auto x = [](const Rigidbody2D* brick) { return brick->Owner()->LocalPosition().x; };
   const auto box = [](const Rigidbody2D* brick) { return brick->GetComponent<BoxCollider2D>(); };
   std::ranges::stable_sort(bricks, {}, x);
@@ -132,12 +134,11 @@ void FallingBricks::Start() {
 
 void FallingBricks::OnTriggerEnter(Collider2D& other) {
   if (other.Owner()->tag == "Player") StartRoutine(Fall());
-  if (IsGeneratorCall(other))
-    LevelController::Instance()->GenerateNewLand(Owner()->Position(), Length(), true);
+  if (IsGeneratorCall(other)) stage.level->GenerateNewLand(Owner()->Position(), Length(), true);
 }
 
 Routine FallingBricks::Fall() {
-  const FallingBricksData data = GameData::Instance()->fallingBricks;
+  const FallingBricksData data = stage.data->fallingBricks;
   co_await Seconds(data.firstBrickFallDelay);
   for (const Handle<Rigidbody2D>& brick : bricks) {
     if (brick) {
@@ -160,15 +161,16 @@ float Pattern::Length() const {
 }
 
 Routine Mill::RotationStarter() {
+  const Handle<GameData> data = Stage::Here().data;
   co_await EndOfFrame();
-  Spin(*Owner(), GameData::Instance()->mill.millRotationSpeed);
+  Spin(*Owner(), data->mill.millRotationSpeed);
 }
 
 void MillPart::Start() { Owner()->SetLayer(kMillLayer); }
 
 void MillPart::OnTriggerEnter(Collider2D& other) {
-  if (other.Owner()->tag == "Player" && other.GetComponentInChildren<BonusItem>())
-    Player::Instance()->OnHitByMill();
+  if (other.Owner()->tag != "Player" || !other.GetComponentInChildren<BonusItem>()) return;
+  if (Player* hero = other.GetComponentInParents<Player>()) hero->OnHitByMill();
 }
 
 }  // namespace Qavo::Hero

@@ -3,6 +3,7 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/prelude.h"
 #include "engine/scene/roster.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -27,6 +28,8 @@ class Land : public Component, public IContactListener2D {
   std::vector<Handle<Component>> DrawMarkers(int emptyShares) const;
   // False for a component that is no marker.
   bool Spawn(Component& marker, bool onBridge);
+
+  Stage stage;  // taken as it starts
 
  private:
   bool generated = false;

@@ -16,8 +16,7 @@ bool IsMillIsland(const SceneObject& land) {
   return land.name == "IslandMill1" || land.name == "IslandMill2" || land.name == "IslandMill3";
 }
 
-float RandomGap() {
-  const LevelData& level = GameData::Instance()->level;
+float RandomGap(const LevelData& level) {
   return Random::Range(level.minDistBetweenIslands, level.maxDistBetweenIslands);
 }
 
@@ -46,15 +45,15 @@ void LevelController::Describe(Fields<LevelController>& fields) {
       .Required("levelText", &L::levelText)
       .Required("towerFinger", &L::towerFinger)
       .Required("pool", &L::pool)
+      .Required("game", &L::game)
+      .Required("gameData", &L::gameData)
       .Optional("towersDataId", &L::towerData)
       .Operation("ChangeBloodState", &L::ChangeBloodState);
 }
 
-Handle<LevelController> LevelController::Instance() { return ScenePart(&GameController::level); }
-
 void LevelController::Start() {
   Hub::Subscribe(this);
-  if (GameController::ProfileLoaded()) OnStart();
+  if (ProfileLoaded()) OnStart();
   StartRoutine(Preload());
 }
 
@@ -70,7 +69,7 @@ Routine LevelController::Preload() const {
 }
 
 void LevelController::OnStart() const {
-  if (!GameController::Instance()->AfterRespawn()) return;
+  if (!game->AfterRespawn()) return;
   ShowHints(false);
   SetVisible(GetComponentInChildren<Logo>(), false);
 }
@@ -95,7 +94,7 @@ void LevelController::SetSeasonPreview(int prewSeason) {
 
 void LevelController::GenerateNewLand(Vec2 previousIslandPosition, float previousIslandLength,
                                       bool isCallFromFallingBrick) {
-  const float chance = GameData::Instance()->level.patternGenerationChance;
+  const float chance = gameData->level.patternGenerationChance;
   if (!isCallFromFallingBrick && Random::Range(0.f, 100.f) < chance && towerData && towerData->level >= 1 &&
       !patterns.empty()) {
     return GeneratePattern(previousIslandPosition, previousIslandLength);
@@ -107,7 +106,7 @@ void LevelController::GeneratePattern(Vec2 previousIslandPosition, float previou
   const auto unlocked = static_cast<int>(std::min(towerData->level, std::ssize(patterns)));
   const SceneObject* section = patterns[Random::Range(0, unlocked)];
   const float distance =
-      (previousIslandLength + section->GetComponent<Pattern>()->Length()) / 2 + RandomGap();
+      (previousIslandLength + section->GetComponent<Pattern>()->Length()) / 2 + RandomGap(gameData->level);
   Instantiate(section, {previousIslandPosition + Vec2(distance, offsetY), 0}, {});
 }
 
@@ -124,7 +123,7 @@ Routine LevelController::GenerateSingle(Vec2 previousIslandPosition, float previ
   co_await EndOfFrame();
 
   ChooseOffsetY();
-  const float gap = isCallFromFallingBrick ? kGapAfterBridge : RandomGap();
+  const float gap = isCallFromFallingBrick ? kGapAfterBridge : RandomGap(gameData->level);
   const Vec2 step((previousIslandLength + length) / 2 + gap, isCallFromFallingBrick ? 0 : offsetY);
   co_await EndOfFrame();
   Instantiate(piece, {previousIslandPosition + step, 0}, {});
@@ -150,13 +149,13 @@ void LevelController::ChooseOffsetY() {
 }
 
 void LevelController::GenerateParalaxClouds(Vec3 islandPosition) const {
-  const ParalaxObjectsData& data = GameData::Instance()->paralax;
+  const ParalaxObjectsData& data = gameData->paralax;
   GenerateParalax(cloud, islandPosition + Vec3(0, 0, 35), data.minCloudSizeAmplifier,
                   data.maxCloudSizeAmplifier);
 }
 
 void LevelController::GenerateParalaxIslads(Vec3 islandPosition) const {
-  const ParalaxObjectsData& data = GameData::Instance()->paralax;
+  const ParalaxObjectsData& data = gameData->paralax;
   GenerateParalax(backgroundIsland, islandPosition + Vec3(0, 0, 25), data.minIslandSizeAmplifier,
                   data.maxIslandSizeAmplifier);
 }
@@ -179,13 +178,12 @@ void LevelController::SpawnEnemy(Vec3 position) const {
 }
 
 void LevelController::SpawnCollectedCoins(CoinSource source, Vec3 position) const {
-  const LevelData& level = GameData::Instance()->level;
+  const LevelData& level = gameData->level;
   int count = 1;
   if (source == CoinSource::Chest) count = RandomInt(level.minCoinsFromChest, level.maxCoinsFromChest);
   if (source == CoinSource::Enemy) {
     if (Random::Range(0.f, 3.f) > 1) return;
-    count = RandomInt(level.minCoinsFromEnemy, level.maxCoinsFromEnemy) +
-            GameController::Instance()->killStreak / 5;
+    count = RandomInt(level.minCoinsFromEnemy, level.maxCoinsFromEnemy) + game->killStreak / 5;
   }
   for (int i = 0; i < count; ++i) Instantiate(collectedCoin, position, {});
 }
@@ -205,10 +203,14 @@ bool LevelController::Blood() const {
 
 void LevelGenerator::OnTriggerEnter(Collider2D& other) { Log::Error("{}", other.Owner()->name); }
 
+void LevelDestroyer::Describe(Fields<LevelDestroyer>& fields) {
+  fields.Required("level", &LevelDestroyer::level);
+}
+
 void LevelDestroyer::OnTriggerEnter(Collider2D& other) {
   SceneObject* met = other.Owner();
   if (met->name == "IslandStart") return;
-  ObjectPool* pool = LevelController::Instance()->pool;
+  ObjectPool* pool = level->pool;
   if (met->tag == "Paralax") return pool->Return(met);
   if (Enemy* enemy = met->GetComponentInParents<Enemy>()) return enemy->Leave();
   Destroy(met);

@@ -8,6 +8,8 @@
 
 namespace Qavo::Hero {
 
+class GameController;
+
 enum class CoinSource { Enemy, Chest, Coin };
 
 // Lays the land ahead of the hero a piece at a time, and makes what the pieces and their dwellers ask for.
@@ -18,6 +20,7 @@ class LevelController : public Component, public virtual ISubscriber {
 
   static void Describe(Fields<LevelController>& fields);
 
+  // For tools and tests; the scene's parts link it.
   static Handle<LevelController> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
@@ -55,6 +58,8 @@ class LevelController : public Component, public virtual ISubscriber {
   Template bloodEffect, slobberEffect, explosion;
   Handle<SceneObject> levelFinger, levelText, towerFinger;
   Handle<ObjectPool> pool;
+  Handle<GameController> game;
+  Handle<GameData> gameData;
 
   int seasonId = 0;
   Signal<> SeasonChanged;
@@ -87,6 +92,12 @@ class LevelGenerator : public Component, public IContactListener2D {
 
 // The trigger that trails the hero, and clears away what it meets.
 class LevelDestroyer : public Component, public IContactListener2D {
+ public:
+  static void Describe(Fields<LevelDestroyer>& fields);
+
+  Handle<LevelController> level;  // whose pool takes back what it can
+
+ private:
   void OnTriggerEnter(Collider2D& other) override;
 };
 

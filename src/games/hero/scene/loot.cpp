@@ -6,6 +6,7 @@
 #include "games/hero/scene/level_controller.h"
 #include "games/hero/scene/player.h"
 #include "games/hero/scene/sound_controller.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -17,14 +18,17 @@ constexpr std::string_view kChestOpenAnimationName = "Chest_1_Drop";
 
 void Chest::Describe(Fields<Chest>& fields) { fields.Optional("chestAnimator", &Chest::chestAnimator); }
 
-void Chest::Start() { bonus = static_cast<WeaponHeroType>(RandomInt(0, 4)); }
+void Chest::Start() {
+  stage = Stage::Here();
+  bonus = static_cast<WeaponHeroType>(RandomInt(0, 4));
+}
 
 void Chest::OnCollisionEnter(const Collision2D& collision) {
   const std::string& tag = collision.other.Owner()->tag;
   if (tag == "Island" || tag == "FallingBricks" || tag == "Enemy") {
     if (!jumping) jumping = StartRoutine(JumpController());
   } else if (tag == "Player") {
-    Player* hero = Player::Instance();
+    Player* hero = stage.hero;
     if (std::ranges::any_of(collision.contacts, [](const ContactPoint2D& contact) {
           return contact.normal.x > 0 && contact.normal.y == 0;
         })) {
@@ -36,12 +40,12 @@ void Chest::OnCollisionEnter(const Collision2D& collision) {
 }
 
 void Chest::Hop(float factor) const {
-  if (!isOpened) GetComponent<Rigidbody2D>()->velocity.y += GameData::Instance()->chest.jumpForce * factor;
+  if (!isOpened) GetComponent<Rigidbody2D>()->velocity.y += stage.data->chest.jumpForce * factor;
 }
 
 // Two small hops and one big one take turns.
 Routine Chest::JumpController() {
-  co_await Seconds(GameData::Instance()->chest.jumpDelay);
+  co_await Seconds(stage.data->chest.jumpDelay);
   if (!isBigJump) {
     Hop(0.7f);
     co_await Seconds(0.3);
@@ -60,8 +64,8 @@ void Chest::Open() {
       box->offset = {-0.18f, -0.87f};
     });
   }
-  LevelController::Instance()->SpawnCollectedCoins(CoinSource::Chest, Owner()->Position());
-  Player::Instance()->ApplyBonus(bonus, false);
+  stage.level->SpawnCollectedCoins(CoinSource::Chest, Owner()->Position());
+  stage.hero->ApplyBonus(bonus, false);
   Play(SoundType::OpenChest);
   AchievementManager::IncrementAchievement(AchievementType::MapChest);
   Owner()->SetLayer("PlayerIgnore");
@@ -70,14 +74,15 @@ void Chest::Open() {
 void Coin::OnTriggerEnter(Collider2D& other) {
   // Two of the hero's colliders may arrive in one step.
   if (other.Owner()->tag != "Player" || Owner()->Doomed()) return;
-  LevelController::Instance()->SpawnCollectedCoins(CoinSource::Coin, Owner()->Position());
+  Stage::Here().level->SpawnCollectedCoins(CoinSource::Coin, Owner()->Position());
   Play(SoundType::CollectCoin);
   Destroy(Owner());
 }
 
 Routine CollectedCoin::Collect() {
-  const CollectedCoinsData data = GameData::Instance()->collectedCoins;
-  const Handle<SceneObject> holder = CameraController::Instance()->coinHolderTransform;
+  const Stage stage = Stage::Here();
+  const CollectedCoinsData data = stage.data->collectedCoins;
+  const Handle<SceneObject> holder = stage.camera->coinHolderTransform;
   const Handle body = GetComponent<Rigidbody2D>();
   body->gravityScale = data.gravityScale;
   body->velocity = {Random::Range(-5.f, 5.f), Random::Range(5.f, 10.f)};
@@ -93,7 +98,7 @@ Routine CollectedCoin::Collect() {
     co_await PhysicsStep();
   }
   Play(SoundType::CoinFlyoutFinished);
-  GameController::Instance()->AddCoins(1, true, false);
+  stage.game->AddCoins(1, true, false);
   Destroy(Owner());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics2d/physics_2d.h"
 #include "games/hero/data/weapon_hero_type.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -22,6 +23,7 @@ class Chest : public Component, public IContactListener2D {
   void Hop(float factor) const;
   Routine JumpController();
 
+  Stage stage;  // taken as it starts
   WeaponHeroType bonus = WeaponHeroType::Shield;
   RoutineHandle jumping;
   bool isBigJump = false;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/game_data.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
@@ -13,7 +14,9 @@ void Cloud::Describe(Fields<Cloud>& fields) {
 
 void Cloud::Start() {
   IslandSpriteRandomiser::Start();
-  const ParalaxObjectsData& data = GameData::Instance()->paralax;
+  const Stage stage = Stage::Here();
+  camera = stage.camera;
+  const ParalaxObjectsData& data = stage.data->paralax;
   const std::array speedAmplifiers = {data.cloudSpeedCoefficent, data.islandSpeedCoefficent,
                                       data.rockSpeedCoefficent, data.mountainSpeedCoefficent,
                                       data.mountainBigSpeedCoefficent};
@@ -22,18 +25,18 @@ void Cloud::Start() {
 }
 
 void Cloud::OnPhysicsStep() {
-  const CameraController* camera = CameraController::Instance();
   const bool keepsHeight = type == ParalaxObjectType::Mountain || type == ParalaxObjectType::MountainBig;
   GetComponent<Rigidbody2D>()->velocity = {camera->cameraSpeed * speedCoefficent,
                                            keepsHeight ? camera->verticalSpeed : 0};
 }
 
 void StartingCloudsRandomiser::Describe(Fields<StartingCloudsRandomiser>& fields) {
-  fields.Required("clouds", &StartingCloudsRandomiser::clouds);
+  fields.Required("clouds", &StartingCloudsRandomiser::clouds)
+      .Required("gameData", &StartingCloudsRandomiser::gameData);
 }
 
 void StartingCloudsRandomiser::Start() {
-  const ParalaxObjectsData& data = GameData::Instance()->paralax;
+  const ParalaxObjectsData& data = gameData->paralax;
   for (const Cloud* cloud : clouds) {
     const bool isCloud = cloud->type == ParalaxObjectType::Cloud;
     if (!isCloud && cloud->type != ParalaxObjectType::Island) continue;

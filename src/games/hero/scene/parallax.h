@@ -4,6 +4,9 @@
 
 namespace Qavo::Hero {
 
+class CameraController;
+class GameData;
+
 NAMED_ENUM(ParalaxObjectType, Cloud = 0, Island = 1, Rock = 2, Mountain = 3, MountainBig = 4);
 
 // Anything in the background. It follows the camera at a part of its speed, the less the bigger it is.
@@ -19,6 +22,7 @@ class Cloud : public IslandSpriteRandomiser {
   void OnSeasonChanged(int seasonId) override { Pick(seasonId, 2); }
 
   float speedCoefficent = 0;
+  Handle<CameraController> camera;  // whose way it follows
 };
 
 // Scatters the clouds and far islands that the scene starts with.
@@ -27,6 +31,7 @@ class StartingCloudsRandomiser : public Component {
   static void Describe(Fields<StartingCloudsRandomiser>& fields);
 
   std::vector<Handle<Cloud>> clouds;
+  Handle<GameData> gameData;
 
  private:
   void Start() override;

@@ -49,10 +49,12 @@ void Player::Describe(Fields<Player>& fields) {
       .Required("bowSprite", &Player::bowSprite)
       .Required("shieldSprite", &Player::shieldSprite)
       .Required("arrow", &Player::arrow)
-      .Required("axe", &Player::axe);
+      .Required("axe", &Player::axe)
+      .Required("game", &Player::game)
+      .Required("camera", &Player::camera)
+      .Required("level", &Player::level)
+      .Required("gameData", &Player::gameData);
 }
-
-Handle<Player> Player::Instance() { return ScenePart(&GameController::hero); }
 
 void Player::OnCreated() {
   body = GetComponent<Rigidbody2D>();
@@ -61,7 +63,7 @@ void Player::OnCreated() {
 
 void Player::Start() {
   Hub::Subscribe(this);
-  if (GameController::ProfileLoaded()) Initialize();
+  if (ProfileLoaded()) Initialize();
 }
 
 void Player::Reaction(Message message, const Parameters& parameters) {
@@ -168,7 +170,7 @@ void Player::ThrowBack(bool isByBombEnemy) {
 void Player::OnHitEnemyInFront(bool isBomber) {
   ThrowBack(isBomber);
   Play(SoundType::HitEnemy);
-  CameraController::Instance()->Shake(false);
+  camera->Shake(false);
 }
 
 Routine Player::StartMovement(bool isForvard, bool isByBombEnemy) {
@@ -179,7 +181,7 @@ Routine Player::StartMovement(bool isForvard, bool isByBombEnemy) {
   movingForvard = true;
   Squash(0);
   Play(SoundType::Move);
-  if (body->velocity.x > 0) GameController::Instance()->AddPoints(1);
+  if (body->velocity.x > 0) game->AddPoints(1);
 
   // Counted in physics steps, so that a dash is equally long at every frame rate.
   const int steps = RoundToInt(tuning->jumpMovementDuration / Time::PhysicsDelta());
@@ -197,7 +199,7 @@ Routine Player::StartFlying() {
 }
 
 void Player::Touch(const Collision2D& collision) {
-  if (IsDead() || !GameController::Instance() || !GameController::ProfileLoaded()) return;
+  if (IsDead() || !game || !ProfileLoaded()) return;
   const std::string& tag = collision.other.Owner()->tag;
   const bool isGround = tag == "Island" || tag == "Tower" || tag == "FallingBricks";
   if (!isGround && tag != "Chest" && tag != "Enemy") return;
@@ -279,7 +281,7 @@ void Player::Die(DeathType type) {
   Squash(0);
 
   VibratePulses({500, 300, 100});
-  LevelController::Instance()->SpawnBlood(Owner()->Position());
+  level->SpawnBlood(Owner()->Position());
   levelDestroyer->SetActive(false);
   body->gravityScale = 10;
   if (const ReferenceUnitHero* skin = WornSkin()) {
@@ -288,15 +290,15 @@ void Player::Die(DeathType type) {
   }
   OnPlayerDeath();
   SetVisible(deathEffect, true);
-  if (type != DeathType::Fly) CameraController::Instance()->Shake(true);
-  CameraController::Instance()->OnPlayerDeath();
+  if (type != DeathType::Fly) camera->Shake(true);
+  camera->OnPlayerDeath();
   Play(SoundType::PlayerDeath);
 }
 
 void Player::Revive() {
   undieTimer.Stop();
   undieTimer = StartRoutine(UndieTimer());
-  GameController::Instance()->SetAfterRespawn(true);
+  game->SetAfterRespawn(true);
   // A death during a pause closes the settings without ending that pause.
   canMove = true;
 
@@ -345,7 +347,7 @@ void Player::ActivateBonus(WeaponHeroType type) {
 
 void Player::OnMovementActivateBonus() {
   ++tapBonusCounter;
-  const int tapRate = GameData::Instance()->throwingWeapons.arrowLaunchTapRate;
+  const int tapRate = gameData->throwingWeapons.arrowLaunchTapRate;
   if (currentBonus == WeaponHeroType::Axe) {
     Throw(axe);
     Play(SoundType::AxeThrow);
@@ -356,7 +358,9 @@ void Player::OnMovementActivateBonus() {
 }
 
 void Player::Throw(const Template& weapon) {
-  Instantiate(weapon, Owner()->Position(), {})->GetComponent<ThrowingWeapon>()->Initialize(currentBonus);
+  Instantiate(weapon, Owner()->Position(), {})
+      ->GetComponent<ThrowingWeapon>()
+      ->Initialize(currentBonus, body->velocity.x, gameData->throwingWeapons);
 }
 
 void Player::OnBonusCollidedEnemy(Enemy& enemy) {
@@ -380,24 +384,27 @@ void Player::EndSwing() const {
   swordObject->SetLocalRotation({});
 }
 
+void BonusItem::Describe(Fields<BonusItem>& fields) { fields.Required("hero", &BonusItem::hero); }
+
 void BonusItem::OnTriggerEnter(Collider2D& other) {
-  Player* hero = Player::Instance();
   SceneObject* met = other.Owner();
   if (Enemy* enemy = met->tag == "Enemy" ? met->GetComponentInParents<Enemy>() : nullptr) {
     hero->OnBonusCollidedEnemy(*enemy);
-    if (enemy->type != EnemyType::Axe || !enemy->isAttacking || enemy->isDead) return;
+    if (!enemy->isAttacking || enemy->isDead) return;
     hero->OnEnemyDidHitWithAxe();
     enemy->AskForEmotion(EnemyEmotionType::PlayerDeath, 20);
   } else if (met->tag == "DeathZone") {
     hero->OnTriggeredDeathZone();
   } else if (met->tag == "FriendIndicator" && met->Parent() && !met->Parent()->Doomed()) {
-    LevelController::Instance()->SpawnCollectedCoins(CoinSource::Chest, Owner()->Position());
+    hero->level->SpawnCollectedCoins(CoinSource::Chest, Owner()->Position());
     Destroy(met->Parent());
   }
 }
 
+void DeathTrigger::Describe(Fields<DeathTrigger>& fields) { fields.Required("hero", &DeathTrigger::hero); }
+
 void DeathTrigger::Start() {
-  Player::Instance()->OnPlayerDeath.Add(this, [this] { isPlayerDead = true; });
+  hero->OnPlayerDeath.Add(this, [this] { isPlayerDead = true; });
 }
 
 }  // namespace Qavo::Hero

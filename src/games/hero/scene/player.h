@@ -9,7 +9,11 @@
 
 namespace Qavo::Hero {
 
+class CameraController;
 class Enemy;
+class GameController;
+class GameData;
+class LevelController;
 
 NAMED_ENUM(DeathType, Splash = 0, Fly = 1, Bang = 2, HitMill = 3, EnemyHit = 4);
 
@@ -20,6 +24,7 @@ class Player : public Component, public virtual ISubscriber, public IContactList
 
   static void Describe(Fields<Player>& fields);
 
+  // For tools and tests; the scene's parts link him.
   static Handle<Player> Instance();
 
   void Reaction(Message message, const Parameters& parameters = {}) override;
@@ -64,6 +69,11 @@ class Player : public Component, public virtual ISubscriber, public IContactList
   Handle<SpriteRenderer> bonusSpriteRenderer;
   Shared<Sprite> bowSprite, shieldSprite;
   Template arrow, axe;
+
+  Handle<GameController> game;
+  Handle<CameraController> camera;
+  Handle<LevelController> level;
+  Handle<GameData> gameData;
 
   Handle<Rigidbody2D> body;
   float currentPower = kFullPower;
@@ -119,12 +129,21 @@ class Player : public Component, public virtual ISubscriber, public IContactList
 
 // The hero's reach: what his trigger meets.
 class BonusItem : public Component, public IContactListener2D {
+ public:
+  static void Describe(Fields<BonusItem>& fields);
+
+  Handle<Player> hero;
+
+ private:
   void OnTriggerEnter(Collider2D& other) override;
 };
 
 // Knows whether the hero has died in this scene.
 class DeathTrigger : public Component {
  public:
+  static void Describe(Fields<DeathTrigger>& fields);
+
+  Handle<Player> hero;
   bool isPlayerDead = false;
 
  private:

@@ -3,13 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/level_controller.h"
+#include "games/hero/scene/stage.h"
 
 namespace Qavo::Hero {
 
 void SeasonFollower::Start() {
-  if (GameController::ProfileLoaded()) return Follow();
+  if (ProfileLoaded()) return Follow();
   Registry::AddSubscriber(StaticType::ProfileCommon, this);
 }
 
@@ -18,11 +18,12 @@ void SeasonFollower::Reaction(Message message, const Parameters&) {
 }
 
 void SeasonFollower::Follow() {
-  LevelController::Instance()->SeasonChanged.AddOnce(this, &SeasonFollower::Refresh);
+  level = Stage::Here().level;
+  level->SeasonChanged.AddOnce(this, &SeasonFollower::Refresh);
   Refresh();
 }
 
-void SeasonFollower::Refresh() { OnSeasonChanged(LevelController::Instance()->seasonId); }
+void SeasonFollower::Refresh() { OnSeasonChanged(level->seasonId); }
 
 void SeasonSpriteChanger::Describe(Fields<SeasonSpriteChanger>& fields) {
   fields.Optional("season1Sprite", &SeasonSpriteChanger::season1Sprite)
@@ -71,7 +72,7 @@ void SeasonSky::OnSeasonChanged(int seasonId) {
 
 // Not in Start, which an object that begins inactive would never reach.
 void SeasonSun::OnCreated() {
-  if (LevelController* level = LevelController::Instance()) {
+  if (LevelController* level = Stage::Here().level) {
     level->SeasonChanged.Add(this, [this, level] { Owner()->SetActive(level->seasonId != 0); });
   }
 }

@@ -6,7 +6,11 @@
 
 namespace Qavo::Hero {
 
-// A part of the scene whose look goes with the level's season. It follows once the profile has loaded.
+class LevelController;
+
+// A part of the scene whose look goes with the level's season. It follows once the profile has loaded. It
+// lies on scenery of every kind, laid by the scene and made as the run goes, and takes the level from
+// `Stage` alike in both.
 class SeasonFollower : public Component, public virtual ISubscriber {
  public:
   void Reaction(Message message, const Parameters& parameters = {}) override;
@@ -18,6 +22,8 @@ class SeasonFollower : public Component, public virtual ISubscriber {
  private:
   void Follow();
   void Refresh();
+
+  Handle<LevelController> level;  // whose season it shows
 };
 
 // One sprite for season 0 and one for season 1. Other seasons leave the picture as it is.

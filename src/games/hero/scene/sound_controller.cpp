@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/game_controller.h"
 
 namespace Qavo::Hero {
 
@@ -33,7 +32,7 @@ void SoundController::Start() {
   if (Instance() != this) return Destroy(Owner());
   Owner()->KeepAcrossScenes();
   musicSource->Stop();
-  if (GameController::ProfileLoaded()) LoadData();
+  if (ProfileLoaded()) LoadData();
   Hub::Subscribe(this);
 }
 

@@ -3,7 +3,6 @@
 #include "games/hero/scene/enemy.h"
 #include "games/hero/scene/game_data.h"
 #include "games/hero/scene/games_service.h"
-#include "games/hero/scene/player.h"
 #include "ui/ui_base.h"
 
 namespace Qavo::Hero {
@@ -12,9 +11,8 @@ void ThrowingWeapon::Describe(Fields<ThrowingWeapon>& fields) {
   fields.Optional("tracer", &ThrowingWeapon::tracer);
 }
 
-void ThrowingWeapon::Initialize(WeaponHeroType type) {
+void ThrowingWeapon::Initialize(WeaponHeroType type, float carried, const ThrowingWeaponsData& data) {
   currentType = type;
-  const ThrowingWeaponsData& data = GameData::Instance()->throwingWeapons;
   auto* body = GetComponent<Rigidbody2D>();
   float speed = 0;
   if (type == WeaponHeroType::Bow) {
@@ -28,7 +26,7 @@ void ThrowingWeapon::Initialize(WeaponHeroType type) {
     Log::Error("not throwable weapon selected: {}", type);
   }
   destroyer = After(type == WeaponHeroType::Axe ? 0.3 : 0.5, [this] { Destroy(Owner()); });
-  body->velocity = {speed + Player::Instance()->body->velocity.x, 0};
+  body->velocity = {speed + carried, 0};
 }
 
 void ThrowingWeapon::OnTriggerEnter(Collider2D& other) {

@@ -5,13 +5,15 @@
 
 namespace Qavo::Hero {
 
+struct ThrowingWeaponsData;
+
 // An arrow, which sticks in the first enemy it hits, or an axe, which flies on through a few.
 class ThrowingWeapon : public Component, public IContactListener2D {
  public:
   static void Describe(Fields<ThrowingWeapon>& fields);
 
-  // Sends it on its way, faster by the hero's own speed.
-  void Initialize(WeaponHeroType type);
+  // Sends it on its way, faster by the thrower's own speed, `carried`.
+  void Initialize(WeaponHeroType type, float carried, const ThrowingWeaponsData& data);
 
   Handle<SceneObject> tracer;
 

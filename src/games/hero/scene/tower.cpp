@@ -3,7 +3,6 @@
 #include "engine/platform/settings_store.h"
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/game_controller.h"
 #include "games/hero/scene/games_service.h"
 #include "games/hero/scene/level_controller.h"
 #include "games/hero/scene/player.h"
@@ -17,8 +16,6 @@ namespace {
 constexpr float kBlockHeight = 4.2f;
 const Vec3 kMove{0, 4, -0.2f};  // the rise of a new block
 
-void RestartHint() { LevelController::Instance()->towerFinger->GetComponent<TowerFinger>()->StartJumping(); }
-
 }  // namespace
 
 void TowerLevel::Describe(Fields<TowerLevel>& fields) {
@@ -27,17 +24,18 @@ void TowerLevel::Describe(Fields<TowerLevel>& fields) {
       .Required("torchEffect", &TowerLevel::torchEffect)
       .Required("lightEffect", &TowerLevel::lightEffect)
       .Optional("bonusEffect", &TowerLevel::bonusEffect)
-      .Optional("bonusTurnedOff", &TowerLevel::bonusTurnedOff);
+      .Optional("bonusTurnedOff", &TowerLevel::bonusTurnedOff)
+      .Required("tower", &TowerLevel::tower);
 }
 
 void TowerLevel::OnClickThisLevel() {
   SettingsStore::SetInt("lastTowerLevel", towerLevel);
-  Player* hero = Player::Instance();
+  Player* hero = tower->hero;
   hero->ApplyBonus(bonusForCurrentLevel, true);
   const Vec3 at = hero->Owner()->Position();
   hero->Owner()->SetPosition({at.x, Owner()->Position().y, at.z});
   hero->body->velocity = Vec2(0);
-  Tower::Instance()->DeactivateAllVisually();
+  tower->DeactivateAllVisually();
   ActivateVisually();
   ++touchesCount;
 }
@@ -68,10 +66,11 @@ void Tower::Describe(Fields<Tower>& fields) {
       .Required("islandPatterns", &Tower::islandPatterns)
       .Optional("buildEffect", &Tower::buildEffect)
       .Optional("towersDataId", &Tower::towerData)
-      .Optional("lastWeaponDataId", &Tower::lastSelectedWeapon);
+      .Optional("lastWeaponDataId", &Tower::lastSelectedWeapon)
+      .Required("hero", &Tower::hero)
+      .Required("camera", &Tower::camera)
+      .Required("level", &Tower::level);
 }
-
-Handle<Tower> Tower::Instance() { return ScenePart(&GameController::tower); }
 
 int Tower::Level() const {
   return towerData ? static_cast<int>(std::min(towerData->level, std::ssize(towerBlocks))) : 0;
@@ -108,8 +107,10 @@ void Tower::GivePlayerBonus(int level) {
   PutPlayerOnTheTop(level);
 }
 
-void Tower::PutPlayerOnTheTop(int level) {
-  Player::Instance()->Owner()->SetPosition({2, (level - 1) * kBlockHeight + 2, 0});
+void Tower::RestartHint() const { level->towerFinger->GetComponent<TowerFinger>()->StartJumping(*this); }
+
+void Tower::PutPlayerOnTheTop(int level) const {
+  hero->Owner()->SetPosition({2, (level - 1) * kBlockHeight + 2, 0});
 }
 
 void Tower::DeactivateAllVisually() {
@@ -123,7 +124,7 @@ void Tower::ImproveLevel(int level) {
   // A run that began now would be cut short by the move to the top and the preview.
   Hub::Send(Message::HidePanels, {true});
   raising = StartRoutine(RaiseBlock(level));
-  CameraController::Instance()->IncreazeCameraSizeOnTowerBuilding(level);
+  camera->IncreazeCameraSizeOnTowerBuilding(level);
 }
 
 Routine Tower::RaiseBlock(int level) {
@@ -148,13 +149,13 @@ Routine Tower::RaiseBlock(int level) {
 
   GivePlayerBonus(level);
   RestartHint();
-  CameraController::Instance()->ShowNewPattern(islandPatterns.at(level - 1), true);
+  camera->ShowNewPattern(islandPatterns.at(level - 1), true);
 }
 
-void TowerFinger::StartJumping() {
+void TowerFinger::StartJumping(const Tower& tower) {
   StopJumping();
   std::vector<Vec3> positions;
-  for (const TowerLevel* block : Tower::Instance()->towerBlocks) {
+  for (const TowerLevel* block : tower.towerBlocks) {
     if (block->Owner()->Active()) positions.push_back(block->Owner()->Position() - Vec3(5, 1, 0));
   }
   Owner()->SetActive(!positions.empty());

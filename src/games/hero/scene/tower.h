@@ -8,6 +8,11 @@
 
 namespace Qavo::Hero {
 
+class CameraController;
+class LevelController;
+class Player;
+class Tower;
+
 // One block of the tower, with the weapon that a run can start with.
 class TowerLevel : public Component {
  public:
@@ -27,6 +32,7 @@ class TowerLevel : public Component {
   Handle<SpriteRenderer> lightEffect;
   Handle<ParticleSystem> bonusEffect;
   int touchesCount = 0;
+  Handle<Tower> tower;  // that it is a block of
 
  private:
   void Light(bool lit);
@@ -40,8 +46,6 @@ class Tower : public Component {
  public:
   static void Describe(Fields<Tower>& fields);
 
-  static Handle<Tower> Instance();
-
   // The player's, as far as there are blocks for it.
   int Level() const;
 
@@ -53,14 +57,18 @@ class Tower : public Component {
   void ImproveLevel(int level);
 
   void DeactivateAllVisually();
-  static void PutPlayerOnTheTop(int level);
+  void PutPlayerOnTheTop(int level) const;
 
   std::vector<Handle<TowerLevel>> towerBlocks;  // from the bottom
   Handle<SceneObject> towerTop;
   std::vector<Template> islandPatterns;  // for each level
   Template buildEffect;
+  Handle<Player> hero;
+  Handle<CameraController> camera;
+  Handle<LevelController> level;  // whose finger points at the blocks
 
  private:
+  void RestartHint() const;
   void InstantlySetHeightAccordingToLevel(int level);
   void GivePlayerBonus(int level);
   Routine TakeLastBonus();
@@ -74,7 +82,7 @@ class Tower : public Component {
 // Points at each built block in turn.
 class TowerFinger : public Component {
  public:
-  void StartJumping();
+  void StartJumping(const Tower& tower);
   void StopJumping() { jumping.Stop(); }
 
  private:

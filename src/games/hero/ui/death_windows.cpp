@@ -67,6 +67,7 @@ void WindowDeathHero::AfterShow(const Parameters& parameters) {
 // The best score follows the score once beaten, so a run that holds it at its end has set it. A revival
 // starts the score again from 0, and its run is cheered only if it climbs past the best once more.
 void WindowDeathHero::Celebrate() {
+  // The window is the interface's, which outlives the scene and has no link into it.
   const Handle<GameController> game = GameController::Instance();
   const bool newTop =
       game && game->HasTop() && game->CurrentScore() > 0 && game->CurrentScore() >= game->TopScore();

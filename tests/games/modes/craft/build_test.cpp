@@ -142,13 +142,13 @@ TEST_F(CraftTest, TheHintsGoOnceBuiltAndLooked) {
 // keys that point up and down, and Page Up and Page Down, step the floor as right and left do.
 TEST_F(CraftTest, TheWayUpIsPointedOutUntilTakenAndTheKeysThatPointSoTakeIt) {
   for (int i = 0; i < 5; ++i) TapAt({i + 0.5f, 0, 0.5f});
-  game.Run("wait 0.3\nexpect hidden Start/Climb");
+  game.Run("wait 0.3\nexpect hidden Tools/Climb");
   TapAt({0.5f, 0, 2.5f});
-  game.Run("wait 0.3\nexpect visible Start/Climb");
+  game.Run("wait 0.3\nexpect visible Tools/Climb");
   for (const auto& [key, stage] : {std::pair{"Up", 1}, {"PageUp", 2}, {"Down", 1}, {"PageDown", 0}}) {
     game.Run(fmt::format("key {}\nwait 0.8", key));
     EXPECT_EQ(Field().stage, stage) << key;
-    game.Run("expect hidden Start/Climb");
+    game.Run("expect hidden Tools/Climb");
   }
 }
 

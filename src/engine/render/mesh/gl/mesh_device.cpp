@@ -120,10 +120,12 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
-Geometry::Geometry() : serial(++made), context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
+Geometry::Geometry() : context(Display::ContextNumber()) { glGenBuffers(2, buffers.data()); }
 
 Geometry::~Geometry() {
-  if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteBuffers(2, buffers.data());
+  if (!Display::IsOpen() || context != Display::ContextNumber()) return;
+  for (const Array& array : arrays) glDeleteVertexArrays(1, &array.name);
+  glDeleteBuffers(2, buffers.data());
 }
 
 void Geometry::Upload(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
@@ -162,17 +164,41 @@ MeshSurface::MeshSurface(const Material& material, float opacity, bool isMirrore
       doubleSided(material.doubleSided),
       mirrored(isMirrored) {}
 
-MeshDevice::MeshDevice() {
-  glGenBuffers(1, &instanceBuffer);
-  glGenVertexArrays(1, &vertexArray);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+MeshDevice::MeshDevice() : context(Display::ContextNumber()) { glGenBuffers(1, &instanceBuffer); }
+
+MeshDevice::~MeshDevice() {
+  if (Display::IsOpen() && context == Display::ContextNumber()) glDeleteBuffers(1, &instanceBuffer);
+}
+
+// Binds the geometry's vertex array for this device, made and pointed at its vertices and this device's
+// copies at the first draw.
+void MeshDevice::BindArray(const Geometry& geometry) const {
+  for (const Geometry::Array& array : geometry.arrays) {
+    if (array.device == serial) return glBindVertexArray(array.name);
+  }
+  // Devices come and go with their passes; a geometry keeps the arrays of the few it was drawn by last.
+  constexpr size_t kMostArrays = 4;
+  if (geometry.arrays.size() == kMostArrays) {
+    glDeleteVertexArrays(1, &geometry.arrays.front().name);
+    geometry.arrays.erase(geometry.arrays.begin());
+  }
+  Geometry::Array& array = geometry.arrays.emplace_back(Geometry::Array{serial, 0});
+  glGenVertexArrays(1, &array.name);
+  glBindVertexArray(array.name);
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
+  glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, color)));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint attribute = kFirstInstanceAttribute; attribute < kAttributeCount; ++attribute) {
     glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           Offset((attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
     glVertexAttribDivisor(attribute, 1);
   }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
 }
 
 void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
@@ -259,18 +285,7 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
                       GL_ZERO, GL_ONE);
   glDepthMask(surface.blending == Blending::Opaque);
 
-  glBindVertexArray(vertexArray);
-  // The vertex array is this device's own, so it still points at the geometry it was last drawn with.
-  if (std::exchange(pointedAt, geometry.serial) != geometry.serial) {
-    glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
-  }
+  BindArray(geometry);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/mesh/lighting.h"
 #include "engine/render/mesh/material.h"
@@ -29,12 +30,17 @@ class Geometry {
 
  private:
   friend class MeshDevice;
-  static inline uint64_t made = 0;
-  // Tells this geometry from all others, even one that gets the same buffer names after this one has gone.
-  uint64_t serial;
   std::array<unsigned, 2> buffers{};
   std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
+  // A vertex array for each device's buffer of copies, pointed once at both. Mesa stops merging the
+  // attributes of a vertex array whose pointers change often, and its software renderer then compiles each
+  // program again for the new layout, a compile that its cache on disk does not find at the next launch.
+  struct Array {
+    uint64_t device;
+    unsigned name;
+  };
+  mutable std::vector<Array> arrays;  // the latest last
 };
 
 // What differs between the copies in one draw call.
@@ -64,6 +70,9 @@ struct MeshSurface {
 class MeshDevice {
  public:
   MeshDevice();
+  MeshDevice(const MeshDevice&) = delete;
+  MeshDevice& operator=(const MeshDevice&) = delete;
+  ~MeshDevice();
 
   // Holds for the draws that follow. Opaque surfaces write an alpha of 1, unless `alpha` asks for the
   // tint's.
@@ -89,19 +98,21 @@ class MeshDevice {
   };
 
   Program& Use(const MeshSurface& surface, bool faceted);
+  void BindArray(const Geometry& geometry) const;
 
   // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
   // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
   // compile after a program's first misses the driver's cache on disk at the next launch as well: so each
   // pairing has a program of its own, which the cache keeps.
   std::map<unsigned, Program> programs;
-  unsigned vertexArray = 0;
+  static inline uint64_t made = 0;
+  uint64_t serial = ++made;  // tells this device from all others, even one that gets the same buffer names
+  unsigned context;
   unsigned instanceBuffer = 0;
   View view;
   Light light;
   Terms lit;
   bool keepsAlpha = false;
-  uint64_t pointedAt = 0;  // the serial of the geometry that the vertex array points at
 };
 
 }  // namespace Engine::Gl
