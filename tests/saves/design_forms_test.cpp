@@ -63,6 +63,10 @@ TEST(DesignForms, AreWrittenAndReadBackByteForByte) {
     const fs::path storedRead = root / (game.name + ".read.json");
     const bool recording = std::getenv("QAVO_RECORD_SAVES") != nullptr;
     if (recording) Record(stored, written);
+    if (!fs::exists(stored)) {
+      ADD_FAILURE() << stored << " is missing: QAVO_RECORD_SAVES=1 writes it";
+      continue;
+    }
     const Json wanted = ReadJson(stored);
     for (const Json::Member& collection : wanted.Members())
       EXPECT_EQ(written[collection.key].Dump(2), collection.value.Dump(2)) << collection.key;
