@@ -58,6 +58,75 @@ TEST_F(DictionaryForm, NestedRecordsAreStoredUnderTheirDescribedNamesAndReadAsLi
   EXPECT_EQ(FromDictionary<CornerStall>(written)->Serialize().Dump(), stall.Serialize().Dump());
 }
 
+// A market's form in Describe's order: a plain field, a list of records, a struct of its own fields whose
+// fold is written and never read, the kind's name, and a list read into the records held.
+struct Awning {
+  static void Describe(Fields<Awning>& fields) {
+    fields.Optional("width", &Awning::width).Optional("fold", &Awning::fold);
+  }
+  double width = 0;
+  double fold = 0;
+  static constexpr std::tuple kUnread{&Awning::fold};
+};
+
+struct Market : FieldForm<Market, Reference> {
+  static void Describe(Fields<Market>& fields) {
+    fields.Base<Reference>()
+        .Optional("street", &Market::street)
+        .Optional("stalls", &Market::stalls)
+        .Optional("awning", &Market::awning)
+        .Optional("open", &Market::open)
+        .Optional("rows", &Market::rows);
+  }
+  std::string Kind() const { return "market.covered"; }
+
+  std::string street;
+  std::vector<Shared<ReferencePriceResource>> stalls;
+  Awning awning;
+  bool open = false;
+  std::vector<Shared<ReferencePriceResource>> rows;
+  static constexpr auto kKind = KindAfter(&Market::awning, "marketType", &Market::Kind);
+  static constexpr std::tuple kNested{Nested(&Market::stalls), Nested(&Market::awning),
+                                      NestedInPlace(&Market::rows)};
+};
+
+Shared<ReferencePriceResource> Costing(double amount) {
+  auto price = std::make_shared<ReferencePriceResource>();
+  price->amount = amount;
+  return price;
+}
+
+TEST_F(DictionaryForm, NestedMembersTakeTheirPlaceInDescribesOrderAndReadBackAsListed) {
+  Market market;
+  market.street = "quay";
+  market.stalls = {Costing(2), Costing(3)};
+  market.awning = {4, 0.5};
+  market.open = true;
+  market.rows = {Costing(7), Costing(8)};
+  const Json written = market.Serialize();
+  std::vector<std::string> keys;
+  for (const Json::Member& member : written.Members()) keys.push_back(member.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "order", "type", "icon", "name", "prefab", "street",
+                                            "stalls", "awning", "marketType", "open", "rows"}));
+  EXPECT_EQ(written["stalls"].Items()[1].Dump(), market.stalls[1]->Serialize().Dump());
+  EXPECT_EQ(written["awning"].Dump(), R"({"width":4.0,"fold":0.5})");
+  EXPECT_EQ(written["marketType"].AsString(), "market.covered");
+
+  Market read;
+  read.awning.fold = 9;
+  read.rows = {Costing(1)};
+  const ReferencePriceResource* held = read.rows[0].get();
+  read.Deserealize(written);
+  ASSERT_EQ(read.stalls.size(), 2u);
+  EXPECT_EQ(read.stalls[1]->amount, 3);
+  EXPECT_EQ(read.awning.width, 4);
+  EXPECT_EQ(read.awning.fold, 0) << "a nested value is read afresh, and its fold never";
+  ASSERT_EQ(read.rows.size(), 1u) << "a list read in place keeps the records it holds";
+  EXPECT_EQ(read.rows[0].get(), held);
+  EXPECT_EQ(read.rows[0]->amount, 7);
+  EXPECT_TRUE(read.open);
+}
+
 TEST_F(DictionaryForm, LookupsAnswerOnlyTheKindAskedFor) {
   EXPECT_NE(GetRefs<ReferenceBools>(ReferenceType::Bools), nullptr);
   EXPECT_EQ(GetRefs<ReferenceLongs>(ReferenceType::Bools), nullptr);

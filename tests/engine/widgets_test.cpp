@@ -416,7 +416,10 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
     {"name": "Frame", "Rect": {"size": [920, 900]}, "Legible": {}, "children": [
       {"name": "Label", "Rect": {"size": [600, 100]}, "Text": {"text": "Sound", "size": 24}},
-      {"name": "Knob", "Rect": {"anchor": "top", "size": [200, 100]}, "Image": {"color": "#FFFFFF"}, "Button": {}}
+      {"name": "Knob", "Rect": {"anchor": "top", "size": [200, 100]}, "Image": {"color": "#FFFFFF"}, "Button": {}},
+      {"name": "List", "Rect": {"anchor": "bottom", "size": [600, 200]}, "Clip": {}, "children": [
+        {"name": "Row", "Rect": {"size": [600, 400]}, "Image": {"color": "#FFFFFF"}}
+      ]}
     ]},
     {"name": "Hud", "Rect": {"anchor": "top-left", "size": [300, 60]}, "Text": {"text": "Sound", "size": 40}}
   ]})");
@@ -435,6 +438,10 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   ASSERT_NE(knob, shown.end());
   EXPECT_GT(knob->area.Max().y, 270) << "past the box";
   EXPECT_TRUE(knob->tappable);
+  const auto row = std::ranges::find(shown, At("Row"), [](const VisibleWidget& w) { return w.object.Get(); });
+  ASSERT_NE(row, shown.end());
+  EXPECT_LT(row->area.y, 0) << "a list is cut by its own clip, past the box";
+  EXPECT_NEAR(row->area.h, 200 * 0.25f * 1.6f, 1) << "and by nothing else";
 
   The<Rect>("Frame").SetSizeDelta({1800, 1000});
   Frames(3);
@@ -442,6 +449,34 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   EXPECT_GT(At("Frame")->LocalScale().x, 1);
   EXPECT_TRUE(frame.y >= -105 && frame.Max().y <= 375 && frame.x >= 0 && frame.Max().x <= 480)
       << "as far as the window goes: " << frame.y << " " << frame.Max().y;
+}
+
+// A list dialog as tall as the window: it cannot grow far, so it widens, and a row's caption that shrank to
+// fit its box grows to the floor on one line. In a large window it keeps its authored size.
+TEST_F(Widgets, ADialogThatTheWindowsHeightHoldsBackWidensInstead) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({480, 480});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Frame", "Rect": {"size": [600, 1700]}, "Legible": {"widen": true}, "children": [
+      {"name": "Row", "Rect": {"anchor": "stretch-top", "size": 60, "margins": [20, 0, 300, 0]},
+       "Text": {"text": "Earnings a trip", "size": 30, "wrap": false}}
+    ]}
+  ]})");
+  Frames(4);
+  const Legible& legible = The<Legible>("Frame");
+  EXPECT_NEAR(legible.Growth(), 465.6f / 425, 0.01f) << "as far as the window's height goes";
+  EXPECT_NEAR(legible.Growth() * legible.Widening(), 1.6f, 0.01f) << "as wide as a full growth";
+  EXPECT_NEAR(The<Rect>("Frame").Width(), 600 * legible.Widening(), 0.5f);
+  const float pixels =
+      The<Text>("Row").Arranged().SmallestEm() * The<Rect>("Row").ScreenArea().h / The<Rect>("Row").Height();
+  EXPECT_NEAR(pixels, 12, 0.3f);
+  EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 1);
+
+  Screen::SetResolution({1920, 1080});
+  Frames(4);
+  EXPECT_FLOAT_EQ(legible.Growth(), 1);
+  EXPECT_FLOAT_EQ(The<Rect>("Frame").Width(), 600);
 }
 
 // The same framed box, between bars of 105 above and below it: the HUD's groups grow into the bars, as far as

@@ -9,6 +9,8 @@ void PickUpSettings::Describe(Fields<PickUpSettings>& fields) {
       .Required("settings", &PickUpSettings::settings);
 }
 
+// By hand: this is the layout of the bonus files, older than Describe, which stores the settings as a list
+// under "list", and which is read leniently, key by key.
 Json PickUpSettings::Serialize() const {
   return Json::Object({{"name", name},
                        {"type", static_cast<int>(type)},

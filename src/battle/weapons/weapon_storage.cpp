@@ -21,6 +21,8 @@ Shared<Sprite> WeaponSettings::IconSprite() {
   return iconSprite;
 }
 
+// By hand: this is the layout of the weapon files, older than Describe, which stores the settings as a list
+// under "list" beside an animator controller left empty, and which is read leniently, key by key.
 Json WeaponSettings::Serialize() const {
   return Json::Object({{"name", name},
                        {"id", id},

@@ -22,9 +22,9 @@ std::string GradeIcon(std::string id) {
 void ReferenceBonusGrade::Describe(Fields<ReferenceBonusGrade>& fields) {
   fields.Base<Reference>()
       .Optional("level", &ReferenceBonusGrade::authoredLevel)
-      .Optional("settings", &ReferenceBonusGrade::settings)
       .Optional("description", &ReferenceBonusGrade::description)
-      .Optional("price", &ReferenceBonusGrade::price);
+      .Optional("price", &ReferenceBonusGrade::price)
+      .Optional("settings", &ReferenceBonusGrade::settings);
 }
 
 std::string ReferenceBonusGrade::Name() const { return Translate(name, level); }
@@ -38,22 +38,20 @@ void ReferenceBonusGrade::Derive() {
   if (icon.empty()) icon = GradeIcon(id);
 }
 
+// "grade" by hand: the form stores the grade's level as numbered under that key, while Describe names the
+// authored one "level".
 Json ReferenceBonusGrade::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("grade", level);
-  dictionary.Set("description", description);
-  dictionary.Set("price", SerializeNested(price));
-  dictionary.Set("settings", settings->Serialize());
+  WriteFields<ReferenceBonusGrade, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceBonusGrade::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
   authoredLevel = level = Extract<int64_t>(dictionary, "grade");
-  description = Extract<std::string>(dictionary, "description");
-  ReadNested(price, dictionary, "price");
+  ReadFields<ReferenceBonusGrade, Reference>(*this, dictionary);
   if (price->category.empty()) price->category = kGradeCategory;
-  ReadNested(settings, dictionary, "settings");
   icon = GradeIcon(id);
 }
 

@@ -30,6 +30,8 @@ class ReferenceBonusGrade : public ReferenceGrade {
   Shared<Settings> settings = std::make_shared<Settings>();
   std::string description = kNoDescription;
   Shared<ReferencePriceResource> price;  // grade 0 is owned from the start and needs none
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceBonusGrade::price),
+                                      NestedInPlace(&ReferenceBonusGrade::settings)};
 };
 
 class ReferenceBonusGrades : public GradesOf<ReferenceBonusGrade> {};

@@ -58,19 +58,19 @@ std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset) {
   for (const FieldInfo& field : type.fields) {
     if (field.offset == offset) return field.name;
   }
-  Log::Fault("{} lists a nested record in its dictionary form that its Describe does not name", type.name);
+  Log::Fault("{} lists a member in its dictionary form that its Describe does not name", type.name);
   return {};
 }
 
-std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base) {
-  std::vector<const FieldInfo*> plain;
+std::vector<const FieldInfo*> OwnFields(const TypeInfo& type, const TypeInfo* base) {
+  std::vector<const FieldInfo*> own;
   for (const FieldInfo& field : type.fields) {
     const bool inherited = base && std::ranges::any_of(base->fields, [&](const FieldInfo& other) {
                              return other.name == field.name;
                            });
-    if (!inherited && IsPlainField(field)) plain.push_back(&field);
+    if (!inherited) own.push_back(&field);
   }
-  return plain;
+  return own;
 }
 
 }  // namespace Qavo::Detail

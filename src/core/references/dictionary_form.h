@@ -1,14 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "core/files/extract.h"
+#include "core/references/form_fields.h"
 #include "core/references/reference.h"
 #include "engine/content/types.h"
 
@@ -23,82 +26,21 @@ bool IsPlainField(const FieldInfo& field);
 // `object` is where the described class starts.
 void WriteField(const FieldInfo& field, const std::byte* object, Json& dictionary);
 void ReadField(const FieldInfo& field, std::byte* object, const Json& dictionary);
-std::vector<const FieldInfo*> PlainFields(const TypeInfo& type, const TypeInfo* base);
+// Those of T's fields that are not `base`'s, in Describe's order.
+std::vector<const FieldInfo*> OwnFields(const TypeInfo& type, const TypeInfo* base);
 
 // The name that `type` describes the member at `offset` under; a fault names the class when there is none.
 std::string_view NameAt(const TypeInfo& type, ptrdiff_t offset);
 
+template <class Owner, class Member>
+ptrdiff_t OffsetIn(const Owner& record, Member Owner::*member) {
+  return reinterpret_cast<const std::byte*>(&(record.*member)) - reinterpret_cast<const std::byte*>(&record);
+}
+
 // The name that Describe gives the member.
 template <class Owner, class Member>
 std::string_view DescribedName(const Owner& record, Member Owner::*member) {
-  const auto* start = reinterpret_cast<const std::byte*>(&record);
-  return NameAt(TypeOf<Owner>(), reinterpret_cast<const std::byte*>(&(record.*member)) - start);
-}
-
-// T's plain fields, but those of Base and those that T lists in its `kLeftOut`, members of its own.
-template <class T, class Base>
-const std::vector<const FieldInfo*>& PlainFieldsOf(const T& record) {
-  static const std::vector<const FieldInfo*> fields = [&] {
-    std::vector<const FieldInfo*> plain;
-    if constexpr (std::is_void_v<Base>) {
-      plain = PlainFields(TypeOf<T>(), nullptr);
-    } else {
-      plain = PlainFields(TypeOf<T>(), &TypeOf<Base>());
-    }
-    if constexpr (requires { T::kLeftOut; }) {
-      const auto leave = [&]<class Owner, class Member>(Member Owner::*member) {
-        if constexpr (std::is_same_v<Owner, T>) {
-          const std::string_view name = DescribedName(record, member);
-          std::erase_if(plain, [&](const FieldInfo* field) { return field->name == name; });
-        }
-      };
-      std::apply([&](const auto&... member) { (leave(member), ...); }, T::kLeftOut);
-    }
-    return plain;
-  }();
-  return fields;
-}
-
-template <class Owner, class T>
-struct NestedField {
-  Shared<T> Owner::*member;
-  bool inPlace;
-
-  std::string_view Name(const Owner& record) const { return DescribedName(record, member); }
-};
-
-// Calls `each` for the nested records that T lists in its `kNested`, members of its own, and not for those
-// that a base lists.
-template <class T, class Each>
-void ForNested(Each&& each) {
-  if constexpr (requires { T::kNested; }) {
-    const auto own = [&]<class Owner, class Kind>(const NestedField<Owner, Kind>& nested) {
-      if constexpr (std::is_same_v<Owner, T>) each(nested);
-    };
-    std::apply([&](const auto&... nested) { (own(nested), ...); }, T::kNested);
-  }
-}
-
-// Calls `each(member)` for the counts that T lists in its `kCounts`, members of its own.
-template <class T, class Each>
-void ForCounts(Each&& each) {
-  if constexpr (requires { T::kCounts; }) {
-    const auto own = [&]<class Owner>(int64_t Owner::*member) {
-      if constexpr (std::is_same_v<Owner, T>) each(member);
-    };
-    std::apply([&](const auto&... member) { (own(member), ...); }, T::kCounts);
-  }
-}
-
-// Calls `each(member)` for the lists of plain records that T lists in its `kLists`, members of its own.
-template <class T, class Each>
-void ForLists(Each&& each) {
-  if constexpr (requires { T::kLists; }) {
-    const auto own = [&]<class Owner, class Item>(std::vector<Item> Owner::*member) {
-      if constexpr (std::is_same_v<Owner, T>) each(member);
-    };
-    std::apply([&](const auto&... member) { (own(member), ...); }, T::kLists);
-  }
+  return NameAt(TypeOf<Owner>(), OffsetIn(record, member));
 }
 
 }  // namespace Detail
@@ -116,79 +58,215 @@ void ReadNested(Shared<T>& nested, const Json& dictionary, std::string_view key)
   nested->Deserealize(ExtractDictionary(dictionary, key));
 }
 
-// A nested record that is part of its owner's dictionary form, a member of the owner's own listed in its
-//   static constexpr std::tuple kNested{Nested(&ReferenceSilo::price)};
-// It is stored under the name that Describe gives the member, as its own dictionary form, null when there is
-// none. It is read back as a new record of the member's class or, `NestedInPlace`, into the record the member
-// holds (made when there is none), which keeps what the form leaves out and lets a collection match its items
-// by id. Reading either way gives a record even where null was stored.
-template <class Owner, class T>
-constexpr Detail::NestedField<Owner, T> Nested(Shared<T> Owner::*member) {
-  return {member, false};
+template <class T, class Base = void>
+void WriteFields(const T& record, Json& dictionary);
+template <class T, class Base = void>
+void ReadFields(T& record, const Json& dictionary);
+
+namespace Detail {
+
+// How a nested member of each kind is stored.
+template <class T>
+struct NestedForm {
+  static constexpr bool kList = false;
+  static Json Write(const T& value) {
+    Json form = Json::Object();
+    WriteFields(value, form);
+    return form;
+  }
+  static void Read(T& value, const Json& form, bool) {
+    value = T{};
+    ReadFields(value, form);
+  }
+};
+
+template <class T>
+struct NestedForm<Shared<T>> {
+  static constexpr bool kList = false;
+  static Json Write(const Shared<T>& record) { return SerializeNested(record); }
+  static void Read(Shared<T>& record, const Json& form, bool inPlace) {
+    if (!inPlace) {
+      record = FromDictionary<T>(form);
+      return;
+    }
+    if (!record) record = std::make_shared<T>();
+    record->Deserealize(form);
+  }
+};
+
+template <class T>
+struct NestedForm<std::vector<T>> {
+  static constexpr bool kList = true;
+  static Json Write(const std::vector<T>& items) {
+    Json list = Json::Array();
+    for (const T& item : items) list.Push(NestedForm<T>::Write(item));
+    return list;
+  }
+  static void Read(std::vector<T>& items, const Json& form, bool inPlace) {
+    if (inPlace) {
+      for (size_t i = 0; i < std::min(items.size(), form.Items().size()); ++i)
+        NestedForm<T>::Read(items[i], form.Items()[i], true);
+      return;
+    }
+    items.clear();
+    for (const Json& item : form.Items()) NestedForm<T>::Read(items.emplace_back(), item, false);
+  }
+};
+
+// A plain value as the form stores it, an enumeration as its number.
+template <class T>
+Json Stored(const T& value) {
+  if constexpr (std::is_enum_v<T>) {
+    return Json(static_cast<int64_t>(value));
+  } else {
+    return Json(value);
+  }
 }
 
-template <class Owner, class T>
-constexpr Detail::NestedField<Owner, T> NestedInPlace(Shared<T> Owner::*member) {
-  return {member, true};
+// One entry of a record's dictionary form: a plain field or a nested member, then perhaps the kind's name.
+struct FormEntry {
+  const FieldInfo* field;
+  bool plain;
+  bool read = true;
+  bool inPlace = false;
+  bool kindAfter = false;
+  bool answered = false;
+  Json (*write)(const std::byte* member) = nullptr;
+  void (*readNested)(std::byte* member, const Json& dictionary, std::string_view key, bool inPlace) = nullptr;
+};
+
+template <class Member>
+FormEntry NestedEntry(const FieldInfo* field, bool inPlace) {
+  return {field,
+          false,
+          true,
+          inPlace,
+          false,
+          false,
+          [](const std::byte* member) {
+            return NestedForm<Member>::Write(*reinterpret_cast<const Member*>(member));
+          },
+          [](std::byte* member, const Json& dictionary, std::string_view key, bool intoHeld) {
+            const Json& form =
+                NestedForm<Member>::kList ? ExtractList(dictionary, key) : ExtractDictionary(dictionary, key);
+            NestedForm<Member>::Read(*reinterpret_cast<Member*>(member), form, intoHeld);
+          }};
 }
 
-// Other lists of a record's own members, each a static constexpr std::tuple:
-//   kLists{&ReferenceRewardStats::additiveParameters}: lists of plain records, each item stored as its own
-//     plain fields, written after the nested records and read back afresh;
-//   kLeftOut{&ReferenceLong::maxValue}: plain fields that the form leaves out;
-//   kCounts{&DataTowerHero::level}: counts, which a damaged file can make negative; once read they are
-//     brought within 0 and the largest int64_t, which is logged.
+// Calls `each(offset, member)` for the members that T lists in `list`, members of its own, and not for those
+// that a base lists.
+template <class T, class List, class Each>
+void ForOwn(const T& record, const List& list, Each&& each) {
+  const auto own = [&]<class Owner, class Member>(Member Owner::*member) {
+    if constexpr (std::is_same_v<Owner, T>) each(OffsetIn(record, member), member);
+  };
+  std::apply([&](const auto&... member) { (own(member), ...); }, list);
+}
 
-// The dictionary form of the fields that T's Describe names, where each is stored under its own name: written
-// in Describe's order and read back through Extract, with enumerations as their numbers (one that names no
-// member is refused as a wrong value is), then the nested records and lists that T lists. Those of `Base` are
-// left to its own Serialize, and a field of any other kind (a link, a record or list not listed) to the
-// caller:
+// T's dictionary form: its own fields in Describe's order, those of Base left to Base's own form.
+template <class T, class Base>
+const std::vector<FormEntry>& FormOf(const T& record) {
+  static const std::vector<FormEntry> form = [&] {
+    const TypeInfo* base = nullptr;
+    if constexpr (!std::is_void_v<Base>) base = &TypeOf<Base>();
+    std::vector<FormEntry> entries;
+    const auto find = [&](ptrdiff_t offset) -> FormEntry* {
+      for (FormEntry& entry : entries) {
+        if (entry.field->offset == offset) return &entry;
+      }
+      return nullptr;
+    };
+    const std::vector<const FieldInfo*> fields = OwnFields(TypeOf<T>(), base);
+    for (const FieldInfo* field : fields) entries.push_back({field, IsPlainField(*field)});
+    if constexpr (requires { T::kNested; }) {
+      const auto nested = [&]<class Owner, class Member>(const NestedField<Owner, Member>& listed) {
+        if constexpr (std::is_same_v<Owner, T>) {
+          const ptrdiff_t offset = OffsetIn(record, listed.member);
+          if (FormEntry* entry = find(offset)) {
+            *entry = NestedEntry<Member>(entry->field, listed.inPlace);
+          } else {
+            NameAt(TypeOf<T>(), offset);  // reports the member that Describe does not name
+          }
+        }
+      };
+      std::apply([&](const auto&... listed) { (nested(listed), ...); }, T::kNested);
+    }
+    if constexpr (requires { T::kUnread; }) {
+      ForOwn(record, T::kUnread, [&](ptrdiff_t offset, auto) {
+        if (FormEntry* entry = find(offset)) entry->read = false;
+      });
+    }
+    if constexpr (requires { T::kKind; }) {
+      if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(T::kKind)>::Of, T>) {
+        if (FormEntry* entry = find(OffsetIn(record, T::kKind.after))) entry->kindAfter = true;
+      }
+    }
+    if constexpr (requires { T::kAnswered; }) {
+      if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(T::kAnswered)>::Of, T>) {
+        if (FormEntry* entry = find(OffsetIn(record, T::kAnswered.field))) entry->answered = true;
+      }
+    }
+    if constexpr (requires { T::kLeftOut; }) {
+      ForOwn(record, T::kLeftOut, [&](ptrdiff_t offset, auto) {
+        std::erase_if(entries, [&](const FormEntry& entry) { return entry.field->offset == offset; });
+      });
+    }
+    std::erase_if(entries, [](const FormEntry& entry) { return !entry.plain && !entry.write; });
+    return entries;
+  }();
+  return form;
+}
+
+}  // namespace Detail
+
+// The dictionary form of the fields that T's Describe names: each stored under its own name in Describe's
+// order, plain fields read back through Extract, with enumerations as their numbers (one that names no member
+// is refused as a wrong value is), and the nested members that T lists. Those of `Base` are left to its own
+// Serialize, and a field of any other kind (a link, a record or list not listed) to the caller:
 //   Json ReferencePlant::Serialize() const {
 //     Json dictionary = Reference::Serialize();
 //     WriteFields<ReferencePlant, Reference>(*this, dictionary);
 //     return dictionary;
 //   }
-template <class T, class Base = void>
+template <class T, class Base>
 void WriteFields(const T& record, Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
-    Detail::WriteField(*field, reinterpret_cast<const std::byte*>(&record), dictionary);
-  Detail::ForNested<T>([&](const auto& nested) {
-    dictionary.Set(nested.Name(record), SerializeNested(record.*nested.member));
-  });
-  Detail::ForLists<T>([&](auto member) {
-    Json list = Json::Array();
-    for (const auto& item : record.*member) WriteFields(item, list.Push(Json::Object()));
-    dictionary.Set(Detail::DescribedName(record, member), std::move(list));
-  });
-}
-
-template <class T, class Base = void>
-void ReadFields(T& record, const Json& dictionary) {
-  for (const FieldInfo* field : Detail::PlainFieldsOf<T, Base>(record))
-    Detail::ReadField(*field, reinterpret_cast<std::byte*>(&record), dictionary);
-  Detail::ForCounts<T>([&](int64_t T::*count) {
-    record.*count = BringWithin(record.*count, Detail::DescribedName(record, count), int64_t{0},
-                                std::numeric_limits<int64_t>::max());
-  });
-  Detail::ForNested<T>([&](const auto& nested) {
-    if (nested.inPlace) {
-      ReadNested(record.*nested.member, dictionary, nested.Name(record));
+  const auto* object = reinterpret_cast<const std::byte*>(&record);
+  for (const Detail::FormEntry& entry : Detail::FormOf<T, Base>(record)) {
+    if (entry.answered) {
+      if constexpr (requires { T::kAnswered; })
+        dictionary.Set(entry.field->name, Detail::Stored((record.*T::kAnswered.answer)()));
+    } else if (entry.plain) {
+      Detail::WriteField(*entry.field, object, dictionary);
     } else {
-      using Kind = typename std::remove_cvref_t<decltype(record.*nested.member)>::element_type;
-      record.*nested.member = FromDictionary<Kind>(ExtractDictionary(dictionary, nested.Name(record)));
+      dictionary.Set(entry.field->name, entry.write(object + entry.field->offset));
     }
-  });
-  Detail::ForLists<T>([&](auto member) {
-    auto& items = record.*member;
-    items.clear();
-    for (const Json& form : ExtractList(dictionary, Detail::DescribedName(record, member)).Items())
-      ReadFields(items.emplace_back(), form);
-  });
+    if constexpr (requires { T::kKind; }) {
+      if (entry.kindAfter) dictionary.Set(T::kKind.key, Json((record.*T::kKind.name)()));
+    }
+  }
 }
 
-// A record whose dictionary form is its base's, then the plain fields that it describes and the nested
-// records and lists that it lists:
+template <class T, class Base>
+void ReadFields(T& record, const Json& dictionary) {
+  auto* object = reinterpret_cast<std::byte*>(&record);
+  const std::vector<Detail::FormEntry>& form = Detail::FormOf<T, Base>(record);
+  for (const Detail::FormEntry& entry : form) {
+    if (entry.plain && entry.read) Detail::ReadField(*entry.field, object, dictionary);
+  }
+  if constexpr (requires { T::kCounts; }) {
+    Detail::ForOwn(record, T::kCounts, [&](ptrdiff_t, int64_t T::*count) {
+      record.*count = BringWithin(record.*count, Detail::DescribedName(record, count), int64_t{0},
+                                  std::numeric_limits<int64_t>::max());
+    });
+  }
+  for (const Detail::FormEntry& entry : form) {
+    if (!entry.plain)
+      entry.readNested(object + entry.field->offset, dictionary, entry.field->name, entry.inPlace);
+  }
+}
+
+// A record whose dictionary form is its base's, then the fields that it describes and the nested members that
+// it lists:
 //   class ReferenceCube : public FieldForm<ReferenceCube, Reference> { static void Describe(...); ... };
 // A record with more to store overrides Serialize and Deserealize and calls these first.
 template <class Self, class Base>

@@ -103,26 +103,15 @@ void ReferencePrice::Analitycs(IPayer* payer) const {
   }
 }
 
-// By hand: the kind's name, which no field holds, sits between the amount and the category in the order that
-// tools read, and the texts and colour that Describe names are the authored look, no part of the form.
 Json ReferencePrice::Serialize() const {
   Json dictionary = ReferenceIcon::Serialize();
-  dictionary.Set("resourceType", EnumNumber(resourceType));
-  dictionary.Set("resourceId", resourceId);
-  dictionary.Set("amount", amount);
-  dictionary.Set("priceType", PriceType());
-  dictionary.Set("category", category);
-  dictionary.Set("discountId", discountId);
+  WriteFields<ReferencePrice, ReferenceIcon>(*this, dictionary);
   return dictionary;
 }
 
 void ReferencePrice::Deserealize(const Json& dictionary) {
   ReferenceIcon::Deserealize(dictionary);
-  resourceType = ExtractEnumNumber<ReferenceType>(dictionary, "resourceType");
-  resourceId = Extract<std::string>(dictionary, "resourceId");
-  amount = Extract<double>(dictionary, "amount");
-  category = Extract<std::string>(dictionary, "category");
-  discountId = Extract<std::string>(dictionary, "discountId");
+  ReadFields<ReferencePrice, ReferenceIcon>(*this, dictionary);
   discount = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/references/form_fields.h"
 #include "core/references/reference.h"
 #include "engine/base/math.h"
 
@@ -81,6 +82,10 @@ class ReferencePrice : public ReferenceIcon, public IPrice {
   Engine::Color color{1, 1, 1, 1};
   std::string category;    // for analytics; gold, gems and premium need one
   std::string discountId;  // the permanent bonus whose current grade lowers this price
+  // The dictionary form writes the kind's name, which no field holds, after the amount, in the order that
+  // tools read; the texts are the authored look, no part of it (nor is the colour, which it cannot hold).
+  static constexpr auto kKind = KindAfter(&ReferencePrice::amount, "priceType", &ReferencePrice::PriceType);
+  static constexpr std::tuple kLeftOut{&ReferencePrice::textLeft, &ReferencePrice::textRight};
 
  protected:
   // The payer's record of the resource. Logs an error when there is none.

@@ -99,20 +99,4 @@ void ReferencePriceAds::Do(IPayer* payer, const PayCallback& callback, int64_t) 
 
 std::string ReferencePriceAds::GetAmountString(IPayer*) const { return Translate(amountText); }
 
-// The requirement is written between the plain fields, in the order that tools read, so all stays by hand.
-Json ReferencePriceAds::Serialize() const {
-  Json dictionary = ReferencePrice::Serialize();
-  dictionary.Set("placementId", placementId);
-  dictionary.Set("requirement", requirement->Serialize());
-  dictionary.Set("amountText", amountText);
-  return dictionary;
-}
-
-void ReferencePriceAds::Deserealize(const Json& dictionary) {
-  ReferencePrice::Deserealize(dictionary);
-  placementId = Extract<std::string>(dictionary, "placementId");
-  requirement = FromDictionary<RequirementTimeResource>(ExtractDictionary(dictionary, "requirement"));
-  amountText = Extract<std::string>(dictionary, "amountText");
-}
-
 }  // namespace Qavo

@@ -53,7 +53,7 @@ class ReferencePriceTable : public ReferencePriceDependence {
 };
 
 // Paid by watching an ad. The caller grants what the ad buys when its callback is told of success.
-class ReferencePriceAds : public ReferencePrice {
+class ReferencePriceAds : public FieldForm<ReferencePriceAds, ReferencePrice> {
  public:
   void Derive() override;
   static void Describe(Fields<ReferencePriceAds>& fields);
@@ -63,13 +63,12 @@ class ReferencePriceAds : public ReferencePrice {
   void Do(IPayer* payer, const PayCallback& callback = {}, int64_t count = 1) override;
   std::string GetAmountString(IPayer* payer) const override;
   void Analitycs(IPayer*) const override {}
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   std::string placementId;
   // The cooldown. It starts when the ad is asked for, not when it ends.
   Shared<RequirementTimeResource> requirement = std::make_shared<RequirementTimeResource>();
   std::string amountText = "label_free";
+  static constexpr std::tuple kNested{Nested(&ReferencePriceAds::requirement)};
 };
 
 }  // namespace Qavo

@@ -21,21 +21,19 @@ void ReferenceQuestGrade::Describe(Fields<ReferenceQuestGrade>& fields) {
       .Optional("iconUnactive", &ReferenceQuestGrade::iconUnactive);
 }
 
-// Written by hand: "level" stores the grade's level as numbered, while Describe gives the authored one, and
-// the reward read takes the grade's id.
+// "level" by hand: the form stores the grade's level as numbered, while Describe names the authored one. The
+// reward read takes the grade's id.
 Json ReferenceQuestGrade::Serialize() const {
   Json dictionary = Reference::Serialize();
   dictionary.Set("level", level);
-  dictionary.Set("amount", amount);
-  dictionary.Set("reward", SerializeNested(reward));
+  WriteFields<ReferenceQuestGrade, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceQuestGrade::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
   authoredLevel = level = Extract<int64_t>(dictionary, "level");
-  amount = Extract<double>(dictionary, "amount");
-  ReadNested(reward, dictionary, "reward");
+  ReadFields<ReferenceQuestGrade, Reference>(*this, dictionary);
   reward->id = id + ".reward";
 }
 
@@ -114,23 +112,15 @@ void ReferenceQuest::DeriveNames() {
   if (name.empty()) name = kindName;
 }
 
-// Written by hand: the kind's name stands among the fields, and lowerBetter is not part of the form.
 Json ReferenceQuest::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("section", EnumNumber(section));
-  dictionary.Set("requirement", requirement->Serialize());
-  dictionary.Set("grades", grades->Serialize());
-  dictionary.Set("questType", QuestType());
-  dictionary.Set("nextGradeOnComplete", nextGradeOnComlete);
+  WriteFields<ReferenceQuest, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceQuest::Deserealize(const Json& dictionary) {
   Reference::Deserealize(dictionary);
-  nextGradeOnComlete = Extract<bool>(dictionary, "nextGradeOnComplete");
-  section = ExtractEnumNumber<QuestSection>(dictionary, "section");
-  ReadNested(requirement, dictionary, "requirement");
-  ReadNested(grades, dictionary, "grades");
+  ReadFields<ReferenceQuest, Reference>(*this, dictionary);
   for (const auto& grade : grades->items) grade->id.clear();  // here the ids always follow the quest's
   grades->Number(id);
   DeriveNames();

@@ -18,6 +18,9 @@ class ReferenceQuestGrade : public ReferenceGrade {
   double amount = 1;                       // the progress that completes the grade
   Shared<ReferenceRewardResource> reward;  // may be missing
   std::string iconUnactive;                // shown while the target is still open
+  // The icon is the view's, no part of the dictionary form.
+  static constexpr std::tuple kLeftOut{&ReferenceQuestGrade::iconUnactive};
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceQuestGrade::reward)};
 };
 
 class ReferenceQuestGrades : public GradesOf<ReferenceQuestGrade> {};
@@ -54,6 +57,11 @@ class ReferenceQuest : public Reference {
   Shared<ReferenceQuestGrades> grades = std::make_shared<ReferenceQuestGrades>();
   bool lowerBetter = false;         // for views
   bool nextGradeOnComlete = false;  // moves on at once, and pays nothing
+  // The dictionary form writes the kind's name after the grades, and leaves out what is only for views.
+  static constexpr auto kKind = KindAfter(&ReferenceQuest::grades, "questType", &ReferenceQuest::QuestType);
+  static constexpr std::tuple kLeftOut{&ReferenceQuest::lowerBetter};
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceQuest::requirement),
+                                      NestedInPlace(&ReferenceQuest::grades)};
 
  protected:
   virtual bool Reached(double amount, double target) const { return target <= amount; }

@@ -8,28 +8,22 @@ namespace Qavo {
 
 void ReferenceBase::Describe(Fields<ReferenceBase>& fields) {
   fields.Optional("id", &ReferenceBase::id)
-      .Optional("type", &ReferenceBase::type)
       .Optional("order", &ReferenceBase::order)
+      .Optional("type", &ReferenceBase::type)
       .Optional("clearVersion", &ReferenceBase::clearVersion);
 }
 
 Data* ReferenceBase::Data() const { return CachedData(data, Type(), id); }
 
-// By hand: the type written is the kind's own answer, which a kind may give without the field, and the form
-// leaves out the counters' version.
 Json ReferenceBase::Serialize() const {
   Json dictionary = Json::Object();
-  dictionary.Set("id", id);
-  dictionary.Set("order", order);
-  dictionary.Set("type", EnumNumber(Type()));
+  WriteFields(*this, dictionary);
   return dictionary;
 }
 
 void ReferenceBase::Deserealize(const Json& dictionary) {
   if (!dictionary.IsObject()) return;
-  id = Extract<std::string>(dictionary, "id");
-  order = Extract<int64_t>(dictionary, "order");
-  type = ExtractEnumNumber<ReferenceType>(dictionary, "type");
+  ReadFields(*this, dictionary);
 }
 
 void ReferenceIcon::Describe(Fields<ReferenceIcon>& fields) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/references/form_fields.h"
 #include "core/types/reference_type.h"
 #include "engine/base/json.h"
 #include "engine/prelude.h"
@@ -38,6 +39,10 @@ class ReferenceBase : public SharedObject {
   ReferenceType type = ReferenceType::None;
   int64_t order = -1;
   std::string clearVersion;  // a counter saved under another version starts again
+  // The dictionary form stores the type that the kind answers, which a kind may give without the field, and
+  // leaves out the counters' version.
+  static constexpr auto kAnswered = AnsweredBy(&ReferenceBase::type, &ReferenceBase::Type);
+  static constexpr std::tuple kLeftOut{&ReferenceBase::clearVersion};
 
  private:
   mutable Handle<Qavo::Data> data;

@@ -42,6 +42,8 @@ ReferenceBase* ReferenceCollection::Require(std::string_view id) const {
   return nullptr;
 }
 
+// By hand: the form holds the items, then the type that the collection answers (its first record's), and
+// leaves out whether the player gets a record of each, which only authored data sets.
 Json ReferenceCollection::Serialize() const {
   Json items = Json::Array();
   for (const auto& item : Items()) items.Push(item->Serialize());

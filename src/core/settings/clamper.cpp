@@ -34,11 +34,7 @@ void Clamper::ReadContent(const Json& json, Reader& reader) {
   }
 }
 
-// Read by hand: the dictionary form writes relax, which nothing reads back.
-Clamper::Clamper(const Json& dictionary)
-    : min(Extract<float>(dictionary, "min")),
-      current(Extract<float>(dictionary, "current")),
-      max(Extract<float>(dictionary, "max")) {}
+Clamper::Clamper(const Json& dictionary) { ReadFields(*this, dictionary); }
 
 Json Clamper::Serialize() const {
   Json dictionary = Json::Object();

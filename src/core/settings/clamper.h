@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "core/settings/setting_name.h"
 #include "engine/base/math.h"
@@ -74,7 +75,9 @@ struct Clamper {
   float min = 0;
   float current = 1;
   float max = 1;
-  float relax = 0;  // written by Serialize, read by nothing
+  float relax = 0;
+  // Its dictionary form writes relax, which nothing reads back.
+  static constexpr std::tuple kUnread{&Clamper::relax};
 
  private:
   Clamper& Become(const Clamper& numbers);

@@ -5,6 +5,7 @@
 
 #include "core/files/extract.h"
 #include "core/formats/number_format.h"
+#include "core/references/dictionary_form.h"
 #include "engine/content/fields.h"
 
 namespace Qavo {
@@ -22,16 +23,14 @@ void Setting::Derive() { id = "settings." + std::string(NameOf(settingName)); }
 
 Json Setting::Serialize() const {
   Json dictionary = Reference::Serialize();
-  dictionary.Set("settingName", static_cast<int64_t>(settingName));
-  dictionary.Set("value", value.Serialize());
+  WriteFields<Setting, Reference>(*this, dictionary);
   return dictionary;
 }
 
 void Setting::Deserealize(const Json& dictionary) {
   if (!dictionary.IsObject()) return;
   Reference::Deserealize(dictionary);
-  settingName = static_cast<SettingName>(Extract<int>(dictionary, "settingName"));
-  value = Clamper(ExtractDictionary(dictionary, "value"));
+  ReadFields<Setting, Reference>(*this, dictionary);
   Derive();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/references/form_fields.h"
 #include "core/references/reference_collection.h"
 #include "core/settings/clamper.h"
 #include "engine/scene/component.h"
@@ -26,6 +27,7 @@ class Setting : public Reference {
 
   SettingName settingName = SettingName::None;
   Clamper value;
+  static constexpr std::tuple kNested{Nested(&Setting::value)};
 };
 
 // The named numbers of a unit, a weapon or a bonus. Every operation changes this collection in place; those

@@ -10,12 +10,18 @@ namespace Engine::FrameLoop {
 namespace {
 
 bool loading = false;
+bool launching = false;
+// Frames drawn with nothing loading that a launch lasts for: its first page, and the next, which an entrance
+// may need before anything on that page can be tapped.
+constexpr int kLaunchPages = 2;
 
 }  // namespace
 
 void SetLoading(bool on) { loading = on; }
 
 bool IsLoading() { return loading; }
+
+bool IsLaunching() { return launching; }
 
 void Run(const std::function<bool(bool drawn)>& after) {
   using Timer = std::chrono::steady_clock;
@@ -30,6 +36,11 @@ void Run(const std::function<bool(bool drawn)>& after) {
   Timer::time_point last = Timer::now();
   Timer::time_point due = last;
   std::optional<Timer::time_point> drawnAt;
+  launching = true;
+  int pagesLeft = kLaunchPages;
+  struct Launched {
+    ~Launched() { launching = false; }
+  } launched;
   while (!Application::IsQuitRequested()) {
     const Timer::time_point now = Timer::now();
     const bool shown = !Application::IsSuspended();
@@ -48,6 +59,7 @@ void Run(const std::function<bool(bool drawn)>& after) {
         Display::HandOver();
       }
       drawnAt = Timer::now();  // a screen as slow to draw as to load is drawn only every other frame
+      if (!loading && launching) launching = --pagesLeft > 0;
     }
     last = now;
     if (after(drawn)) {

@@ -14,4 +14,8 @@ void Run(const std::function<bool(bool drawn)>& after);
 void SetLoading(bool loading);
 bool IsLoading();
 
+// True while Run has yet to draw two frames with nothing loading, the first page of a launch and the frame
+// after it: what that page does not show can wait until then. False outside Run.
+bool IsLaunching();
+
 }  // namespace Engine::FrameLoop

@@ -162,7 +162,9 @@ Area BoundsOnScreen(const Rect& rect) {
   return bounds;
 }
 
-void Legible::Describe(Fields<Legible>& fields) { fields.Optional("textSize", &Legible::textSize); }
+void Legible::Describe(Fields<Legible>& fields) {
+  fields.Optional("textSize", &Legible::textSize).Optional("widen", &Legible::widen);
+}
 
 std::span<Legible* const> Legible::Shown() { return legibles; }
 
@@ -180,32 +182,46 @@ void Legible::OnDisabled() {
   std::erase(legibles, this);
   growth = 1;
   Owner()->SetLocalScale(Vec3(1));
+  SetWidening(1);
+}
+
+void Legible::SetWidening(float newWidening) {
+  if (newWidening == widening) return;
+  Rect& rect = GetRect();
+  const float width = rect.Width() / widening;
+  const Vec2 delta = rect.SizeDelta();
+  rect.SetSizeDelta({delta.x + (newWidening - widening) * width, delta.y});
+  widening = newWidening;
 }
 
 void Legible::OnFrame() {
   const Canvas* canvas = Owner()->GetComponentInParents<Canvas>();
   if (!canvas) return;
   const float wanted = std::max(Text::LeastPixels() / (textSize * canvas->ScaleFactor()), 1.f);
-  // Where it would lie ungrown, in screen pixels around its pivot.
+  // Where it would lie ungrown and unwidened, in screen pixels around its pivot.
   const Vec2 pivot(Owner()->Position());
   const Area bounds = BoundsOnScreen(GetRect());
-  const Vec2 low = pivot + (bounds.Min() - pivot) / growth, high = pivot + (bounds.Max() - pivot) / growth;
+  const Vec2 shrink(growth * widening, growth);
+  const Vec2 low = pivot + (bounds.Min() - pivot) / shrink, high = pivot + (bounds.Max() - pivot) / shrink;
 
   const Area frame = Screen::Frame();
   const Vec2 window = Screen::WindowSize();
   const float margin = WindowMargin();
   const Vec2 room0 = -frame.Min() + margin, room1 = window - frame.Min() - margin;
-  float most = wanted;
+  // The largest factor each axis allows.
+  Vec2 most(wanted);
   for (int axis = 0; axis < 2; ++axis) {
     if (low[axis] < pivot[axis])
-      most = std::min(most, (pivot[axis] - room0[axis]) / (pivot[axis] - low[axis]));
+      most[axis] = std::min(most[axis], (pivot[axis] - room0[axis]) / (pivot[axis] - low[axis]));
     if (high[axis] > pivot[axis])
-      most = std::min(most, (room1[axis] - pivot[axis]) / (high[axis] - pivot[axis]));
+      most[axis] = std::min(most[axis], (room1[axis] - pivot[axis]) / (high[axis] - pivot[axis]));
   }
-  const float grown = std::max(most, 1.f);
-  if (std::abs(grown - growth) < 0.002f) return;
+  const float grown = std::max(std::min(most.x, most.y), 1.f);
+  const float widened = widen ? std::max(std::min(wanted, most.x) / grown, 1.f) : 1.f;
+  if (std::abs(grown - growth) < 0.002f && std::abs(widened - widening) < 0.002f) return;
   growth = grown;
   Owner()->SetLocalScale(Vec3(growth));
+  SetWidening(widened);
 }
 
 }  // namespace Engine

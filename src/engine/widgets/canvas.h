@@ -87,8 +87,9 @@ class Clip : public Widget {
   void Influence(WidgetState& state) const override;
 };
 
-// Lets the pictures on and below its object, where no Clip cuts them, reach past a framed screen over the
-// rest of the window: a dimmer that darkens all the player sees. See Screen::SetAspectRange.
+// Lets the pictures on and below its object reach past a framed screen over the rest of the window, cut only
+// by the Clips below it: a dimmer that darkens all the player sees, a grown dialog's list. See
+// Screen::SetAspectRange.
 class ReachWindow : public Widget {
  public:
   void Influence(WidgetState& state) const override { state.reachesWindow = true; }
@@ -111,7 +112,8 @@ class WindowArea : public ReachWindow {
 // Grows its object about its pivot in a window too small for the texts below it, until a text of `textSize`
 // units is Text::LeastPixels() high, as far as its rectangle and its children's stay inside the window with a
 // margin: past a framed screen, which it lets them draw over. For something whole in itself, such as a
-// dialog, outside any layout group.
+// dialog, outside any layout group. With `widen`, a rectangle that the window's height holds back grows
+// wider instead, as far as the window's width allows, so that its rows give their texts the room to grow.
 class Legible : public ReachWindow {
  public:
   static void Describe(Fields<Legible>& fields);
@@ -122,15 +124,19 @@ class Legible : public ReachWindow {
   static float WindowMargin();
 
   float Growth() const { return growth; }
+  float Widening() const { return widening; }
 
   float textSize = 30;  // the smallest text below it, in units
+  bool widen = false;
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
+  void SetWidening(float newWidening);
 
   float growth = 1;
+  float widening = 1;  // of the rectangle's width, in its own units
 };
 
 // Around a rectangle and those of its object's active children, in screen pixels.

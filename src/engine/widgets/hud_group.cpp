@@ -42,7 +42,7 @@ struct Placing {
   Area room;                // the window but a margin, or wider where it lies ungrown
   float wanted = 1;
   float growth = 1;
-  Vec2 slide{0};  // along an axis where it hangs on no edge, to keep clear of a neighbour
+  Vec2 slide{0};  // to keep clear of a neighbour
 
   // Grown about the pivot, it moves out towards its edges by as much as it grew in from them, as far as the
   // room goes.
@@ -51,13 +51,14 @@ struct Placing {
     for (int axis = 0; axis < 2; ++axis) {
       const float low = pivot[axis] + (bounds.Min()[axis] - pivot[axis]) * at;
       const float high = pivot[axis] + (bounds.Max()[axis] - pivot[axis]) * at;
-      // An edge group, once it grows at all, goes as far out as the room lets it.
-      const bool toEdge = group->edge && at > 1;
+      // An edge group, once it grows at all, goes out twice its depth farther, leaving room for a group that
+      // hangs on the screen's edge below it.
+      const float beyond = group->edge && at > 1 ? 2 * (high - low) : 0;
       if (outward[axis] > 0) {
-        const float wanted = toEdge ? INFINITY : bounds.Min()[axis] - low;
+        const float wanted = bounds.Min()[axis] - low + beyond;
         shift[axis] = std::clamp(wanted, 0.f, std::max(room.Max()[axis] - high, 0.f));
       } else if (outward[axis] < 0) {
-        const float wanted = toEdge ? INFINITY : high - bounds.Max()[axis];
+        const float wanted = high - bounds.Max()[axis] + beyond;
         shift[axis] = -std::clamp(wanted, 0.f, std::max(low - room.Min()[axis], 0.f));
       }
     }
@@ -210,7 +211,7 @@ void HudGroup::ArrangeAll() {
                        : std::max(b.Max()[axis] + least + kOver - a.Min()[axis], 0.f);
     return Slide{&moving, step};
   };
-  const auto slideClear = [&](Placing& a, Placing& b, float least) {
+  const auto slideClear = [&](Placing& a, Placing& b, float least, bool apply) {
     std::vector<Slide> slides;
     for (int axis = 0; axis < 2; ++axis) {
       for (const auto& [moving, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
@@ -232,7 +233,7 @@ void HudGroup::ArrangeAll() {
         return need <= 0 || !avoids(*moving, dialog) || Apart(moved, dialog.area) >= need;
       });
       if (!clear || !clearOfDialogs) continue;
-      moving->slide += step;
+      if (apply) moving->slide += step;
       return true;
     }
     return false;
@@ -246,13 +247,19 @@ void HudGroup::ArrangeAll() {
       if (least <= 0 || Apart(a->At(a->growth), b->At(b->growth)) >= least) continue;
       // Of two slides as long, the smaller group's.
       if (sizeOf(*b) < sizeOf(*a)) std::swap(a, b);
-      if (slideClear(*a, *b, least)) continue;
+      if (slideClear(*a, *b, least, true)) continue;
+      // Else both give up growth alike, as little as lets them stand apart or one of them slide.
       const float growthA = a->growth, growthB = b->growth;
-      const float share = Largest(0.f, 1.f, [&](float t) {
-        return Apart(a->At(1 + t * (growthA - 1)), b->At(1 + t * (growthB - 1))) >= least;
+      const auto share = [&](float t) {
+        a->growth = 1 + t * (growthA - 1);
+        b->growth = 1 + t * (growthB - 1);
+      };
+      const float most = Largest(0.f, 1.f, [&](float t) {
+        share(t);
+        return Apart(a->At(a->growth), b->At(b->growth)) >= least || slideClear(*a, *b, least, false);
       });
-      a->growth = 1 + share * (growthA - 1);
-      b->growth = 1 + share * (growthB - 1);
+      share(most);
+      if (Apart(a->At(a->growth), b->At(b->growth)) < least) slideClear(*a, *b, least, true);
     }
   }
 

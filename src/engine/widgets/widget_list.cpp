@@ -73,9 +73,12 @@ void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float s
   bool outer = false;
   for (const auto& [widget, effect, state, rank] : Gather(root)) {
     if (state.opacity < kFaintest || (widget && IsClippedAway(*widget, state))) continue;
-    const bool reaches = state.reachesWindow && !state.clip;
+    // A Clip below a ReachWindow cuts within the window rather than the framed screen: a dialog grown past
+    // the frame keeps its whole list.
+    const bool reaches = state.reachesWindow;
     if (state.clip != clip || reaches != outer) {
-      if (clip || outer) batch.PopClip();
+      if (clip) batch.PopClip();
+      if (outer) batch.PopClip();
       clip = state.clip;
       outer = reaches;
       if (outer) batch.PushOuterClip(window);
@@ -89,7 +92,8 @@ void WidgetList::DrawOnScreen(const SceneObject& root, QuadBatch& batch, float s
     widget->Draw({batch, state.motion * world, scale * Stepped(ScaleOf(world) / scale), state.opacity,
                   state.grey, true});
   }
-  if (clip || outer) batch.PopClip();
+  if (clip) batch.PopClip();
+  if (outer) batch.PopClip();
 }
 
 void WidgetList::DrawInWorld(const SceneObject& root, QuadBatch& batch, const View& view) {

@@ -31,7 +31,7 @@ std::vector<VisibleWidget> VisibleWidgets() {
   for (const Canvas* root : Canvas::Roots()) {
     for (const auto& [widget, effect, state, rank] : list.Gather(*root->Owner())) {
       if (!widget || (!visible.empty() && visible.back().object.Get() == widget->Owner())) continue;
-      const Area& shown = state.reachesWindow && !state.clip ? window : screen;
+      const Area& shown = state.reachesWindow ? window : screen;
       const Area area =
           widget->GetRect().ScreenArea().Intersection(shown).Intersection(state.clip.value_or(shown));
       const Text* text = widget->Owner()->GetComponent<Text>();

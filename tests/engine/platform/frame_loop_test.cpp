@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/application.h"
 
@@ -54,6 +55,27 @@ TEST(FrameLoop, WhileSomethingLoadsFramesRunBackToBackAndOnlyThoseTheDisplayIsDu
   const std::vector<Frame> playing = RunFrames(6, 0us);
   EXPECT_TRUE(std::ranges::all_of(playing, &Frame::drawn));
   EXPECT_GE(Timer::now() - paced, 5 * period);
+}
+
+// What the first page does not show waits for the frames after it: the launch lasts through the loading
+// frames and the first frame drawn with nothing loading, and only within the loop.
+TEST(FrameLoop, ALaunchLastsUntilTwoFramesAreDrawnWithNothingLoading) {
+  EXPECT_FALSE(FrameLoop::IsLaunching());
+  std::vector<bool> launching;
+  FrameLoop::SetLoading(true);
+  FrameLoop::Run([&](bool) {
+    launching.push_back(FrameLoop::IsLaunching());
+    if (launching.size() == 3) FrameLoop::SetLoading(false);
+    return launching.size() == 6;
+  });
+  EXPECT_EQ(launching, (std::vector<bool>{true, true, true, true, false, false}));
+  EXPECT_FALSE(FrameLoop::IsLaunching());
+
+  // A loop that is left while it launches leaves no launch behind.
+  FrameLoop::SetLoading(true);
+  FrameLoop::Run([](bool) { return true; });
+  FrameLoop::SetLoading(false);
+  EXPECT_FALSE(FrameLoop::IsLaunching());
 }
 
 // A signal that ends a session, the closing of the terminal that started the game among them, ends the loop

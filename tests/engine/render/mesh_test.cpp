@@ -674,8 +674,8 @@ TEST_F(MeshDrawing, AMeshWrittenEveryFrameKeepsItsBuffersWhileItsSizeChangesALit
   }
 }
 
-// Forty figures take a few cells; two hundred and forty in many poses outgrow the first sheet, which keeps
-// the cells drawn before it grew.
+// Forty figures take a few cells; two hundred and forty in many poses fill more pages of the sheet, which
+// keep the cells drawn before them.
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
   Content::MountGame("common");
   for (const int count : {40, 240}) {
@@ -699,7 +699,8 @@ TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
     const Bitmap meshes = FrameRenderer::Capture();
     for (int i = 0; i < count / 40; ++i) FrameRenderer::Draw();
     const Bitmap pictures = FrameRenderer::Capture();
-    EXPECT_EQ(FrameRenderer::DrawCalls(), 1) << count;
+    // One draw for each page that holds some of them: a few, however many figures.
+    EXPECT_LE(FrameRenderer::DrawCalls(), count > 40 ? 4 : 1) << count;
 
     int covered = 0, different = 0;
     for (int i = 0; i < 200 * 200; ++i) {

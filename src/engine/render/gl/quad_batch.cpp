@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/render/atlas.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/program.h"
@@ -113,7 +114,7 @@ bool IsEven(const QuadVertex (&corners)[4]) {
 // scene's first frame, and the driver would then compile its program in that frame (tens of milliseconds on a
 // software renderer with a cold cache). So when a pairing is first drawn in the world, its program of the
 // other shading is drawn with too, one quad into an empty scissor box: the driver compiles it for that
-// pairing, and no pixel changes.
+// pairing, and no pixel changes. A launch leaves that to the frames after its first page.
 void CompileOtherShading(const Texture* texture, bool blended, bool even, const void* quad) {
   Shader& other = ProgramFor(texture, blended, true, !even);
   if (std::exchange(other.drawn, true)) return;
@@ -298,7 +299,7 @@ void QuadBatch::Flush() {
       first = last;
     }
     shader.drawn = true;
-    if (view->depthTest) {
+    if (view->depthTest && !FrameLoop::IsLaunching()) {
       const size_t lastQuad = run.firstQuad + run.quadCount - 1;
       CompileOtherShading(run.texture, run.blended, run.even,
                           Offset((lastQuad - pointedAt * kMostQuads) * 6 * sizeof(uint16_t)));

@@ -10,8 +10,8 @@ void ReferenceObjectCrowd::Describe(Fields<ReferenceObjectCrowd>& fields) {
   fields.Base<ReferenceSelectableObject>()
       .Optional("requirement", &ReferenceObjectCrowd::requirement)
       .Optional("typeUnit", &ReferenceObjectCrowd::typeUnit)
-      .Optional("price", &ReferenceObjectCrowd::priceResource)
-      .Optional("objectGroup", &ReferenceObjectCrowd::objectGroup);
+      .Optional("objectGroup", &ReferenceObjectCrowd::objectGroup)
+      .Optional("price", &ReferenceObjectCrowd::priceResource);
 }
 
 void ReferenceObjectCrowd::Derive() {

@@ -12,9 +12,9 @@ void ParameterValue::Describe(Fields<ParameterValue>& fields) {
 
 void ReferenceRewardStats::Describe(Fields<ReferenceRewardStats>& fields) {
   fields.Base<ReferenceRewardUniversal>()
+      .Optional("priceAds", &ReferenceRewardStats::priceAds)
       .Optional("additiveParameters", &ReferenceRewardStats::additiveParameters)
-      .Optional("multiplyParameters", &ReferenceRewardStats::multiplyParameters)
-      .Optional("priceAds", &ReferenceRewardStats::priceAds);
+      .Optional("multiplyParameters", &ReferenceRewardStats::multiplyParameters);
 }
 
 double ReferenceRewardStats::Weigh(const std::vector<ParameterValue>& weights) const {

@@ -41,9 +41,9 @@ class ReferenceRewardStats : public FieldForm<ReferenceRewardStats, ReferenceRew
 
   std::vector<ParameterValue> additiveParameters, multiplyParameters;
   Shared<ReferencePriceAds> priceAds;
-  static constexpr std::tuple kNested{NestedInPlace(&ReferenceRewardStats::priceAds)};
-  static constexpr std::tuple kLists{&ReferenceRewardStats::additiveParameters,
-                                     &ReferenceRewardStats::multiplyParameters};
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceRewardStats::priceAds),
+                                      Nested(&ReferenceRewardStats::additiveParameters),
+                                      Nested(&ReferenceRewardStats::multiplyParameters)};
 
  private:
   double Weigh(const std::vector<ParameterValue>& weights) const;

@@ -8,19 +8,20 @@
 
 namespace Qavo::Hero {
 
-// The weapons as design records, for tools. Play takes its numbers from GameData. The kind stored is the one
-// that the record is, so it is written by hand.
-class ReferenceWeaponHero : public Reference {
+// The weapons as design records, for tools. Play takes its numbers from GameData.
+class ReferenceWeaponHero : public FieldForm<ReferenceWeaponHero, Reference> {
  public:
   static void Describe(Fields<ReferenceWeaponHero>& fields);
 
   virtual WeaponHeroType WeaponType() const { return weaponType; }
-  Json Serialize() const override;
-  void Deserealize(const Json& dictionary) override;
 
   Shared<Settings> settings = std::make_shared<Settings>();
   float duration = 100;
   WeaponHeroType weaponType = WeaponHeroType::None;
+  // The kind stored is the one that the record is.
+  static constexpr auto kAnswered =
+      AnsweredBy(&ReferenceWeaponHero::weaponType, &ReferenceWeaponHero::WeaponType);
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceWeaponHero::settings)};
 };
 
 // A weapon of a fixed kind, whose own numbers are listed by `Self::Keys()`.

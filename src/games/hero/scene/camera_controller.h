@@ -17,6 +17,9 @@ NAMED_ENUM(GameState, MainMenu = 0, SkinShop = 1, Battle = 2);
 // The play scene's camera. It follows the hero by its body's velocity; glides and shakes add to that.
 class CameraController : public Component, public virtual ISubscriber {
  public:
+  // The view's size at which what keeps to it (the title, the horizon) has scale 1.
+  static constexpr float kReferenceSize = 10;
+
   static void Describe(Fields<CameraController>& fields);
 
   // For tools and tests; the scene's parts link it.

@@ -3,9 +3,7 @@
 #include "games/hero/scene/camera_controller.h"
 #include "games/hero/scene/common.h"
 #include "games/hero/scene/game_controller.h"
-#include "games/hero/scene/land.h"
 #include "games/hero/scene/level_controller.h"
-#include "games/hero/scene/parallax.h"
 #include "games/hero/scene/player.h"
 
 namespace Qavo::Hero {
@@ -21,7 +19,7 @@ void Logo::Describe(Fields<Logo>& fields) {
 // The menu's view widens with the tower, and the title keeps its place and size in it.
 void Logo::OnLateFrame() {
   if (firstMoveAlreadyHappened || camera->ShowingContent()) return;
-  const float scale = view->orthographicSize / ViewAnchor::kReferenceSize;
+  const float scale = view->orthographicSize / CameraController::kReferenceSize;
   const Vec3 at = view->Owner()->Position() + Vec3(0, 4 * scale, 10);
   Owner()->SetPosition(at);
   Owner()->SetLocalScale(scale);
@@ -84,36 +82,10 @@ void RecordIndicator::OnTriggerEnter(Collider2D& other) {
   if (other.Owner()->tag == "Player") Owner()->SetActive(false);
 }
 
-void Spin(SceneObject& object, float speed) {
-  auto* body = object.GetOrAddComponent<Rigidbody2D>();
-  body->gravityScale = body->angularDrag = 0;
-  body->angularVelocity = speed;
-}
-
-void Rotator::Describe(Fields<Rotator>& fields) { fields.Required("rotationSpeed", &Rotator::rotationSpeed); }
-
 void ShownOnPages::Describe(Fields<ShownOnPages>& fields) {
   fields.Required("pages", &ShownOnPages::pages).Required("content", &ShownOnPages::content);
 }
 
 void ShownOnPages::OnLateFrame() { content->SetActive(std::ranges::count(pages, Hub::CurrentPage()) > 0); }
-
-void GroundShadow::Describe(Fields<GroundShadow>& fields) { fields.Optional("width", &GroundShadow::width); }
-
-void GroundShadow::OnLateFrame() {
-  constexpr float kReach = 9;
-  const Vec3 caster = Owner()->Parent()->Position();
-  float height = kReach;
-  for (const Island* island : Roster<Island>::All()) {
-    const Vec3 offset = caster - island->Owner()->Position();
-    if (offset.y > 0 && std::abs(offset.x) < (island->Length() - width / 2) / 2)
-      height = std::min(height, offset.y);
-  }
-  const float closeness = 1 - height / kReach;
-  Owner()->SetPosition(caster - Vec3(0, height, 0));
-  Owner()->SetRotation({});
-  Owner()->SetLocalScale(width * (0.5f + closeness / 2));
-  GetComponent<SpriteRenderer>()->color.a = closeness;
-}
 
 }  // namespace Qavo::Hero

@@ -64,19 +64,6 @@ class RecordIndicator : public Component, public IContactListener2D {
   void Show();
 };
 
-// Lets an object turn freely, at so many degrees a second anticlockwise.
-void Spin(SceneObject& object, float speed);
-
-class Rotator : public Component {
- public:
-  static void Describe(Fields<Rotator>& fields);
-
-  float rotationSpeed = 0;  // clockwise
-
- private:
-  void Start() override { Spin(*Owner(), -rotationSpeed); }
-};
-
 // Shows `content` on the hub's listed pages only. It asks rather than listens, because a reloaded scene is
 // not told of its first page.
 class ShownOnPages : public Component {
@@ -85,17 +72,6 @@ class ShownOnPages : public Component {
 
   std::vector<Page> pages;
   Handle<SceneObject> content;
-
- private:
-  void OnLateFrame() override;
-};
-
-// Lays the sprite on its object on the island below its parent, smaller the higher that is.
-class GroundShadow : public Component {
- public:
-  static void Describe(Fields<GroundShadow>& fields);
-
-  float width = 2;
 
  private:
   void OnLateFrame() override;

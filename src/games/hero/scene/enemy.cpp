@@ -7,7 +7,6 @@
 #include "games/hero/scene/level_controller.h"
 #include "games/hero/scene/player.h"
 #include "games/hero/scene/sound_controller.h"
-#include "games/hero/scene/throwing_weapon.h"
 
 namespace Qavo::Hero {
 
@@ -69,7 +68,6 @@ void Enemy::OnEnabled() {
   if (axeObject) axeObject->SetLocalRotation({});
   if (bloomSprite) bloomSprite->color.a = 0;
   for (SceneObject* bomb : playerBomb) bomb->SetActive(false);
-  for (ThrowingWeapon* arrow : Owner()->GetComponentsInChildren<ThrowingWeapon>()) Destroy(arrow->Owner());
 
   stage.game->OnPlayerKilledSomebody.AddOnce(this, &Enemy::OnPlayerKilledMate);
 }

@@ -57,6 +57,7 @@ Stage Stage::Here() {
 // The scene's parts as the controller links them, for tools and tests, which stand outside the scene.
 Handle<Player> Player::Instance() { return ScenePart(&GameController::hero); }
 Handle<LevelController> LevelController::Instance() { return ScenePart(&GameController::level); }
+Handle<Tower> Tower::Instance() { return ScenePart(&GameController::tower); }
 
 Handle<CameraController> CameraController::Instance() {
   Handle<CameraController> found = ScenePart(&GameController::cameraController);

@@ -1,7 +1,6 @@
 #include "games/hero/scene/land.h"
 
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/dressing.h"
 #include "games/hero/scene/enemy.h"
 #include "games/hero/scene/enemy_bomb.h"
 #include "games/hero/scene/level_controller.h"
@@ -16,26 +15,8 @@ namespace {
 
 constexpr int kMillLayer = 15;
 
-}  // namespace
-
-void Land::Describe(Fields<Land>& fields) {
-  fields.Optional("isGenerator", &Land::isGenerator).Optional("content", &Land::content);
-}
-
-bool Land::IsGeneratorCall(const Collider2D& other) {
-  return Enabled() && isGenerator && other.Owner()->tag == "LevelGenerator" &&
-         !std::exchange(generated, true);
-}
-
-std::vector<Handle<Component>> Land::DrawMarkers(int emptyShares) const {
-  const int layout = Random::Range(-emptyShares, static_cast<int>(content.size()));
-  if (layout < 0) return {};
-  const auto markers = content[layout]->GetComponentsInChildren<Component>();
-  return {markers.begin(), markers.end()};
-}
-
-bool Land::Spawn(Component& marker, bool onBridge) {
-  const LevelController* level = stage.level;
+// Makes what a marker of `land` stands for. False for a component that is no marker.
+bool Spawn(const Land& land, const LevelController* level, Component& marker, bool onBridge) {
   const auto at = [&](float islandDepth, float bridgeDepth) {
     return marker.Owner()->Position() + Vec3(0, 0, onBridge ? bridgeDepth : islandDepth);
   };
@@ -50,15 +31,17 @@ bool Land::Spawn(Component& marker, bool onBridge) {
   } else if (dynamic_cast<Chest*>(&marker)) {
     level->SpawnChest(at(0.1f, 5));
   } else if (dynamic_cast<Coin*>(&marker)) {
-    Instantiate(level->coin, at(0, 5), {}, Owner());
+    Instantiate(level->coin, at(0, 5), {}, land.Owner());
   } else if (dynamic_cast<Mill*>(&marker)) {
-    Instantiate(level->mill, at(0, 0), {}, Owner());
+    Instantiate(level->mill, at(0, 0), {}, land.Owner());
   } else {
     Log::Write(onBridge ? LogLevel::Warning : LogLevel::Error, "WRONG TYPE: " + marker.ClassInfo().name);
     return false;
   }
   return true;
 }
+
+}  // namespace
 
 void Island::Describe(Fields<Island>& fields) {
   fields.Base<Land>().Optional("decorations", &Island::decorations);
@@ -80,7 +63,7 @@ void Island::Start() {
 Routine Island::Populate(std::vector<Handle<Component>> markers) {
   co_await PhysicsStep();
   for (Component* marker : markers) {
-    if (marker && Spawn(*marker, false)) co_await PhysicsStep();
+    if (marker && Spawn(*this, stage.level, *marker, false)) co_await PhysicsStep();
   }
 }
 
@@ -129,7 +112,7 @@ void FallingBricks::Start() {
   span->size = {x(last) - x(first) + (box(first)->size.x + box(last)->size.x) / 2, box(first)->size.y + 0.2f};
   span->offset = {(x(first) + x(last)) / 2, 0};
   for (const Rigidbody2D* brick : bricks) box(brick)->offset = {0, -0.54f};
-  for (Component* marker : DrawMarkers(1)) Spawn(*marker, true);
+  for (Component* marker : DrawMarkers(1)) Spawn(*this, stage.level, *marker, true);
 }
 
 void FallingBricks::OnTriggerEnter(Collider2D& other) {
@@ -151,14 +134,13 @@ Routine FallingBricks::Fall() {
   }
 }
 
-void Pattern::Describe(Fields<Pattern>& fields) {
-  fields.Required("leftIsland", &Pattern::leftIsland).Required("rightIsland", &Pattern::rightIsland);
+void Spin(SceneObject& object, float speed) {
+  auto* body = object.GetOrAddComponent<Rigidbody2D>();
+  body->gravityScale = body->angularDrag = 0;
+  body->angularVelocity = speed;
 }
 
-float Pattern::Length() const {
-  return rightIsland->Owner()->Position().x - leftIsland->Owner()->Position().x +
-         (leftIsland->Length() + rightIsland->Length()) / 2;
-}
+void Rotator::Describe(Fields<Rotator>& fields) { fields.Required("rotationSpeed", &Rotator::rotationSpeed); }
 
 Routine Mill::RotationStarter() {
   const Handle<GameData> data = Stage::Here().data;
@@ -171,6 +153,37 @@ void MillPart::Start() { Owner()->SetLayer(kMillLayer); }
 void MillPart::OnTriggerEnter(Collider2D& other) {
   if (other.Owner()->tag != "Player" || !other.GetComponentInChildren<BonusItem>()) return;
   if (Player* hero = other.GetComponentInParents<Player>()) hero->OnHitByMill();
+}
+
+void GroundShadow::Describe(Fields<GroundShadow>& fields) { fields.Optional("width", &GroundShadow::width); }
+
+void GroundShadow::OnLateFrame() {
+  constexpr float kReach = 9;
+  const Vec3 caster = Owner()->Parent()->Position();
+  float height = kReach;
+  for (const Island* island : Roster<Island>::All()) {
+    const Vec3 offset = caster - island->Owner()->Position();
+    if (offset.y > 0 && std::abs(offset.x) < (island->Length() - width / 2) / 2)
+      height = std::min(height, offset.y);
+  }
+  const float closeness = 1 - height / kReach;
+  Owner()->SetPosition(caster - Vec3(0, height, 0));
+  Owner()->SetRotation({});
+  Owner()->SetLocalScale(width * (0.5f + closeness / 2));
+  GetComponent<SpriteRenderer>()->color.a = closeness;
+}
+
+void LevelDestroyer::Describe(Fields<LevelDestroyer>& fields) {
+  fields.Required("level", &LevelDestroyer::level);
+}
+
+void LevelDestroyer::OnTriggerEnter(Collider2D& other) {
+  SceneObject* met = other.Owner();
+  if (met->name == "IslandStart") return;
+  ObjectPool* pool = level->pool;
+  if (met->tag == "Paralax") return pool->Return(met);
+  if (Enemy* enemy = met->GetComponentInParents<Enemy>()) return enemy->Leave();
+  Destroy(met);
 }
 
 }  // namespace Qavo::Hero

@@ -1,39 +1,11 @@
 #pragma once
 
-#include "engine/physics2d/physics_2d.h"
-#include "engine/prelude.h"
 #include "engine/scene/roster.h"
-#include "games/hero/scene/stage.h"
+#include "games/hero/scene/piece.h"
 
 namespace Qavo::Hero {
 
-// A piece of the level. Its origin is the middle of the surface that the hero stands on.
-//
-// A layout is a child that holds markers: disabled Enemy, EnemyBomb, Chest, Coin and Mill components, each
-// where such a thing is to appear.
-class Land : public Component, public IContactListener2D {
- public:
-  static void Describe(Fields<Land>& fields);
-
-  float Length() const { return GetComponent<BoxCollider2D>()->size.x; }
-
-  bool isGenerator = false;                  // it asks for a successor
-  std::vector<Handle<SceneObject>> content;  // layouts, of which at most one is read
-
- protected:
-  // Whether this contact is the one that calls for the successor.
-  bool IsGeneratorCall(const Collider2D& other);
-
-  // The markers of a random layout; none, with `emptyShares` times the chance of any one layout.
-  std::vector<Handle<Component>> DrawMarkers(int emptyShares) const;
-  // False for a component that is no marker.
-  bool Spawn(Component& marker, bool onBridge);
-
-  Stage stage;  // taken as it starts
-
- private:
-  bool generated = false;
-};
+class LevelController;
 
 // Bobs up and down, unless a mill stands on it.
 class Island : public Land {
@@ -67,6 +39,8 @@ class FallingBricks : public Land {
  public:
   static void Describe(Fields<FallingBricks>& fields);
 
+  bool Crumbles() const override { return true; }
+
   std::vector<Handle<Rigidbody2D>> bricks;  // kinematic until they fall
 
  private:
@@ -75,20 +49,17 @@ class FallingBricks : public Land {
   Routine Fall();
 };
 
-// A hand-made section. Its origin is the middle of its span, and only its last island is a generator.
-class Pattern : public Component {
+// Lets an object turn freely, at so many degrees a second anticlockwise.
+void Spin(SceneObject& object, float speed);
+
+class Rotator : public Component {
  public:
-  static void Describe(Fields<Pattern>& fields);
+  static void Describe(Fields<Rotator>& fields);
 
-  float Length() const;
-
-  Handle<Island> leftIsland, rightIsland;
+  float rotationSpeed = 0;  // clockwise
 
  private:
-  // The destroyer meets only its islands.
-  void OnPhysicsStep() override {
-    if (!rightIsland) Destroy(Owner());
-  }
+  void Start() override { Spin(*Owner(), -rotationSpeed); }
 };
 
 class Mill : public Component {
@@ -99,6 +70,28 @@ class Mill : public Component {
 // A blade.
 class MillPart : public Component, public IContactListener2D {
   void Start() override;
+  void OnTriggerEnter(Collider2D& other) override;
+};
+
+// Lays the sprite on its object on the island below its parent, smaller the higher that is.
+class GroundShadow : public Component {
+ public:
+  static void Describe(Fields<GroundShadow>& fields);
+
+  float width = 2;
+
+ private:
+  void OnLateFrame() override;
+};
+
+// The trigger that trails the hero, and clears away the land and the dwellers that it meets.
+class LevelDestroyer : public Component, public IContactListener2D {
+ public:
+  static void Describe(Fields<LevelDestroyer>& fields);
+
+  Handle<LevelController> level;  // whose pool takes back what it can
+
+ private:
   void OnTriggerEnter(Collider2D& other) override;
 };
 

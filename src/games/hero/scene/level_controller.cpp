@@ -1,10 +1,8 @@
 #include "games/hero/scene/level_controller.h"
 
 #include "games/hero/scene/common.h"
-#include "games/hero/scene/dressing.h"
-#include "games/hero/scene/enemy.h"
 #include "games/hero/scene/game_controller.h"
-#include "games/hero/scene/land.h"
+#include "games/hero/scene/piece.h"
 
 namespace Qavo::Hero {
 
@@ -14,6 +12,11 @@ constexpr float kGapAfterBridge = 0.3f;
 
 bool IsMillIsland(const SceneObject& land) {
   return land.name == "IslandMill1" || land.name == "IslandMill2" || land.name == "IslandMill3";
+}
+
+bool Crumbles(const SceneObject& piece) {
+  const Land* land = piece.GetComponent<Land>();
+  return land && land->Crumbles();
 }
 
 float RandomGap(const LevelData& level) {
@@ -44,6 +47,7 @@ void LevelController::Describe(Fields<LevelController>& fields) {
       .Required("levelFinger", &L::levelFinger)
       .Required("levelText", &L::levelText)
       .Required("towerFinger", &L::towerFinger)
+      .Required("logo", &L::logo)
       .Required("pool", &L::pool)
       .Required("game", &L::game)
       .Required("gameData", &L::gameData)
@@ -71,7 +75,7 @@ Routine LevelController::Preload() const {
 void LevelController::OnStart() const {
   if (!game->AfterRespawn()) return;
   ShowHints(false);
-  SetVisible(GetComponentInChildren<Logo>(), false);
+  SetVisible(logo, false);
 }
 
 void LevelController::Reaction(Message message, const Parameters& parameters) {
@@ -117,7 +121,7 @@ Routine LevelController::GenerateSingle(Vec2 previousIslandPosition, float previ
   do {
     piece = PickLand();
     co_await EndOfFrame();
-  } while (isCallFromFallingBrick && piece->GetComponent<FallingBricks>());
+  } while (isCallFromFallingBrick && Crumbles(*piece));
   const Land* land = piece->GetComponent<Land>();
   const float length = land ? land->Length() : 0;
   co_await EndOfFrame();
@@ -202,18 +206,5 @@ bool LevelController::Blood() const {
 }
 
 void LevelGenerator::OnTriggerEnter(Collider2D& other) { Log::Error("{}", other.Owner()->name); }
-
-void LevelDestroyer::Describe(Fields<LevelDestroyer>& fields) {
-  fields.Required("level", &LevelDestroyer::level);
-}
-
-void LevelDestroyer::OnTriggerEnter(Collider2D& other) {
-  SceneObject* met = other.Owner();
-  if (met->name == "IslandStart") return;
-  ObjectPool* pool = level->pool;
-  if (met->tag == "Paralax") return pool->Return(met);
-  if (Enemy* enemy = met->GetComponentInParents<Enemy>()) return enemy->Leave();
-  Destroy(met);
-}
 
 }  // namespace Qavo::Hero

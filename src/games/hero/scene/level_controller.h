@@ -57,6 +57,7 @@ class LevelController : public Component, public virtual ISubscriber {
   Template chest, coin, mill, collectedCoin;
   Template bloodEffect, slobberEffect, explosion;
   Handle<SceneObject> levelFinger, levelText, towerFinger;
+  Handle<SceneObject> logo;  // that a revived hero has left behind
   Handle<ObjectPool> pool;
   Handle<GameController> game;
   Handle<GameData> gameData;
@@ -87,17 +88,6 @@ class LevelController : public Component, public virtual ISubscriber {
 
 // The trigger that the camera holds ahead. Land asks for its successor when this reaches it.
 class LevelGenerator : public Component, public IContactListener2D {
-  void OnTriggerEnter(Collider2D& other) override;
-};
-
-// The trigger that trails the hero, and clears away what it meets.
-class LevelDestroyer : public Component, public IContactListener2D {
- public:
-  static void Describe(Fields<LevelDestroyer>& fields);
-
-  Handle<LevelController> level;  // whose pool takes back what it can
-
- private:
   void OnTriggerEnter(Collider2D& other) override;
 };
 

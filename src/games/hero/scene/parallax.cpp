@@ -58,7 +58,7 @@ void ViewAnchor::Describe(Fields<ViewAnchor>& fields) {
 
 void ViewAnchor::OnLateFrame() {
   const auto* camera = GetComponentInParents<Camera>();
-  const float scale = camera->orthographicSize / kReferenceSize;
+  const float scale = camera->orthographicSize / CameraController::kReferenceSize;
   Vec2 place = (viewport - 0.5f) * Vec2(camera->Aspect(), 1) * (2 * camera->orthographicSize);
   const double way = camera->Owner()->Position().x * drift + Time::Now() * wind;
   place.x -= scale * static_cast<float>(std::remainder(way, period));

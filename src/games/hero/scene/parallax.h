@@ -40,9 +40,6 @@ class StartingCloudsRandomiser : public Component {
 // Keeps a child of the camera at one point of the view, and at one size on the screen.
 class ViewAnchor : public Component {
  public:
-  // The camera size at which the object has scale 1.
-  static constexpr float kReferenceSize = 10;
-
   static void Describe(Fields<ViewAnchor>& fields);
 
   Vec2 viewport{0.5f};  // fractions from the bottom left

@@ -43,6 +43,7 @@ void ThrowingWeapon::OnTriggerEnter(Collider2D& other) {
 }
 
 void ThrowingWeapon::StickIn(SceneObject& target) {
+  stuck = true;
   SetVisible(tracer, false);
   destroyer.Stop();
   auto* body = GetComponent<Rigidbody2D>();

@@ -18,12 +18,17 @@ class ThrowingWeapon : public Component, public IContactListener2D {
   Handle<SceneObject> tracer;
 
  private:
+  // An enemy that comes back from the pool brings along what was stuck in it in its last life.
+  void OnEnabled() override {
+    if (stuck) Destroy(Owner());
+  }
   void OnTriggerEnter(Collider2D& other) override;
   void StickIn(SceneObject& target);
 
   WeaponHeroType currentType = WeaponHeroType::None;
   int penetrationRate = 0;  // hits left
   RoutineHandle destroyer;
+  bool stuck = false;
 };
 
 }  // namespace Qavo::Hero

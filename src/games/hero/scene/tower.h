@@ -46,6 +46,9 @@ class Tower : public Component {
  public:
   static void Describe(Fields<Tower>& fields);
 
+  // For tools and tests; the scene's parts link it.
+  static Handle<Tower> Instance();
+
   // The player's, as far as there are blocks for it.
   int Level() const;
 

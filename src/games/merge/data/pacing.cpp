@@ -16,17 +16,6 @@ float TotalWeight(const Table& table) {
   return static_cast<float>(sum);
 }
 
-Json SerializeRows(const Table& table) {
-  Json rows = Json::Array();
-  for (const auto& row : table) rows.Push(row->Serialize());
-  return rows;
-}
-
-void ReadRows(const Table& table, const Json& rows) {
-  for (size_t i = 0; i < std::min(table.size(), rows.Items().size()); ++i)
-    table[i]->Deserealize(rows.Items()[i]);
-}
-
 }  // namespace
 
 void CaseItemGenerationSettings::Describe(Fields<CaseItemGenerationSettings>& fields) {
@@ -44,12 +33,12 @@ void ReferenceSettingsUnitLevel::Describe(Fields<ReferenceSettingsUnitLevel>& fi
   using Self = ReferenceSettingsUnitLevel;
   fields.Base<Reference>()
       .Optional("maxUnitLevel", &Self::maxUnitLevel)
-      .Optional("casesUsual", &Self::casesUsual)
-      .Optional("casesGold", &Self::casesGold)
       .Optional("usualTimer", &Self::usualTimer)
       .Optional("fastBuyLevel", &Self::fastBuyLevel)
       .Optional("generatorActive", &Self::generatorActive)
-      .Optional("randomBonusActive", &Self::randomBonusActive);
+      .Optional("randomBonusActive", &Self::randomBonusActive)
+      .Optional("casesUsual", &Self::casesUsual)
+      .Optional("casesGold", &Self::casesGold);
 }
 
 CaseItemGenerationSettings* ReferenceSettingsUnitLevel::Generate(bool gold) const {
@@ -72,19 +61,6 @@ void ReferenceSettingsUnitLevel::Derive() {
     std::erase(*table, nullptr);  // content faults, already reported
     for (const auto& row : *table) row->Derive();
   }
-}
-
-Json ReferenceSettingsUnitLevel::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("casesUsual", SerializeRows(casesUsual));
-  dictionary.Set("casesGold", SerializeRows(casesGold));
-  return dictionary;
-}
-
-void ReferenceSettingsUnitLevel::Deserealize(const Json& dictionary) {
-  FieldForm::Deserealize(dictionary);
-  ReadRows(casesGold, ExtractList(dictionary, "casesGold"));
-  ReadRows(casesUsual, ExtractList(dictionary, "casesUsual"));
 }
 
 ReferenceSettingsUnitLevel* ReferenceSettingsUnitLevels::ByLevel(int64_t level) const {

@@ -30,9 +30,6 @@ class ReferenceSettingsUnitLevel : public FieldForm<ReferenceSettingsUnitLevel, 
   static CaseItemGenerationSettings* RowFor(const Table& table, float draw);
 
   void Derive() override;
-  Json Serialize() const override;
-  // Reads into the rows that the record has, and never adds any.
-  void Deserealize(const Json& dictionary) override;
 
   int64_t maxUnitLevel = 1;
   Table casesUsual, casesGold;
@@ -40,6 +37,9 @@ class ReferenceSettingsUnitLevel : public FieldForm<ReferenceSettingsUnitLevel, 
   int64_t fastBuyLevel = 1;
   bool generatorActive = true;
   bool randomBonusActive = true;
+  // Read into the rows that the record has, never adding any.
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceSettingsUnitLevel::casesUsual),
+                                      NestedInPlace(&ReferenceSettingsUnitLevel::casesGold)};
 };
 
 class ReferenceSettingsUnitLevels

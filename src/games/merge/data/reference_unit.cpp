@@ -21,11 +21,6 @@ std::string IconPath(int64_t level, std::string_view suffix = "") {
 
 bool WasOwned(const DataUnit* unit) { return unit && unit->ownNumber > 0; }
 
-template <class T>
-void ReadAnew(Shared<T>& nested, const Json& dictionary, std::string_view key) {
-  nested = FromDictionary<T>(ExtractDictionary(dictionary, key));
-}
-
 }  // namespace
 
 void RequirementUnitLevel::Describe(Fields<RequirementUnitLevel>& fields) {
@@ -44,11 +39,12 @@ bool RequirementUnitLevel::Check(IPayer*) const {
 
 Json RequirementUnitLevel::Serialize() const {
   Json dictionary = Requirement::Serialize();
-  dictionary.Set("type", EnumNumber(ReferenceType::Requirement));
-  dictionary.Set("unitLevel", unitLevel);
+  WriteFields<RequirementUnitLevel, Requirement>(*this, dictionary);
   return dictionary;
 }
 
+// The level by hand: it is read only where it was stored, so that a requirement stored without one is met
+// from the first level, as the record's default says, and with no warning.
 void RequirementUnitLevel::Deserealize(const Json& dictionary) {
   Requirement::Deserealize(dictionary);
   if (dictionary.Find("unitLevel")) unitLevel = Extract<int64_t>(dictionary, "unitLevel");
@@ -64,9 +60,9 @@ void ReferenceUnit::Describe(Fields<ReferenceUnit>& fields) {
       .Optional("iconAction", &ReferenceUnit::iconAction)
       .Optional("iconHidden", &ReferenceUnit::iconHidden)
       .Optional("iconBack", &ReferenceUnit::iconBack)
-      .Optional("settings", &ReferenceUnit::settings)
       .Required("level", &ReferenceUnit::level)
       .Optional("levelOnUpgrade", &ReferenceUnit::levelOnUpgrade)
+      .Optional("settings", &ReferenceUnit::settings)
       .Required("price", &ReferenceUnit::price)
       .Optional("priceAds", &ReferenceUnit::priceAds)
       .Optional("priceLevelUpAds", &ReferenceUnit::priceLevelUpAds)
@@ -162,33 +158,10 @@ void ReferenceUnit::DerivePrices() {
     nested->Derive();
 }
 
-Json ReferenceUnit::Serialize() const {
-  Json dictionary = FieldForm::Serialize();
-  dictionary.Set("settings", settings->Serialize());
-  dictionary.Set("price", price->Serialize());
-  dictionary.Set("priceAds", priceAds->Serialize());
-  dictionary.Set("priceInGems", priceInGems->Serialize());
-  dictionary.Set("priceLevelUpInGems", priceLevelUpInGems->Serialize());
-  dictionary.Set("rewardOnCreate", rewardOnCreate->Serialize());
-  dictionary.Set("requirement", requirement->Serialize());
-  dictionary.Set("requirementGoldPrice", requirementGoldPrice->Serialize());
-  dictionary.Set("requirementAdsPriceUnit", requirementAdsPriceUnit->Serialize());
-  return dictionary;
-}
-
 void ReferenceUnit::Deserealize(const Json& dictionary) {
   FieldForm::Deserealize(dictionary);
   DeriveLook();
-  ReadNested(settings, dictionary, "settings");
   settings->Count() > 1 ? ScaleBars() : UseFormulas();
-  ReadAnew(price, dictionary, "price");
-  ReadAnew(priceAds, dictionary, "priceAds");
-  ReadAnew(priceInGems, dictionary, "priceInGems");
-  ReadAnew(priceLevelUpInGems, dictionary, "priceLevelUpInGems");
-  ReadAnew(rewardOnCreate, dictionary, "rewardOnCreate");
-  ReadAnew(requirement, dictionary, "requirement");
-  ReadAnew(requirementGoldPrice, dictionary, "requirementGoldPrice");
-  ReadAnew(requirementAdsPriceUnit, dictionary, "requirementAdsPriceUnit");
   DerivePrices();
 }
 

@@ -42,7 +42,6 @@ class ReferenceUnit : public FieldForm<ReferenceUnit, Reference> {
   ReferenceUnit* LevelUpUnit() const;
 
   void Derive() override;
-  Json Serialize() const override;
   void Deserealize(const Json& dictionary) override;
 
   std::string iconSlot, iconAction, iconHidden, iconBack;
@@ -60,6 +59,16 @@ class ReferenceUnit : public FieldForm<ReferenceUnit, Reference> {
   Shared<RequirementUnitLevel> requirement = std::make_shared<RequirementUnitLevel>();  // to be on sale
   Shared<RequirementUnitLevel> requirementGoldPrice = std::make_shared<RequirementUnitLevel>();
   Shared<RequirementUnitLevelEqual> requirementAdsPriceUnit = std::make_shared<RequirementUnitLevelEqual>();
+  // The settings are read into those held; the level-up ad price is no part of the form.
+  static constexpr std::tuple kNested{NestedInPlace(&ReferenceUnit::settings),
+                                      Nested(&ReferenceUnit::price),
+                                      Nested(&ReferenceUnit::priceAds),
+                                      Nested(&ReferenceUnit::priceInGems),
+                                      Nested(&ReferenceUnit::priceLevelUpInGems),
+                                      Nested(&ReferenceUnit::rewardOnCreate),
+                                      Nested(&ReferenceUnit::requirement),
+                                      Nested(&ReferenceUnit::requirementGoldPrice),
+                                      Nested(&ReferenceUnit::requirementAdsPriceUnit)};
 
  private:
   void DeriveLook();

@@ -1,6 +1,7 @@
 #include "engine/render/mesh/gl/impostors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,7 +9,6 @@
 #include "engine/animation/rig.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/gl/surface.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -18,12 +18,18 @@ namespace {
 constexpr int kCellSide = 56;  // pixels
 constexpr int kCellsAcross = 36;
 constexpr int kSheetSide = kCellSide * kCellsAcross;
-constexpr int kFirstRows = 4;           // the sheet grows by half while the figures need more cells
+constexpr int kFirstRows = 4;  // the sheet grows by half while the figures need more cells
+// The driver fills a new texture with zeros as it makes it, and the system its pages at their first touch:
+// about a millisecond for a page of two rows.
+constexpr int kPageRows = 2;
+constexpr size_t kPageCells = kPageRows * kCellsAcross;
+constexpr size_t kMostCells = kCellsAcross * kCellsAcross;
 constexpr float kLargestOnScreen = 76;  // pixels across the bounding sphere
 constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
 constexpr float kMostFrames = 16;  // of one clip: a long idle would fill the sheet
 constexpr size_t kNewCellsPerView = 48;
+static_assert(kNewCellsPerView <= kPageCells, "a frame takes cells of two pages at most");
 // A frame's new figures are drawn side by side into a block of cells and then copied into the sheet. Copying
 // what was just drawn waits for the driver to finish drawing it, and under load each wait costs a millisecond
 // or more: drawn and copied one at a time, a frame's 48 new figures cost 20 to 45 ms.
@@ -51,13 +57,18 @@ void main() {
   tint = color;
 })";
 
+// The texel is the one that sampling the nearest in a sheet of one page would take, read from the page that
+// holds it.
 constexpr char kFragmentShader[] = R"(
-uniform sampler2D sheet;
+uniform sampler2D page;
+uniform vec2 sheetSize;
+uniform int pageTop;
 in vec2 texel;
 flat in vec3 tint;
 out vec4 result;
 void main() {
-  vec4 figure = texture(sheet, texel);
+  ivec2 at = ivec2(texel * sheetSize);
+  vec4 figure = texelFetch(page, ivec2(at.x, at.y - pageTop), 0);
   if (figure.a < 0.25) discard;
   result = vec4(figure.a > 0.75 ? figure.rgb * tint : figure.rgb, 1.0);
 })";
@@ -77,11 +88,22 @@ bool IsPlain(const Material& material) {
 
 glm::ivec2 CornerOf(int cell) { return glm::ivec2(cell % kCellsAcross, cell / kCellsAcross) * kCellSide; }
 
+glm::ivec2 CornerInPage(int cell) {
+  return glm::ivec2(cell % kCellsAcross, cell / kCellsAcross % kPageRows) * kCellSide;
+}
+
+size_t PageOf(int cell) { return static_cast<size_t>(cell) / kPageCells; }
+
+// The cells that the sheet has after it next grows.
+size_t Grown(size_t cells) { return std::min(kMostCells, cells * 3 / 2 / kCellsAcross * kCellsAcross); }
+
 }  // namespace
 
 Impostors::Impostors()
     : cells(kFirstRows * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
-  GrowSheet();
+  // The page of the first cells, and the next.
+  while (pages.size() < 2) AddPage();
+  sheetRows = kFirstRows;
 
   // Figures are drawn in a block of cells and copied into the sheet, so that the depth they need is a
   // block's, not a sheet's.
@@ -160,10 +182,12 @@ bool Impostors::Add(const MeshRenderer& renderer, const ClipSample* sample) {
   if (!index) return false;
   const Cell& cell = cells[*index];
   const Pixel tintPixel = Premultiply(tint);
+  if (cornersByPage.size() <= PageOf(*index)) cornersByPage.resize(PageOf(*index) + 1);
+  std::vector<Corner>& pageCorners = cornersByPage[PageOf(*index)];
   for (Vec2 at : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)}) {
     const Vec2 across = glm::mix(Vec2(cell.min), Vec2(cell.max), at);
     const Vec2 texel = Vec2(CornerOf(*index)) + 0.01f + at * (kCellSide - 0.02f);
-    corners.push_back(
+    pageCorners.push_back(
         {origin + (view.right * across.x + view.up * across.y + view.forward * cell.depth) * scale, texel,
          tintPixel});
   }
@@ -178,9 +202,7 @@ std::optional<int> Impostors::CellFor(const Key& key, const BakedPose& pose) {
   if (orders.size() >= kNewCellsPerView) return std::nullopt;
 
   // New cells while the sheet can grow; then the least recently used of the next few.
-  if (hand + 1 >= cells.size() && cells.size() < kCellsAcross * kCellsAcross)
-    cells.resize(
-        std::min<size_t>(kCellsAcross * kCellsAcross, cells.size() * 3 / 2 / kCellsAcross * kCellsAcross));
+  if (hand + 1 >= cells.size() && cells.size() < kMostCells) cells.resize(Grown(cells.size()));
   Cell* oldest = nullptr;
   for (int tries = 0; tries < 16 && (!oldest || oldest->key); ++tries) {
     hand = (hand + 1) % cells.size();
@@ -217,28 +239,24 @@ void Impostors::Measure(Cell& cell, const Order& order) {
   cell.depth = std::min((cell.min.z + cell.max.z) / 2, lowest.z - 0.05f * (cell.max.y - cell.min.y));
 }
 
-// A larger texture, with the cells of the smaller one copied in.
-void Impostors::GrowSheet() {
-  const int rows = static_cast<int>(cells.size()) / kCellsAcross;
-  GLuint larger = 0;
-  glGenTextures(1, &larger);
+void Impostors::AddPage() {
+  GLuint page = 0;
+  glGenTextures(1, &page);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, larger);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, rows * kCellSide);
+  glBindTexture(GL_TEXTURE_2D, page);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, kPageRows * kCellSide);
   for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-  if (sheet) {
-    Gl::CopyTexels(sheet, kSheetSide, sheetRows * kCellSide);
-    glDeleteTextures(1, &sheet);
-  }
-  sheet = larger;
-  sheetRows = rows;
+  pages.push_back(page);
 }
 
 void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
-  if (sheetRows * kCellsAcross < static_cast<int>(cells.size())) GrowSheet();
+  for (const Order& order : orders) {
+    while (pages.size() <= PageOf(order.cell)) AddPage();
+  }
+  sheetRows = std::max(sheetRows, static_cast<int>(cells.size()) / kCellsAcross);
   GLint screen = 0, reading = 0, viewport[4];
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -253,13 +271,16 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
       const int place = static_cast<int>(index - first);
       return glm::ivec2(place % kBlockAcross, place / kBlockAcross) * kBlockPitch;
     };
+    // The whole block at once: the driver clears a box of the scissor's by drawing it, about 0.3 ms a cell.
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
     for (size_t index = first; index < end; ++index) {
       const Order& order = orders[index];
       const Cell& cell = cells[order.cell];
       const glm::ivec2 place = placeInBlock(index);
       glViewport(place.x, place.y, kCellSide, kCellSide);
       glScissor(place.x, place.y, kCellSide, kCellSide);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
       View closeUp = angle;
       closeUp.viewProjection =
@@ -278,9 +299,9 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
       }
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sheet);
     for (size_t index = first; index < end; ++index) {
-      const glm::ivec2 place = placeInBlock(index), corner = CornerOf(orders[index].cell);
+      const glm::ivec2 place = placeInBlock(index), corner = CornerInPage(orders[index].cell);
+      glBindTexture(GL_TEXTURE_2D, pages[PageOf(orders[index].cell)]);
       glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, place.x, place.y, kCellSide, kCellSide);
     }
   }
@@ -291,25 +312,91 @@ void Impostors::PaintOrders(MeshDevice& device, GeometryCache& cache) {
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
-  if (!orders.empty()) PaintOrders(device, cache);
-  if (corners.empty()) return;
+// The driver finishes a program where it is first drawn with (7 ms a program on a software one, with the
+// compiled code in its cache on disk), and the first crowd would paint and show its figures with three new
+// ones in one frame. So once, before it, a triangle is drawn with each into an empty scissor box, in the
+// framebuffer and with the state of the real draws: no pixel changes.
+void Impostors::WarmUp(MeshDevice& device) {
+  if (std::exchange(warm, true)) return;
+  GLint screen = 0, reading = 0, viewport[4], box[4];
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+
+  const std::array<MeshVertex, 3> vertices{};
+  const std::array<uint32_t, 3> indices{0, 1, 2};
+  warmUpGeometry.emplace().Upload(vertices, indices);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDepthMask(GL_TRUE);
+  device.Begin(view, light, true);
+  const MeshInstance instance(Mat4(1), Color{1, 1, 1, 1});
+  for (bool faceted : {false, true}) {
+    const Mesh::Part part{0, 3, nullptr, faceted};
+    device.Draw(*warmUpGeometry, part, MeshSurface(Material(), 1, false), {&instance, 1});
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glUseProgram(program);
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
-                     &view.viewProjection[0][0]);
-  glUniform2f(glGetUniformLocation(program, "sheetSize"), float{kSheetSide}, float(sheetRows * kCellSide));
-  glBindTexture(GL_TEXTURE_2D, sheet);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, pages.front());
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, corners.size());
-  FrameRenderer::CountDrawCall();
+  const std::array<Corner, 3> triangle{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissors) glDisable(GL_SCISSOR_TEST);
+}
+
+void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
+  const bool paints = !orders.empty();
+  if (paints) PaintOrders(device, cache);
+  warm = true;
   corners.clear();
+  std::vector<std::pair<size_t, size_t>> runs;  // of each page: its first corner and their count
+  for (std::vector<Corner>& pageCorners : cornersByPage) {
+    runs.emplace_back(corners.size(), pageCorners.size());
+    corners.insert(corners.end(), pageCorners.begin(), pageCorners.end());
+    pageCorners.clear();
+  }
+  if (!corners.empty()) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
+                       &view.viewProjection[0][0]);
+    glUniform2f(glGetUniformLocation(program, "sheetSize"), float{kSheetSide}, float(sheetRows * kCellSide));
+    const GLint pageTop = glGetUniformLocation(program, "pageTop");
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Corner), corners.data(), GL_STREAM_DRAW);
+    for (size_t page = 0; page < runs.size(); ++page) {
+      const auto [first, count] = runs[page];
+      if (count == 0) continue;
+      glBindTexture(GL_TEXTURE_2D, pages[page]);
+      glUniform1i(pageTop, static_cast<GLint>(page) * kPageRows * kCellSide);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+      FrameRenderer::CountDrawCall();
+    }
+  }
+  // New figures take the cells in turn until the sheet is full, and no frame paints more than a page holds:
+  // so the page after the one that the latest took is made before it is needed, in a frame that paints no
+  // figures.
+  const size_t wanted = std::min(PageOf(static_cast<int>(hand)) + 2, kMostCells / kPageCells);
+  if (!paints && pages.size() < wanted) AddPage();
 }
 
 }  // namespace Engine::Gl

@@ -31,6 +31,10 @@ class Impostors {
   // Leaves `device` to be begun again.
   void Draw(MeshDevice& device, GeometryCache& cache);
 
+  // For a frame that draws no crowd: has the driver compile, once, what painting and showing figures draws
+  // with, where Draw would run. Leaves `device` to be begun again.
+  void WarmUp(MeshDevice& device);
+
  private:
   struct Key {
     auto operator<=>(const Key&) const = default;
@@ -63,7 +67,7 @@ class Impostors {
   std::optional<int> CellFor(const Key& key, const BakedPose& pose);
   void Measure(Cell& cell, const Order& order);
   void PaintOrders(MeshDevice& device, GeometryCache& cache);
-  void GrowSheet();
+  void AddPage();
 
   View view;   // the latest
   View angle;  // the one that the cells are drawn from
@@ -74,11 +78,20 @@ class Impostors {
   std::map<Key, int> cellsByKey;
   size_t hand = 0;  // where the search for a cell to reuse goes on
   std::vector<Order> orders;
-  std::vector<Corner> corners;
+  std::vector<std::vector<Corner>> cornersByPage;
+  std::vector<Corner> corners;  // of all pages, one after another
   std::vector<MeshVertex> scratch;
 
-  unsigned sheet = 0, framebuffer = 0, program = 0, vertexArray = 0, vertexBuffer = 0;
-  int sheetRows = 0;  // of cells that the sheet has room for; `cells` may have more, until the next paint
+  // The sheet is in pages of a few rows of cells: a page, once made, stays where it is, so that the sheet
+  // grows without copying what it holds, and pages are made a frame at a time ahead of need. `cells` may
+  // have more than the pages have room for, until the next paint.
+  std::vector<unsigned> pages;
+  // Of cells, as of the last paint: the figures are shown as from one texture of that height, so that they
+  // take the same texels as they would from it.
+  int sheetRows = 0;
+  unsigned framebuffer = 0, program = 0, vertexArray = 0, vertexBuffer = 0;
+  bool warm = false;
+  std::optional<Geometry> warmUpGeometry;  // one triangle
 };
 
 }  // namespace Gl

@@ -88,7 +88,11 @@ void MeshPass::Gather(const View& view) {
 
 void MeshPass::Draw(const View& view) {
   if (!std::exchange(gathered, false)) Gather(view);
-  if (drawsImpostors) devices->impostors->Draw(devices->meshes, devices->cache);
+  if (drawsImpostors) {
+    devices->impostors->Draw(devices->meshes, devices->cache);
+  } else if (devices->impostors) {
+    devices->impostors->WarmUp(devices->meshes);
+  }
   devices->meshes.Begin(view, Lighting::Current());
   DrawSolid();
   glBindVertexArray(0);
