@@ -16,6 +16,10 @@ qavo_game_program(qavo-drive tests/drive/main.cpp "qavo_driver;qavo_battle")
 # Built for another processor, the driver and the tests start programs under the emulator that runs them.
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
 set_source_files_properties(tests/drive/main.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATOR="${emulator}")
+# Under an emulator a game starts some twenty times slower, so the driver waits longer for its first page.
+if(CMAKE_CROSSCOMPILING)
+  set_source_files_properties(tests/drive/driver.cpp PROPERTIES COMPILE_DEFINITIONS QAVO_EMULATED=1)
+endif()
 # The games' own players for scripts.
 if("crowd" IN_LIST QAVO_BUILT_GAMES)
   target_sources(qavo-drive PRIVATE tests/games/crowd/pilots.cpp)

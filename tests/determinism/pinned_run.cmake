@@ -16,7 +16,7 @@ function(play seed result log)
                           --check-trace ${TRACE}
                   OUTPUT_VARIABLE errors ERROR_VARIABLE errors RESULT_VARIABLE status)
   # The answers are left out; a wrapper (the sanitizers') may send the failure to standard output.
-  string(REGEX REPLACE "(^|\n)\{[^\n]*" "" errors "${errors}")
+  string(REGEX REPLACE "(^|\n)[{][^\n]*" "" errors "${errors}")
   set(${result} ${status} PARENT_SCOPE)
   set(${log} "${errors}" PARENT_SCOPE)
 endfunction()

@@ -90,7 +90,12 @@ Json Driver::Launch() {
   Begin(false);
   int frames = 0, drawn = 0;
   bool parsingAhead = true;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+#ifdef QAVO_EMULATED
+  constexpr int patience = 600;
+#else
+  constexpr int patience = 30;
+#endif
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(patience);
   // The player's program leaves slow work to the background and draws on without it.
   Background::SetWaitedFor(false);
   FrameLoop::Run([&](bool shown) {
@@ -101,7 +106,8 @@ Json Driver::Launch() {
       parsingAhead = false;
     }
     if (shown && std::ranges::any_of(VisibleWidgets(), &VisibleWidget::tappable)) return true;
-    if (std::chrono::steady_clock::now() > giveUp) throw Failure("nothing to tap after 30 s of frames");
+    if (std::chrono::steady_clock::now() > giveUp)
+      throw Failure(fmt::format("nothing to tap after {} s of frames", patience));
     return false;
   });
   if (parsingAhead) ModelFile::FinishParsingAhead();

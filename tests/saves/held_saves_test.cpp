@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +31,9 @@ Json ReadJson(const fs::path& path) {
 }
 
 Json LoadedCollections(const Game& game, const fs::path& save) {
-  const fs::path data =
-      fs::temp_directory_path() / fs::path("qavo-held-" + game.name + "-" + save.filename().string());
+  // Two runs at once, of two builds, must not load each other's copies.
+  const fs::path data = fs::temp_directory_path() /
+                        fmt::format("qavo-held-{}-{}-{}", getpid(), game.name, save.filename().string());
   fs::remove_all(data);
   fs::copy(save, data, fs::copy_options::recursive);
   Json loaded = Json::Object();
