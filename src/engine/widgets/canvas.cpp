@@ -163,7 +163,9 @@ Area BoundsOnScreen(const Rect& rect) {
 }
 
 void Legible::Describe(Fields<Legible>& fields) {
-  fields.Optional("textSize", &Legible::textSize).Optional("widen", &Legible::widen);
+  fields.Optional("textSize", &Legible::textSize)
+      .Optional("widen", &Legible::widen)
+      .Optional("narrow", &Legible::narrow);
 }
 
 std::span<Legible* const> Legible::Shown() { return legibles; }
@@ -216,8 +218,12 @@ void Legible::OnFrame() {
     if (high[axis] > pivot[axis])
       most[axis] = std::min(most[axis], (room1[axis] - pivot[axis]) / (high[axis] - pivot[axis]));
   }
-  const float grown = std::max(std::min(most.x, most.y), 1.f);
-  const float widened = widen ? std::max(std::min(wanted, most.x) / grown, 1.f) : 1.f;
+  float grown = std::max(std::min(most.x, most.y), 1.f);
+  float widened = widen ? std::max(std::min(wanted, most.x) / grown, 1.f) : 1.f;
+  if (narrow && most.x < most.y) {
+    grown = std::max(std::min(wanted, most.y), 1.f);
+    widened = std::min(most.x / grown, 1.f);
+  }
   if (std::abs(grown - growth) < 0.002f && std::abs(widened - widening) < 0.002f) return;
   growth = grown;
   Owner()->SetLocalScale(Vec3(growth));

@@ -114,6 +114,9 @@ class WindowArea : public ReachWindow {
 // margin: past a framed screen, which it lets them draw over. For something whole in itself, such as a
 // dialog, outside any layout group. With `widen`, a rectangle that the window's height holds back grows
 // wider instead, as far as the window's width allows, so that its rows give their texts the room to grow.
+// With `narrow`, a rectangle that the window's width holds back grows narrower instead, in its own units, as
+// far as the window's height lets it grow, so that the rows and strips across it (a board of cards) take
+// fewer to a row or scroll.
 class Legible : public ReachWindow {
  public:
   static void Describe(Fields<Legible>& fields);
@@ -128,6 +131,7 @@ class Legible : public ReachWindow {
 
   float textSize = 30;  // the smallest text below it, in units
   bool widen = false;
+  bool narrow = false;
 
  private:
   void OnEnabled() override;

@@ -65,6 +65,8 @@ void WindowFarm::Describe(Fields<WindowFarm>& fields) {
 void WindowFarm::Init() {
   Window::Init();
   LeadTo(btnClose, Page::Base);
+  if (const SceneObject* sheet = Owner()->FindDeep("Sheet"))
+    if ((sheetView = sheet->Parent()->GetComponent<ScrollView>())) sheetView->SetEnabled(false);
 }
 
 void WindowFarm::Reaction(Message message, const Parameters& parameters) {
@@ -74,6 +76,16 @@ void WindowFarm::Reaction(Message message, const Parameters& parameters) {
 }
 
 void WindowFarm::OnFrame() {
+  // A board's pages slide only where a small window has made the board narrower than them: elsewhere a drag
+  // across them stays a tap.
+  if (sheetView && sheetView->content) {
+    Rect& sheet = *sheetView->content;
+    const bool wider = sheet.Width() > sheetView->GetRect().Width() + 1;
+    if (wider != sheetView->Enabled()) {
+      sheetView->SetEnabled(wider);
+      if (!wider) sheet.SetAnchoredPosition({0, sheet.AnchoredPosition().y});
+    }
+  }
   if (Time::Frame() > onTopSince) Window::OnFrame();
 }
 

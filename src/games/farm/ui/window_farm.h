@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/formats/number_format.h"
+#include "engine/widgets/scroll_view.h"
 #include "games/farm/data/player.h"
 #include "ui/tweens/itween_animation.h"
 #include "ui/window.h"
@@ -58,8 +59,9 @@ class WindowFarm : public Window {
   void KeepFitted();
 
  private:
-  int64_t onTopSince = INT64_MAX;  // the frame
-  std::optional<Vec2> fittedTo;    // the screen's size at the last fit
+  int64_t onTopSince = INT64_MAX;   // the frame
+  std::optional<Vec2> fittedTo;     // the screen's size at the last fit
+  ScrollView* sheetView = nullptr;  // around a board's "Sheet" of pages
 };
 
 // A part of the main screen: there from the start. Escape closes it only on its first page, and only when its
