@@ -146,7 +146,7 @@ TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
 // Caught while running among seasoned bots: the crowd that took the leader would lead it, and the camera that
 // follows it, out of the town while "You are out!" is up.
 TEST(KnockOut, ThePlayerWatchesTheTownWhereHeFell) {
-  Drive::Driver game({"crowd", &Register}, {.seed = 3});  // a deal where the bots take him
+  Drive::Driver game({"crowd", &Register}, {.seed = 5});  // a deal where the bots take him
   game.Run(
       "until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation\nwait 0.4\n"
       "tap WindowSkinUnlocked/Ok\nuntil page DailyBonus\nwait 0.4\ntap WindowDaily/Get\nuntil page Base\n"
@@ -386,7 +386,7 @@ TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   PlayerCrowd& own = *OwnCrowd();
   game.Wait(0.3);
   Take("Speed");
-  EXPECT_EQ(own.Followers().front()->pController->Speed(), 20);
+  EXPECT_EQ(own.Followers().front()->pController->Speed(), 12) << "twice the walk";
   Take("Radius");
   EXPECT_EQ(own.recruiter->collider->radius, 16);
   Take("Magnet");
@@ -403,11 +403,11 @@ TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   Take("Speed");
   Take("Shield");
   game.Wait(7);
-  EXPECT_EQ(own.controller->Speed(), 20) << "taken again, it started over";
+  EXPECT_EQ(own.controller->Speed(), 12) << "taken again, it started over";
   EXPECT_TRUE(own.shield);
   EXPECT_EQ(own.recruiter->collider->radius, 8);
   game.Wait(3.5);
-  EXPECT_EQ(own.controller->Speed(), 10);
+  EXPECT_EQ(own.controller->Speed(), 6);
   EXPECT_FALSE(own.shield);
   EXPECT_EQ(own.Report().stats->at("bonus"), 7) << "with the start shield";
   game.Run("expect hidden Bonuses/Picture");
