@@ -173,26 +173,31 @@ TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
   constexpr int kRounds = 16;
   const Tally tally = Play(Player::Careful, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
-  EXPECT_GE(tally.wins, 4);
+  // He won 8 and 11 in two deals and stood on the podium in 15 and 14: a tuning that gives him one round in
+  // ten passes the first one time in sixty, one that gives him the podium in half of them the second one time
+  // in twenty-five.
+  EXPECT_GE(tally.wins, 5);
   EXPECT_LT(tally.wins, kRounds) << "and the bots take some rounds";
-  EXPECT_GE(tally.podiums, 11);
-  // A runaway decides a round before its end; a steady player should find most rounds still open. Six in
-  // sixteen ran away in each of two deals; a tuning with a runaway in three rounds of four passes one time in
-  // five.
-  EXPECT_LE(tally.runaways, 10) << "a bot crowd 2.5 times the size of the next bot crowd";
-  EXPECT_LE(tally.overshadowed, 4) << "a bot crowd three times the player's best";
+  EXPECT_GE(tally.podiums, 12);
+  // A runaway decides a round before its end; a steady player should find most rounds still open. Five and
+  // one in sixteen ran away in two deals; a tuning with a runaway in three rounds of four passes one time in
+  // a hundred. A bot three times his best came twice in each; one in two rounds passes one time in ten.
+  EXPECT_LE(tally.runaways, 7) << "a bot crowd 2.5 times the size of the next bot crowd";
+  EXPECT_LE(tally.overshadowed, 5) << "a bot crowd three times the player's best";
 }
 
 // A slow player is no match for the best bots, but he mostly lasts to the end, and a bot that dwarfs him is
-// the exception: three and six rounds in sixteen in two deals, where one in two fails this three times in
-// five. Runaways came in six and nine; three rounds of four would fail that two times in three.
+// the exception. He lasted in 16 and 13 rounds of sixteen in two deals, where a tuning that knocks him out of
+// half of them passes one time in ten; a bot three times his best came in two and one, where one in two
+// rounds passes one time in twenty-five. Runaways came in four and seven; three rounds of four pass one time
+// in five.
 TEST_F(Balance, ASlowPlayerMostlyLastsAndIsSeldomDwarfedByABot) {
   constexpr int kRounds = 16;
   const Tally tally = Play(Player::Slow, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
-  EXPECT_GE(tally.placed, 8) << "he lasts to the end of half of the rounds";
-  EXPECT_LE(tally.runaways, 11);
-  EXPECT_LE(tally.overshadowed, 7);
+  EXPECT_GE(tally.placed, 11) << "he lasts to the end of most rounds";
+  EXPECT_LE(tally.runaways, 10);
+  EXPECT_LE(tally.overshadowed, 4);
 }
 
 // A person with a mouse, on the first rounds of a new player (see PersonPilot). Over two deals of 32 rounds
