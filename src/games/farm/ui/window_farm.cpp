@@ -67,6 +67,11 @@ void WindowFarm::Init() {
   LeadTo(btnClose, Page::Base);
   if (const SceneObject* sheet = Owner()->FindDeep("Sheet"))
     if ((sheetView = sheet->Parent()->GetComponent<ScrollView>())) sheetView->SetEnabled(false);
+  if (const SceneObject* frame = Owner()->Find("Frame")) board = frame->GetComponent<Legible>();
+  if (const SceneObject* tabs = board ? board->Owner()->Find("Tabs") : nullptr) {
+    for (const SceneObject* tab : tabs->Children())
+      if (SceneObject* icon = tab->Find("Face/Icon")) tabIcons.push_back(icon);
+  }
 }
 
 void WindowFarm::Reaction(Message message, const Parameters& parameters) {
@@ -85,6 +90,12 @@ void WindowFarm::OnFrame() {
       sheetView->SetEnabled(wider);
       if (!wider) sheet.SetAnchoredPosition({0, sheet.AnchoredPosition().y});
     }
+  }
+  // A board that a small window has made narrower gives its tabs' captions the whole of each tab.
+  const bool iconsShown = !board || board->Widening() > 0.999f;
+  if (iconsShown != tabIconsShown) {
+    tabIconsShown = iconsShown;
+    for (SceneObject* icon : tabIcons) icon->SetActive(iconsShown);
   }
   if (Time::Frame() > onTopSince) Window::OnFrame();
 }
