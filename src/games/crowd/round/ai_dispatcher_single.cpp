@@ -25,9 +25,6 @@ namespace {
 constexpr float kRoomForWalker = 2, kRoomForLeader = 50;
 constexpr float kBatchShare = 0.1f;  // of the missing neutrals, in one top-up
 constexpr int kBigStart = 10;
-// Walkers made for the pool in one frame: a round's thousands made at once would stall its first second,
-// while a few dozen a frame fill it within a second, long before the top-ups have drawn it down.
-constexpr int kPooledPerFrame = 60;
 
 int64_t LevelOf(PlayerCrowd& crowd) { return crowd.GetRank() ? crowd.GetRank()->Level() : 1; }
 
@@ -102,7 +99,6 @@ void AIDispatcherSingle::StartGame() {
 void AIDispatcherSingle::EndGame() {
   if (!std::exchange(started, false)) return;
   botsRoutine.Stop();
-  poolRoutine.Stop();
   for (AI* brain : bots) {
     if (!brain) continue;
     brain->enabled = false;
@@ -116,7 +112,6 @@ void AIDispatcherSingle::EndGame() {
 void AIDispatcherSingle::DestroyBots() {
   started = false;
   botsRoutine.Stop();
-  poolRoutine.Stop();
   for (const AI* brain : std::exchange(bots, {})) {
     if (brain) Destroy(brain->unit);
   }
@@ -126,19 +121,16 @@ void AIDispatcherSingle::DestroyBots() {
 }
 
 Routine AIDispatcherSingle::Bots() {
-  poolRoutine.Stop();
-  poolRoutine = StartRoutine(FillPool());
+  FillPool();
   co_await TakeFromPool(static_cast<int>(maxNeutralsOnScene.current * kBatchShare));
   for (int team = 1; team <= botsCount; ++team) co_await AddCrowd(team);
   co_await TopUp();
 }
 
-// The first walkers are made at once, before any is asked for, and the rest of the pool beside the round.
-Routine AIDispatcherSingle::FillPool() {
+void AIDispatcherSingle::FillPool() {
   for (int made = 0; static_cast<float>(made) < maxNeutralsCount.current; ++made) {
-    if (made > 0 && made % kPooledPerFrame == 0) co_await NextFrame();
     ColliderInfo* unit = InstantiateBotToPool(kNeutralTeam, *dataUnits->Neutral());
-    if (!unit) co_return;
+    if (!unit) return;
     unit->Owner()->SetParent(poolParent);
     unit->Model()->SetParent(poolParent);
     pool.emplace_back(unit);
@@ -188,7 +180,7 @@ int AIDispatcherSingle::StartingFollowers(PlayerCrowd& crowd) const {
 }
 
 Routine AIDispatcherSingle::TopUp() {
-  while (!pool.empty() || poolRoutine) {
+  while (!pool.empty()) {
     co_await Seconds(timer);
     const float missing = maxNeutralsOnScene.current - static_cast<float>(teams[kNeutralTeam]);
     if (missing > 0) co_await TakeFromPool(static_cast<int>(std::max(missing * kBatchShare, 1.f)));

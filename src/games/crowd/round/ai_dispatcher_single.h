@@ -61,7 +61,7 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   void Start() override;
   void ReadNicks();
   Routine Bots();
-  Routine FillPool();
+  void FillPool();
   Routine AddCrowd(int team);
   std::string FreeNick() const;
   int StartingFollowers(PlayerCrowd& crowd) const;
@@ -73,7 +73,7 @@ class AIDispatcherSingle : public StaticBehaviour, public IAIDispacther {
   bool nicksFromJson = false;
   std::string nicksLanguage = "-";  // of the nicks read
   int number = 0;
-  RoutineHandle botsRoutine, poolRoutine;
+  RoutineHandle botsRoutine;
   std::vector<Handle<AI>> bots;
   std::deque<Handle<ColliderInfo>> pool;
   Handle<DataUnitsCrowd> dataUnits;
