@@ -54,7 +54,8 @@ check "server gone" "the connection to the display was lost"
 
 if command -v xdotool >/dev/null; then
   start window-destroyed
-  DISPLAY=:$number xdotool search --sync --pid "$player" windowclose
+  window=$(DISPLAY=:$number timeout 60 xdotool search --sync --pid "$player" | head -1)
+  DISPLAY=:$number xdotool windowclose "$window"
   check "window destroyed" "the window is gone"
 else
   echo "no xdotool: the window destroyed from outside is not tried"
