@@ -10,6 +10,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,8 @@ std::vector<std::unique_ptr<ScenePass>> passes;
 std::vector<ScenePass*> prepared;  // for the camera being drawn
 std::vector<IOverlay*> overlays;
 int drawCalls = 0;
+unsigned frames = 0;
+unsigned compiledIn = 0;  // the frame
 constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
 Color backdrop = kSlate;
 std::optional<Color> backdropBottom;
@@ -240,6 +243,7 @@ float OverlayScale() { return overlays.empty() ? 1 : overlays.front()->OverlaySc
 void Draw() {
   if (!Display::IsOpen()) return;
   drawCalls = 0;
+  ++frames;
   Atlas::Trim();
 
   const std::span<Camera* const> cameras = Camera::All();
@@ -276,6 +280,10 @@ Bitmap Capture() {
   Draw();
   return Gl::ReadScreen();
 }
+
+bool MayCompile() { return !FrameLoop::IsLaunching() && compiledIn != frames; }
+
+void CountCompile() { compiledIn = frames; }
 
 int DrawCalls() { return drawCalls; }
 
