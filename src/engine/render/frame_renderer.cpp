@@ -39,6 +39,7 @@ std::vector<IOverlay*> overlays;
 int drawCalls = 0;
 unsigned frames = 0;
 unsigned compiledIn = 0;  // the frame
+int compiles = 0;
 constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
 Color backdrop = kSlate;
 std::optional<Color> backdropBottom;
@@ -283,7 +284,12 @@ Bitmap Capture() {
 
 bool MayCompile() { return !FrameLoop::IsLaunching() && compiledIn != frames; }
 
-void CountCompile() { compiledIn = frames; }
+void CountCompile() {
+  compiledIn = frames;
+  ++compiles;
+}
+
+int Compiles() { return compiles; }
 
 int DrawCalls() { return drawCalls; }
 

@@ -80,6 +80,7 @@ Bitmap Capture();
 // counted, whoever asked.
 bool MayCompile();
 void CountCompile();
+int Compiles();  // counted so far
 
 // Of the latest frame. Passes report each of theirs.
 int DrawCalls();
