@@ -15,10 +15,9 @@ constexpr int kLargestShared = 768;                // a longer side gets a textu
 constexpr size_t kLeastBudget = 12 * 1024 * 1024;  // pixels
 
 // A texture the width of a page whose height doubles while the pictures in it need more room. Texture
-// coordinates are measured against a full page, so a picture keeps its coordinates as its page grows. Every
-// side is a power of two, as is every side of a picture's own texture: a software driver compiles a shader
-// again for each kind of texture that it samples, and a page or a large picture of another kind would cost
-// one more compile where it is first drawn.
+// coordinates are measured against a full page, so a picture keeps its coordinates as its page grows. Both
+// sides are powers of two: a software driver compiles a shader again for each kind of texture that it
+// samples, and pages of another kind would each cost one more compile where they are first drawn.
 // Pictures go in from the top, each where its bottom edge comes highest: the skyline is the lowest row still
 // free in each run of columns.
 struct Page {
@@ -111,22 +110,6 @@ glm::ivec2 PlaceOnAPage(int width, int height) {
   return *Place(store.pages.back(), width, height);
 }
 
-// The picture at the top left of a texture whose sides are the next powers of two, its last column and row
-// repeated to the edges, so that it is sampled as if clamped at its own.
-Bitmap InPowerOfTwo(const Bitmap& bitmap) {
-  const int width = bitmap.Width(), height = bitmap.Height();
-  const auto wider = [](int side) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(side))); };
-  if (wider(width) == width && wider(height) == height) return bitmap;
-  Bitmap padded(wider(width), wider(height));
-  for (int y = 0; y < padded.Height(); ++y) {
-    const Pixel* row = &bitmap.At(0, std::min(y, height - 1));
-    Pixel* to = &padded.At(0, y);
-    std::copy(row, row + width, to);
-    std::fill(to + width, to + padded.Width(), row[width - 1]);
-  }
-  return padded;
-}
-
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
   const int width = bitmap.Width(), height = bitmap.Height();
   Bitmap padded(width + 2, height + 2);
@@ -145,10 +128,8 @@ Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
 TextureRegion Add(const Bitmap& bitmap) {
   if (bitmap.Width() < 1 || bitmap.Height() < 1) return Add(Bitmap(1, 1));
   if (std::max(bitmap.Width(), bitmap.Height()) > kLargestShared) {
-    const Texture* texture =
-        Keep(std::make_unique<Texture>(InPowerOfTwo(bitmap), Texture::Sampling::Clamped, &Blank));
-    const Vec2 used = Vec2(bitmap.Width(), bitmap.Height()) / Vec2(texture->Width(), texture->Height());
-    return {texture, {0, used.y}, {used.x, 0}, bitmap.IsOpaque()};
+    return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
+            .opaque = bitmap.IsOpaque()};
   }
   Bitmap padded = WithRepeatedEdge(bitmap);
   const glm::ivec2 corner = PlaceOnAPage(padded.Width(), padded.Height());

@@ -193,15 +193,11 @@ TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
   }
 }
 
-// A picture too large for a page has a texture of its own, which is sampled as if clamped at the picture's
-// edge.
-TEST_F(Drawing, EveryPageAndLargePictureHasSidesOfPowersOfTwo) {
+TEST_F(Drawing, PagesHaveSidesOfPowersOfTwo) {
   Atlas::Clear();
   Bitmap halves(800, 40, kRed);
   halves.Paste(400, 0, Bitmap(400, 40, kGreen));
-  const TextureRegion wide = Atlas::Add(halves);
-  EXPECT_EQ(wide.texture->Width(), 1024);
-  EXPECT_EQ(wide.texture->Height(), 64);
+  const TextureRegion wide = Atlas::Add(halves);  // too large for a page: a texture of its own
   const TextureRegion small = Atlas::Add(Bitmap(8, 8, kBlue));
   for (int added = 0; added < 40; ++added) {
     Atlas::Add(Bitmap(100, 90, kBlue));
@@ -222,8 +218,8 @@ TEST_F(Drawing, EveryPageAndLargePictureHasSidesOfPowersOfTwo) {
 }
 
 // A software driver compiles a program for each pairing of program and state where it is first drawn. Until
-// a pairing's own has been compiled, a screen's quads are drawn by one program that they all share: a launch
-// compiles no other, and each later frame one at most. The pixels are the same either way.
+// a pairing's own has been compiled, a screen's quads are drawn by one program for each kind of texture: a
+// launch compiles no other, and each later frame one at most. The pixels are the same either way.
 TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Display::Close();
   Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
@@ -231,7 +227,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Atlas::Clear();
   Bitmap halves(800, 40, kRed);
   halves.Paste(400, 0, Bitmap(400, 40, kGreen));
-  const TextureRegion white = Atlas::White(), wide = Atlas::Add(halves);
+  const TextureRegion white = Atlas::White(), wide = Atlas::Add(halves);  // of its own
   const TextureRegion glass = Atlas::Add(Bitmap(8, 8, Premultiply(Color{0, 0, 1, 0.5f})));
   SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
     batch.Add(white, {0, 0, 300, 300}, {60, 60, 60, 255});  // flat, large and opaque: unblended
@@ -254,7 +250,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
     return false;
   });
   ASSERT_TRUE(launched);
-  EXPECT_EQ(compiles, 1) << "the launch's frames";
+  EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
   const int afterLaunch = FrameRenderer::Compiles();
   for (int frame = 0; frame < 6; ++frame) {
     const int earlier = FrameRenderer::Compiles();
