@@ -95,13 +95,26 @@ std::map<unsigned, Shader>& Programs() {
   return shaders;
 }
 
+unsigned KeyOf(const Texture* texture, bool blended, bool depthTest, bool even) {
+  return (texture ? 1 + texture->Kind() : 0) << 3 | even << 2 | blended << 1 | depthTest;
+}
+
 Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest, bool even) {
-  const unsigned key = (texture ? 1 + texture->Kind() : 0) << 3 | even << 2 | blended << 1 | depthTest;
   auto& shaders = Programs();
-  auto found = shaders.find(key);
-  if (found == shaders.end())
-    found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader, even).first;
+  auto found = shaders.find(KeyOf(texture, blended, depthTest, even));
+  if (found == shaders.end()) {
+    found = shaders
+                .try_emplace(KeyOf(texture, blended, depthTest, even),
+                             texture ? kFragmentShader : kFlatFragmentShader, even)
+                .first;
+  }
   return found->second;
+}
+
+// Whether the driver has compiled the pairing's program, which building it would not yet do.
+bool IsCompiled(const Texture* texture, bool blended, bool depthTest, bool even) {
+  const auto found = Programs().find(KeyOf(texture, blended, depthTest, even));
+  return found != Programs().end() && found->second.drawn;
 }
 
 // Whether all four corners have one colour.
@@ -283,8 +296,7 @@ void QuadBatch::Flush() {
     // is itself, and one colour at all corners is that colour everywhere on a flat screen.
     const Texture* texture = run.texture;
     bool blended = run.blended, even = run.even;
-    if (!view->depthTest && !ProgramFor(texture, blended, false, even).drawn &&
-        !FrameRenderer::MayCompile()) {
+    if (!view->depthTest && !IsCompiled(texture, blended, false, even) && !FrameRenderer::MayCompile()) {
       texture = run.page;
       blended = true;
       even = false;
