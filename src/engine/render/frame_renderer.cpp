@@ -37,8 +37,6 @@ std::vector<std::unique_ptr<ScenePass>> passes;
 std::vector<ScenePass*> prepared;  // for the camera being drawn
 std::vector<IOverlay*> overlays;
 int drawCalls = 0;
-unsigned frames = 0;
-unsigned compiledIn = 0;  // the frame
 int compiles = 0;
 constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
 Color backdrop = kSlate;
@@ -244,7 +242,6 @@ float OverlayScale() { return overlays.empty() ? 1 : overlays.front()->OverlaySc
 void Draw() {
   if (!Display::IsOpen()) return;
   drawCalls = 0;
-  ++frames;
   Atlas::Trim();
 
   const std::span<Camera* const> cameras = Camera::All();
@@ -282,12 +279,9 @@ Bitmap Capture() {
   return Gl::ReadScreen();
 }
 
-bool MayCompile() { return !FrameLoop::IsLaunching() && compiledIn != frames; }
+bool MayCompile() { return !FrameLoop::IsLaunching(); }
 
-void CountCompile() {
-  compiledIn = frames;
-  ++compiles;
-}
+void CountCompile() { ++compiles; }
 
 int Compiles() { return compiles; }
 

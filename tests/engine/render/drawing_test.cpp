@@ -217,9 +217,9 @@ TEST_F(Drawing, PagesHaveSidesOfPowersOfTwo) {
   EXPECT_EQ(At(10, 10), kBlue);
 }
 
-// A software driver compiles a program for each pairing of program and state where it is first drawn. Until
-// a pairing's own has been compiled, a screen's quads are drawn by one program for each kind of texture: a
-// launch compiles no other, and each later frame one at most. The pixels are the same either way.
+// A software driver compiles a program for each pairing of program and state where it is first drawn. While
+// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture, and the
+// frame after it compiles each pairing's own. The pixels are the same either way.
 TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Display::Close();
   Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
@@ -252,10 +252,8 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   ASSERT_TRUE(launched);
   EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
   const int afterLaunch = FrameRenderer::Compiles();
-  for (int frame = 0; frame < 6; ++frame) {
-    const int earlier = FrameRenderer::Compiles();
+  for (int frame = 0; frame < 2; ++frame) {
     const Bitmap shot = FrameRenderer::Capture();
-    EXPECT_LE(FrameRenderer::Compiles() - earlier, 1) << frame;
     for (int i = 0; i < shot.Width() * shot.Height(); ++i) {
       ASSERT_EQ(shot.Data()[i], launched->Data()[i]) << "frame " << frame << ", pixel " << i;
     }

@@ -291,9 +291,11 @@ void QuadBatch::Flush() {
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    // Until the program of a screen's pairing has been compiled, its quads are drawn by that of blended
-    // pictures shaded across, to the same pixels: white for flat colour, an opaque pixel blended over another
-    // is itself, and one colour at all corners is that colour everywhere on a flat screen.
+    // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
+    // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
+    // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
+    // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
+    // little otherwise.)
     const Texture* texture = run.texture;
     bool blended = run.blended, even = run.even;
     if (!view->depthTest && !IsCompiled(texture, blended, false, even) && !FrameRenderer::MayCompile()) {

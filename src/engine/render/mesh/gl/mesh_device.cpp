@@ -266,7 +266,8 @@ MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
 void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
                       std::span<const MeshInstance> instances) {
   // The corners of a faceted part's triangles carry one shade, so the program that works it out for each
-  // pixel draws it too, to the same pixels within rounding, until the frame may compile the faceted one.
+  // pixel draws it too, to the same pixels within rounding, while a launch's first page waits for nothing
+  // that it can do without.
   const bool faceted =
       part.faceted && (warmingUp || FindProgram(surface, true).drawn || FrameRenderer::MayCompile());
   Program& program = Use(surface, faceted);
