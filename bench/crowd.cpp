@@ -3,8 +3,10 @@
 // ends, which two builds that play alike share:
 //   valgrind --tool=callgrind --instr-atstart=no build/qavo-bench crowd-steps 6000
 // qavo-bench crowd-hitches [SECONDS]: the frames of an ordinary round, from the tap that starts it, that
-// spend longest on this thread outside the logic, against the median frame.
+// spend longest on this thread outside the logic, against the median frame, with the page faults each took
+// on this thread (memory that the system hands over at its first touch).
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -38,6 +40,12 @@ double BusyMilliseconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
 }
 
 void ToMenu(Drive::Driver& game) {
@@ -113,18 +121,20 @@ void Hitches() {
   struct Timed {
     double whole, logic;
     int frame;
+    long faults;
   };
   std::vector<Timed> timed;
   Autopilot pilot;
   for (int frame = 0; frame < frames; ++frame) {
     if (OwnCrowd()) OwnCrowd()->shield = true;
     pilot.Steer();
+    const long faults = PageFaults();
     const double start = BusyMilliseconds();
     Scene::Step(Drive::Driver::kFrame);
     const double logic = BusyMilliseconds() - start;
     FrameRenderer::Draw();
     Display::Swap();
-    timed.push_back({BusyMilliseconds() - start, logic, frame});
+    timed.push_back({BusyMilliseconds() - start, logic, frame, PageFaults() - faults});
   }
   // Drawing and whatever else runs outside the logic is what should take about as long every frame.
   const auto outside = [](const Timed& frame) { return frame.whole - frame.logic; };
@@ -135,8 +145,9 @@ void Hitches() {
   std::ranges::sort(timed, std::greater(), outside);
   fmt::print("median_outside_logic_ms {:.2f}\nmost_outside_logic_over_median {:.2f}\n", median,
              timed.empty() || median <= 0 ? 0 : outside(timed.front()) / median);
-  for (const auto& [whole, logic, frame] : std::span(timed).first(std::min<size_t>(5, timed.size())))
-    fmt::print("frame {} main_thread_ms {:.1f} logic_ms {:.1f}\n", frame, whole, logic);
+  for (const auto& [whole, logic, frame, faults] : std::span(timed).first(std::min<size_t>(5, timed.size())))
+    fmt::print("frame {} main_thread_ms {:.1f} logic_ms {:.1f} page_faults {}\n", frame, whole, logic,
+               faults);
 }
 
 const Bench::Command kCrowd("crowd", [] { Round(); });

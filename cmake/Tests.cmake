@@ -103,8 +103,7 @@ endforeach()
 # Pages that still show a text under 12 px in that window, because their layouts have no room for it at that
 # scale: a HUD row as wide as the screen, a full-screen page, a dialog wider than the window. Each check stays
 # listed, and skipped, until its game's pages are mended.
-set(small_texts_left
-    farm.square farm.square-ru farm.narrow-ru shooter.square shooter.square-ru shooter.narrow-ru)
+set(small_texts_left)
 
 foreach(game common ${QAVO_BUILT_GAMES} ${test_games})
   add_test(NAME ${game}.content COMMAND ${run} $<TARGET_FILE:qavo-drive> ${game} --check)

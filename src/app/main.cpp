@@ -115,7 +115,7 @@ int main(int count, char** arguments) {
       "the\n"
       "sniper also take WASD to move, R to reload and the wheel to zoom, the crowd WASD or the arrows, paint "
       "the\n"
-      "arrows and Enter, craft Left, Right, Tab and E. man qavo tells more.");
+      "arrows and Enter, craft Left, Right, Tab, E and Home. man qavo tells more.");
   parser.set_version_flag("--version", "qavo " + Application::Version());
   CLI11_PARSE(parser, count, arguments);
 

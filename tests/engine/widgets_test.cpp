@@ -479,6 +479,43 @@ TEST_F(Widgets, ADialogThatTheWindowsHeightHoldsBackWidensInstead) {
   EXPECT_FLOAT_EQ(The<Rect>("Frame").Width(), 600);
 }
 
+// A board of cards wider than the window allows at full growth, with the height to spare: it grows as far as
+// its texts need, narrower in its own units, so that its grid takes fewer cards to a row and more rows, all
+// in the window. In a large window it keeps its authored size.
+TEST_F(Widgets, ABoardThatTheWindowsWidthHoldsBackNarrowsInstead) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({480, 480});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Board", "Rect": {"size": [1600, 500]}, "Legible": {"narrow": true}, "children": [
+      {"name": "Cards", "Rect": {"margins": 20}, "Grid": {"cellSize": [300, 100], "spacing": [10, 10]}, "children": [
+        {"name": "Card0", "Rect": {}}, {"Rect": {}}, {"Rect": {}}, {"Rect": {}}, {"Rect": {}}, {"Rect": {}},
+        {"Rect": {}}, {"name": "Card7", "Rect": {}}
+      ]}
+    ]}
+  ]})");
+  Frames(4);
+  const Legible& legible = The<Legible>("Board");
+  EXPECT_NEAR(legible.Growth(), 1.6f, 0.01f) << "until a text of 30 units is 12 px";
+  const float margin = Legible::WindowMargin();
+  EXPECT_NEAR(legible.Growth() * legible.Widening(), (480 - 2 * margin) / 400, 0.01f)
+      << "as wide as the window";
+  const Area board = The<Rect>("Board").ScreenArea();
+  EXPECT_GE(board.x, -0.5f);
+  EXPECT_LE(board.Max().x, 480.5f);
+  EXPECT_LT(board.h, 480);
+  // 1560 units took five cards to a row; about 1120 take three.
+  const Area first = The<Rect>("Card0").ScreenArea(), last = The<Rect>("Card7").ScreenArea();
+  EXPECT_NEAR(first.y - last.y, 2 * 110 * 0.25f * legible.Growth(), 1) << "on a third row";
+  EXPECT_LE(last.Max().x, board.Max().x);
+
+  Screen::SetResolution({1920, 1080});
+  Frames(4);
+  EXPECT_FLOAT_EQ(legible.Growth(), 1);
+  EXPECT_FLOAT_EQ(The<Rect>("Board").Width(), 1600);
+  EXPECT_FLOAT_EQ(The<Rect>("Card0").ScreenArea().y, The<Rect>("Card7").ScreenArea().y + 110) << "two rows";
+}
+
 // The same framed box, between bars of 105 above and below it: the HUD's groups grow into the bars, as far as
 // they keep clear of each other and of a dialog, and not at all in a window where their texts are large
 // enough.

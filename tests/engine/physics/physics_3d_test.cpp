@@ -223,7 +223,7 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
         box, [&](Proxy& proxy) { seen.push_back(&proxy); }, after);
     return seen;
   };
-  auto compare = [&](const std::string& when) {
+  auto compare = [&](const std::string& when, bool wholly) {
     fresh.Build(proxies);
     for (const Proxy* proxy : proxies) {
       for (const float margin : {0.f, 3.f, 60.f}) {
@@ -234,6 +234,14 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
         std::ranges::copy_if(all, std::back_inserter(later),
                              [&](const Proxy* other) { return other->serial > proxy->serial; });
         ASSERT_EQ(found(followed, box, proxy->serial), later) << when;
+        // Each that meets the box, once, whatever cells and buckets the two share (checked now and then).
+        if (!wholly) continue;
+        std::vector<const Proxy*> meeting, sorted = all;
+        std::ranges::copy_if(proxies, std::back_inserter(meeting),
+                             [&](const Proxy* other) { return other->bounds.Intersects(box); });
+        std::ranges::sort(meeting);
+        std::ranges::sort(sorted);
+        ASSERT_EQ(sorted, meeting) << when;
       }
     }
   };
@@ -254,7 +262,7 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
     } else {
       followed.Build(proxies);
     }
-    compare("step " + std::to_string(step));
+    compare("step " + std::to_string(step), step % 4 == 0);
   }
   EXPECT_GE(updated, 50);
 
@@ -273,7 +281,7 @@ TEST(Physics3D, AGridFollowsMovesAndMembersAsIfBuiltAfresh) {
   for (size_t i = 0; i < std::size(changes); ++i) {
     changes[i]();
     if (!followed.Update(proxies)) followed.Build(proxies);
-    compare("change " + std::to_string(i));
+    compare("change " + std::to_string(i), true);
   }
 }
 

@@ -187,10 +187,10 @@ TEST_F(FarmTest, APopupTakesTheFirstFreePlace) {
     return found;
   };
   Carrots(25);
-  EXPECT_EQ(places(), (std::vector<float>{-500, -1150}));
+  EXPECT_EQ(places(), (std::vector<float>{-700, -1380}));
   game.Wait(3);
   Slot(0).OnLocalProfitsModChanged();
-  EXPECT_EQ(places(), std::vector<float>{-500});
+  EXPECT_EQ(places(), std::vector<float>{-700});
 }
 
 TEST_F(FarmTest, TheFieldFillsTheWindowThroughEveryResize) {

@@ -124,6 +124,27 @@ TEST_F(HeroWindows, ARunThatSetsTheBestIsCheeredOnceAndOnlyThen) {
   EXPECT_EQ(cheers(), 2);
 }
 
+// When the continue window's countdown runs out, the result comes up with Play again where Revive was. A
+// click meant for Revive as the countdown ends, or the second click of a double click on it, must not start
+// the next run.
+TEST_F(HeroWindows, AClickMeantForReviveIsNotTakenByTheResultThatReplacesIt) {
+  Lose();
+  Vec2 revive;
+  for (const double late : {0.0, 0.2}) {
+    game.Run("tap Revive\nuntil page BattleContinue\nwait 0.5");
+    revive = Drive::Locate("WindowContinue/Watch");
+    game.Run("until page Result within 9");
+    EXPECT_TRUE(Rect::Of(Drive::Matches("WindowResult/Again").at(0))->ScreenArea().Contains(revive));
+    game.Wait(late);
+    game.Tap(revive);
+    game.Wait(0.5);
+    EXPECT_EQ(game.CurrentPage(), Page::Result) << late;
+  }
+  // Once it has settled, the click is the result's.
+  game.Tap(revive);
+  game.Run("until page Base within 1");
+}
+
 TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {
   const auto collectOn = [this](double utc) {
     Clock::Set(utc);

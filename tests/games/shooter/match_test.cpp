@@ -430,8 +430,9 @@ TEST_F(MatchTest, TheDeathTablesButtonsFitTheirPlateAndClearTheHudAtEveryShape) 
   const auto area = [](const char* path) { return Rect::Of(Scene::Find(path))->ScreenArea(); };
   for (const char* size : {"1920x1080", "960x720", "1260x540", "600x1000", "480x480"}) {
     game.Run(fmt::format("size {}\nwait 0.6\nexpect visible WindowResult/Respawn", size));
-    const Area plate = area("Tables/Summary");
-    for (const char* button : {"WindowResult/Safe/Buttons/Respawn", "WindowResult/Safe/Buttons/Leave"}) {
+    const Area plate = area("Tables/Strip/Items/Summary");
+    for (const char* button :
+         {"WindowResult/Safe/Tables/Buttons/Respawn", "WindowResult/Safe/Tables/Buttons/Leave"}) {
       const Area shown = area(button);
       EXPECT_GE(shown.x, plate.x - 0.5f) << size << " " << button;
       EXPECT_LE(shown.Max().x, plate.Max().x + 0.5f) << size << " " << button;

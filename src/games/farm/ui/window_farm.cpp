@@ -1,5 +1,8 @@
 #include "games/farm/ui/window_farm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/formats/time_format.h"
 #include "core/interfaces/localization.h"
 #include "core/references/rank.h"
@@ -67,6 +70,19 @@ void WindowFarm::Init() {
   LeadTo(btnClose, Page::Base);
   if (const SceneObject* sheet = Owner()->FindDeep("Sheet"))
     if ((sheetView = sheet->Parent()->GetComponent<ScrollView>())) sheetView->SetEnabled(false);
+  // A board's frame grows narrower in a small window; a dialog's does not.
+  if (const SceneObject* frame = Owner()->Find("Frame")) board = frame->GetComponent<Legible>();
+  if (board && !board->narrow) board = nullptr;
+  if ((heading = board ? board->Owner()->Find("Ribbon") : nullptr) && heading->GetComponent<Rect>()) {
+    headingScale = heading->LocalScale().x;
+    headingPlace = heading->GetComponent<Rect>()->AnchoredPosition();
+  } else {
+    heading = nullptr;
+  }
+  if (const SceneObject* tabs = board ? board->Owner()->Find("Tabs") : nullptr) {
+    for (const SceneObject* tab : tabs->Children())
+      if (SceneObject* icon = tab->Find("Face/Icon")) tabIcons.push_back(icon);
+  }
 }
 
 void WindowFarm::Reaction(Message message, const Parameters& parameters) {
@@ -86,7 +102,36 @@ void WindowFarm::OnFrame() {
       if (!wider) sheet.SetAnchoredPosition({0, sheet.AnchoredPosition().y});
     }
   }
+  if (board) FitBoard();
   if (Time::Frame() > onTopSince) Window::OnFrame();
+}
+
+void WindowFarm::FitBoard() {
+  // A board that a small window has made much narrower gives its tabs' captions the whole of each tab.
+  const bool iconsShown = board->Widening() > 0.9f;
+  if (iconsShown != tabIconsShown) {
+    tabIconsShown = iconsShown;
+    for (SceneObject* icon : tabIcons) icon->SetActive(iconsShown);
+  }
+  if (!heading) return;
+  // The ribbon above it, whose title is large, grows with it only as far as it keeps clear of the resources
+  // bar (in a square window the bar takes the top), and keeps at least its authored size and place.
+  const float growth = board->Growth();
+  const float now = growth * heading->LocalScale().x / headingScale;  // its size on screen, against authored
+  Rect& rect = *heading->GetComponent<Rect>();
+  float reach = growth;
+  // The main screen's parts may come after the board.
+  const SceneObject* bar = Owner()->Parent() ? Owner()->Parent()->Find("WindowResources/Bar") : nullptr;
+  const Rect* resourcesBar = bar ? bar->GetComponent<Rect>() : nullptr;
+  if (resourcesBar && bar->Active() && growth > 1) {
+    const float top = board->GetRect().ScreenArea().Max().y;
+    const float above = (rect.ScreenArea().Max().y - top) / now;
+    if (above > 0)
+      reach = std::clamp((resourcesBar->ScreenArea().y - Legible::WindowMargin() - top) / above, 1.f, growth);
+  }
+  if (std::abs(reach - now) < 0.002f) return;
+  heading->SetLocalScale(Vec3(headingScale * reach / growth));
+  rect.SetAnchoredPosition(headingPlace * reach / growth);
 }
 
 std::function<void(bool)> WindowFarm::AdCallback(std::function<void(bool)> done) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/formats/number_format.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "games/farm/data/player.h"
 #include "ui/tweens/itween_animation.h"
@@ -59,9 +61,18 @@ class WindowFarm : public Window {
   void KeepFitted();
 
  private:
+  // A board in a small window: its tabs' icons and its ribbon.
+  void FitBoard();
+
   int64_t onTopSince = INT64_MAX;   // the frame
   std::optional<Vec2> fittedTo;     // the screen's size at the last fit
   ScrollView* sheetView = nullptr;  // around a board's "Sheet" of pages
+  const Legible* board = nullptr;   // a board's frame
+  SceneObject* heading = nullptr;   // the ribbon on its frame
+  float headingScale = 1;           // as authored
+  Vec2 headingPlace{0};             // as authored
+  std::vector<SceneObject*> tabIcons;
+  bool tabIconsShown = true;
 };
 
 // A part of the main screen: there from the start. Escape closes it only on its first page, and only when its

@@ -56,7 +56,8 @@ void WindowPopups::NewPopup(DataSlotFarm* slot, PopupType popupType) {
   const auto place = std::ranges::find(popups, nullptr, &Handle<IUIItem>::Get) - popups.begin();
   if (place == std::ssize(popups)) popups.emplace_back();
   popups[place] = popup;
-  popup->GetRect()->SetAnchoredPosition({-500 - 650 * place, 75});
+  Rect* rect = popup->GetRect();
+  rect->SetAnchoredPosition({-700 - 680 * place, rect->AnchoredPosition().y});
   PlaySound(soundPopup);
 }
 

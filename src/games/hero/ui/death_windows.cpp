@@ -33,6 +33,7 @@ void WindowDeathHero::Describe(Fields<WindowDeathHero>& fields) {
 
 void WindowDeathHero::Init() {
   Window::Init();
+  clicks = Owner()->GetOrAddComponent<CanvasGroup>();
   OnPress(shareButton, [this] { Event(Message::RequestLeaderboard); });
   OnPress(getGiftButton, &WindowDeathHero::OpenGift);
   OnPress(rollFortuneButton, [this] {
@@ -58,10 +59,18 @@ void WindowDeathHero::Initialize() {
 
 void WindowDeathHero::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
+  settling.Restart();
+  clicks->interactable = false;
   Hub::Broadcast(Message::HidePanels);
   Celebrate();
   UpdateData();
   if (requirementChest) WhileShown(1, &WindowDeathHero::UpdateTimer);
+}
+
+void WindowDeathHero::OnFrame() {
+  Window::OnFrame();
+  settling.Step();
+  clicks->interactable = settling.Settled();
 }
 
 // The best score follows the score once beaten, so a run that holds it at its end has set it. A revival

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/data/data_offers.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "games/hero/data/records.h"
+#include "games/hero/ui/settling.h"
 #include "ui/window.h"
 
 namespace Qavo::Hero {
@@ -28,6 +30,7 @@ class WindowDeathHero : public Window {
  private:
   void Initialize() override;
   void AfterShow(const Parameters& parameters) override;
+  void OnFrame() override;
   const IPrice* SpinPrice() const;
   void UpdateData();
   void UpdateTimer();
@@ -36,6 +39,10 @@ class WindowDeathHero : public Window {
   void Celebrate();
 
   int64_t celebratedRun = -1;  // the plays count of the last run cheered
+  // The window comes up where a player was tapping: at the end of a run that he played by tapping, and over
+  // the continue window, whose Revive lies where Play again appears. Until it has settled it takes no clicks.
+  Settling settling;
+  Handle<CanvasGroup> clicks;
   ResourceRecord dataGold{kGoldId};
   Record<DataLootBox, ReferenceType::LootBox> dataRoulete{kRouletteId};
 };

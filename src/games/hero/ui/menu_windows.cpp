@@ -1,7 +1,5 @@
 #include "games/hero/ui/menu_windows.h"
 
-#include <algorithm>
-
 #include "core/formats/number_format.h"
 #include "core/formats/text_format.h"
 #include "engine/base/time.h"
@@ -32,7 +30,7 @@ void WindowMainMenuQuorrin::Init() {
 
 void WindowMainMenuQuorrin::Start() {
   Window::Start();
-  shownFor = 0;
+  settling.Restart();
   Watch(dataGold, &WindowMainMenuQuorrin::UpdateData);
   Watch(dataTower, &WindowMainMenuQuorrin::UpdateData);
   UpdateData();
@@ -51,17 +49,17 @@ void WindowMainMenuQuorrin::Reaction(Message message, const Parameters& paramete
 
 void WindowMainMenuQuorrin::AfterShow(const Parameters& parameters) {
   Window::AfterShow(parameters);
-  shownFor = 0;
+  settling.Restart();
   UpdateData();
 }
 
 void WindowMainMenuQuorrin::OnFrame() {
   Window::OnFrame();
-  shownFor += std::min(Time::UnscaledDelta(), kSettleStep);
+  settling.Step();
 }
 
 void WindowMainMenuQuorrin::StartGame() const {
-  if (shownFor >= kSettleTime) Hub::Broadcast(Message::ToBattle);
+  if (settling.Settled()) Hub::Broadcast(Message::ToBattle);
 }
 
 void WindowMainMenuQuorrin::UpdateData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/hero/data/records.h"
+#include "games/hero/ui/settling.h"
 #include "ui/window.h"
 #include "ui/windows/window_rate_us.h"
 
@@ -32,10 +33,8 @@ class WindowMainMenuQuorrin : public Window {
   void UpdateData();
   void StartGame() const;
 
-  // A second click of a double click on the run's way out lands on Play: it must not start the next run. The
-  // time counts frames of at most kSettleStep, so the long first frame of a reloaded scene is not enough.
-  static constexpr float kSettleTime = 0.3f, kSettleStep = 0.05f;  // seconds
-  float shownFor = 0;                                              // unscaled seconds
+  // A second click of a double click on the run's way out lands on Play: it must not start the next run.
+  Settling settling;
   ResourceRecord dataGold{kGoldId};
   TowerRecord dataTower{kTowerId};
   LongRecord dailyDaysBefore{kDailyDayId};

@@ -174,8 +174,9 @@ TEST_F(CraftTest, TheMouseTurnsTiltsZoomsAndPansWithoutBuilding) {
   EXPECT_EQ(Field().field.size(), 1u);
 }
 
-// Panned far off, so that only grass is in view, the player gets the plot back with a key or with a double
-// click on the grass; the build, the turn and the zoom stay as they were, and slow clicks do not count.
+// Panned far off, so that only grass is in view, the player is told how to get the plot back, in place of the
+// hand that points at it, and gets it back with a key or with a double click on the grass; the build, the
+// turn and the zoom stay as they were, and slow clicks do not count.
 TEST_F(CraftTest, PannedAwayTheHomeKeyOrADoubleClickBringsThePlotBack) {
   const Vec3 home = Rig().Owner()->Position();
   const auto panAway = [&] {
@@ -184,6 +185,7 @@ TEST_F(CraftTest, PannedAwayTheHomeKeyOrADoubleClickBringsThePlotBack) {
     game.Run("keyup MouseLeft\nkeyup MouseRight\nwait 0.2");
     ASSERT_GT(glm::distance(Rig().Owner()->Position(), home), 10);
     ASSERT_FALSE(Rig().Aim(Screen::Size() / 2.f)) << "the plot is still under the middle of the screen";
+    game.Run("expect visible Start/Lost\nexpect hidden Start/Hand");
   };
   for (const char* way : {"key Home", "tap 0.5,0.5\nwait 0.15\ntap 0.5,0.5"}) {
     panAway();
@@ -194,6 +196,7 @@ TEST_F(CraftTest, PannedAwayTheHomeKeyOrADoubleClickBringsThePlotBack) {
     EXPECT_EQ(Zoom(), zoom) << way;
     EXPECT_TRUE(Rig().Aim(Screen::Size() / 2.f)) << way;
     EXPECT_TRUE(Field().field.empty()) << way;
+    game.Run("expect hidden Start/Lost\nexpect visible Start/Hand");
   }
   panAway();
   const Vec3 away = Rig().Owner()->Position();

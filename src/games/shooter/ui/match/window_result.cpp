@@ -64,6 +64,7 @@ void WindowResult::Describe(Fields<WindowResult>& fields) {
   fields.Base<Window>()
       .Optional("playerResultTable", &WindowResult::playerResultTable)
       .Optional("teamResultTable", &WindowResult::teamResultTable)
+      .Optional("teamsStrip", &WindowResult::teamsStrip)
       .Optional("battleTimer", &WindowResult::battleTimer)
       .Optional("respawnButton", &WindowResult::respawnButton)
       .Optional("leaveButton", &WindowResult::leaveButton)
@@ -94,6 +95,8 @@ void WindowResult::Open() {
   SetVisible(leaveButton, context != ResultContext::TabPressed);
   SetDefaultResultTable();
   if (auto* rules = Instance<IGameRules>()) InitPlayers(rules->Teams());
+  if (const auto* master = Instance<IMaster>(); master && teamsStrip)
+    teamsStrip->SetHorizontalPosition(master->Team() == 0 ? 0.f : 1.f);
   Show(true);
   if (context != ResultContext::TabPressed) Event(Message::LockCursor, {false});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/control/net_player.h"
+#include "engine/widgets/scroll_view.h"
 #include "games/shooter/data/player.h"
 #include "games/shooter/data/statistics.h"
 #include "games/shooter/ui/match/hud_panels.h"
@@ -48,6 +49,8 @@ class WindowResult : public Window {
   void SetDefaultResultTable();
 
   Handle<SceneObject> playerResultTable, teamResultTable;
+  // Around the teams' plates: in a small window they scroll, and the player's own team comes into view.
+  Handle<ScrollView> teamsStrip;
   Handle<Text> battleTimer;
   Handle<Button> respawnButton;
   // Hidden while Tab only lifts the table for a look: the pointer stays with the aim then, and the pause menu
