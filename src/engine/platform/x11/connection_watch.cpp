@@ -15,7 +15,7 @@ namespace {
 // 0 while nothing is lost, else 1 + Loss.
 std::atomic<int> lost{0};
 // Of the first failed request.
-std::atomic<int> errorCode{0}, request{0}, minor{0};
+std::atomic<int> failedError{0}, failedRequest{0}, failedMinor{0};
 
 void Lose(Loss loss) {
   int none = 0;
@@ -62,14 +62,14 @@ std::string DescribeLoss() {
   if (!loss) return "";
   if (*loss == Loss::Connection) return "the connection to the display was lost";
   return fmt::format("the display refused a request (error {}, request {}.{}): the window is gone",
-                     errorCode.load(), request.load(), minor.load());
+                     failedError.load(), failedRequest.load(), failedMinor.load());
 }
 
 void HearError(int code, int major, int minorCode) {
   if (lost.load() == 0) {
-    errorCode = code;
-    request = major;
-    minor = minorCode;
+    failedError = code;
+    failedRequest = major;
+    failedMinor = minorCode;
   }
   Lose(Loss::Window);
 }
@@ -78,7 +78,7 @@ void HearConnectionLost() { Lose(Loss::Connection); }
 
 void ForgetLoss() {
   lost = 0;
-  errorCode = request = minor = 0;
+  failedError = failedRequest = failedMinor = 0;
 }
 
 }  // namespace Engine::X11
