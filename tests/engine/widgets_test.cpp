@@ -479,6 +479,28 @@ TEST_F(Widgets, ADialogThatTheWindowsHeightHoldsBackWidensInstead) {
   EXPECT_FLOAT_EQ(The<Rect>("Frame").Width(), 600);
 }
 
+// A window dragged from large to small: the dialog grows a frame after the window shrank, and its row's
+// caption, whose floor was set before that growth, comes to two lines of 12 px all the same.
+TEST_F(Widgets, ATextInADialogReachesTheFloorAfterTheWindowShrinks) {
+  Screen::SetAspectRange(16.f / 9, 21.f / 9);
+  Content::MountGame("kit");
+  Screen::SetResolution({2560, 1440});
+  canvas = FromJson(R"({"Canvas": {}, "CanvasScaler": {"referenceResolution": [1920, 1080]}, "children": [
+    {"name": "Frame", "Rect": {"size": [1600, 900]}, "Legible": {}, "children": [
+      {"name": "Row", "Rect": {"size": [380, 110]}, "Text": {"text": "Seasons harvested", "size": 34}}
+    ]}
+  ]})");
+  Frames(3);
+  EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 1);
+  Screen::SetResolution({480, 480});
+  Frames(60);
+  EXPECT_GT(The<Legible>("Frame").Growth(), 1.1f);
+  const float pixels =
+      The<Text>("Row").Arranged().SmallestEm() * The<Rect>("Row").ScreenArea().h / The<Rect>("Row").Height();
+  EXPECT_GE(pixels, 11.95f);
+  EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 2);
+}
+
 // A board of cards wider than the window allows at full growth, with the height to spare: it grows as far as
 // its texts need, narrower in its own units, so that its grid takes fewer cards to a row and more rows, all
 // in the window. In a large window it keeps its authored size.

@@ -27,6 +27,9 @@ struct Page {
 
   Texture* texture;
   int height;
+  // What the budget counts: the rows that the page would have if it grew by half, in steps of 64, so that
+  // the atlas starts afresh where it would with pages of any height.
+  int counted = kFirstHeight;
   std::vector<Run> skyline{{0, 0, kPageSide}};
 };
 
@@ -91,11 +94,15 @@ std::optional<glm::ivec2> Place(Page& page, int width, int height) {
     }
   }
 
-  if (const int bottom = best->y + height; bottom > page.height) {
-    const int grown = std::min(kPageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
-    store.pixels += static_cast<size_t>(kPageSide) * (grown - page.height);
-    page.height = grown;
-    page.texture->Grow(kPageSide, grown);
+  const int bottom = best->y + height;
+  if (bottom > page.counted) {
+    const int counted = std::min(kPageSide, (std::max(page.counted * 3 / 2, bottom) + 63) / 64 * 64);
+    store.pixels += static_cast<size_t>(kPageSide) * (counted - page.counted);
+    page.counted = counted;
+  }
+  if (bottom > page.height) {
+    page.height = std::min(kPageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+    page.texture->Grow(kPageSide, page.height);
   }
   return best;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
@@ -101,10 +102,20 @@ void Text::Reshape() const {
 
 bool Text::TakeChange() {
   // The floor never lags below what the screen needs, but a text that grows a little for a moment, as a
-  // button does after a press, keeps its lines.
+  // button does after a press, keeps its lines. Once it has stood larger for half a second, as in a dialog
+  // that grew just after the window shrank, the floor comes down to it.
   const std::optional<float> pixelsPerUnit = PixelsPerUnit();
   const float least = pixelsPerUnit ? LeastPixels() / *pixelsPerUnit : 0;
-  if (least > leastSize || least < leastSize * 0.85f) leastSize = least;
+  if (least >= leastSize) {
+    lowerSince.reset();
+  } else if (!lowerSince) {
+    lowerSince = Time::Frame();
+  }
+  const bool settled = lowerSince && Time::Frame() - *lowerSince >= 30;
+  if (least > leastSize || least < leastSize * 0.85f || settled) {
+    leastSize = least;
+    lowerSince.reset();
+  }
   if (!key.empty() && text != translation) key.clear();
   if (translatedAt != language) Translate();
   Reshape();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/text/text_layout.h"
@@ -57,7 +59,8 @@ class Text : public LayoutSource, public TextFormat {
 
   std::string key;
   std::string translation;
-  float leastSize = 0;  // LeastPixels in units
+  float leastSize = 0;                // LeastPixels in units
+  std::optional<int64_t> lowerSince;  // the frame from which the screen has needed less than leastSize
   float seenScale = 0;
   bool onScreen = false;
   unsigned translatedAt = 0;

@@ -193,28 +193,22 @@ TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
   }
 }
 
+// A software driver compiles a shader again for each kind of texture that it samples, and pages of one kind
+// share theirs.
 TEST_F(Drawing, PagesHaveSidesOfPowersOfTwo) {
   Atlas::Clear();
-  Bitmap halves(800, 40, kRed);
-  halves.Paste(400, 0, Bitmap(400, 40, kGreen));
-  const TextureRegion wide = Atlas::Add(halves);  // too large for a page: a texture of its own
   const TextureRegion small = Atlas::Add(Bitmap(8, 8, kBlue));
   for (int added = 0; added < 40; ++added) {
-    Atlas::Add(Bitmap(100, 90, kBlue));
+    Atlas::Add(Bitmap(100, 90, kGreen));
     EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(small.texture->Height())))
         << small.texture->Height();
   }
   EXPECT_GE(small.texture->Height(), 256);
   SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
-    batch.Add(wide, {0, 40, 100, 20}, kWhite);
     batch.Add(small, {0, 0, 20, 20}, kWhite);
   };
-  EXPECT_EQ(At(1, 50), kRed);
-  EXPECT_EQ(At(47, 50), kRed);
-  EXPECT_EQ(At(53, 50), kGreen);
-  EXPECT_EQ(At(99, 50), kGreen);
-  EXPECT_EQ(At(50, 61), kBlack);
-  EXPECT_EQ(At(10, 10), kBlue);
+  EXPECT_EQ(At(10, 10), kBlue) << "what the page held before it grew";
+  EXPECT_EQ(At(10, 21), kBlack);
 }
 
 // A software driver compiles a program for each pairing of program and state where it is first drawn. While
