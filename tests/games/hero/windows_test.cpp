@@ -2,6 +2,9 @@
 
 #include "core/data/profile_base.h"
 #include "drive/targets.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
 #include "games/hero/data/reference_weapons.h"
 #include "games/hero/ui/gift_windows.h"
 #include "games/hero/ui/skins.h"
@@ -143,6 +146,32 @@ TEST_F(HeroWindows, AClickMeantForReviveIsNotTakenByTheResultThatReplacesIt) {
   // Once it has settled, the click is the result's.
   game.Tap(revive);
   game.Run("until page Base within 1");
+}
+
+// The heroes' gallery shows the hero in the middle of the view, and his detail beside him: grown in a small
+// window until its texts can be read, it must still leave him in sight.
+TEST_F(HeroWindows, TheHeroesDetailLeavesTheHeroInSightInEveryWindow) {
+  const auto heroOnScreen = [] {
+    const SpriteRenderer& skin = *Player::Instance()->playerSkin;
+    const Area local = skin.LocalBounds();
+    const Mat4 world = skin.Owner()->WorldMatrix();
+    const auto seen = [&](Vec2 corner) {
+      return Vec2(Camera::Main()->WorldToScreenPoint(Vec3(world * Vec4(corner, 0, 1))));
+    };
+    const Vec2 a = seen(local.Min()), b = seen(local.Max());
+    return Area::Between(glm::min(a, b), glm::max(a, b));
+  };
+  for (const char* size : {"480x480", "500x1000", "1280x720", "2400x600"}) {
+    game.Run(fmt::format("size {}\nwait 0.3\ntap Menu/Heroes\nuntil page Shop\nwait 1", size));
+    for (const char* skin : {"ItemLevelSkin[0]", "ItemLevelSkin[1]"}) {  // worn, and one to be won
+      game.Run(fmt::format("tap {}\nwait 0.8", skin));
+      const Area detail = BoundsOnScreen(*Rect::Of(Drive::Matches("WindowSkins/Detail").at(0)));
+      const Area hero = heroOnScreen();
+      EXPECT_FALSE(hero.Empty()) << size;
+      EXPECT_TRUE(detail.Intersection(hero).Empty()) << size << ", " << skin;
+    }
+    game.Run("tap WindowSkins/Close\nuntil page Base\nwait 0.6");
+  }
 }
 
 TEST_F(HeroWindows, TheDailyStreakCrossesTheNewYearAndKeepsOneSetOfCells) {

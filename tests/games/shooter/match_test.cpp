@@ -442,6 +442,27 @@ TEST_F(MatchTest, TheDeathTablesButtonsFitTheirPlateAndClearTheHudAtEveryShape) 
   }
 }
 
+// In a small window the teams' plates scroll; whichever side the player is on, his own team is the one shown.
+TEST_F(MatchTest, ASmallWindowsTablesShowThePlayersOwnTeam) {
+  Fight("Squad");
+  game.Run("size 480x480\nwait 0.3");
+  const auto shown = [](const char* path) {
+    const Area area = Rect::Of(Scene::Find(path))->ScreenArea();
+    return area.x >= -0.5f && area.Max().x <= Screen::Size().x + 0.5f;
+  };
+  for (const int team : {1, 0}) {
+    Master().Player()->sync->team = team;
+    Hub::Send(Message::Result, {ResultContext::PlayerDead, true});
+    game.Run("wait 0.6");
+    const auto [own, other] = team == 0 ? std::pair{"Tables/Strip/Items/Blue", "Tables/Strip/Items/Red"}
+                                        : std::pair{"Tables/Strip/Items/Red", "Tables/Strip/Items/Blue"};
+    EXPECT_TRUE(shown(own)) << team;
+    EXPECT_FALSE(shown(other)) << team;
+    Hub::Send(Message::Result, {false, ResultContext::PlayerDead});
+    game.Run("wait 0.3");
+  }
+}
+
 TEST_F(MatchTest, TwoFingersWalkAndLook) {
   game.Run(
       "tap ToGameMode\nwait 0.8\ntap Squad/Fight\nuntil visible PanelWaiting\nuntil hidden WindowMapLoading");

@@ -90,14 +90,22 @@ void WindowResult::Reaction(Message message, const Parameters& parameters) {
   }
 }
 
+// In a small window the plates scroll: once the tables have grown to the window, the player's own team is the
+// one in view.
+Routine WindowResult::ShowOwnTeam() {
+  co_await NextFrame();
+  co_await NextFrame();
+  if (const auto* master = Instance<IMaster>(); master && teamsStrip)
+    teamsStrip->SetHorizontalPosition(master->Team() == 0 ? 0.f : 1.f);
+}
+
 void WindowResult::Open() {
   SetVisible(respawnButton, context == ResultContext::PlayerDead);
   SetVisible(leaveButton, context != ResultContext::TabPressed);
   SetDefaultResultTable();
   if (auto* rules = Instance<IGameRules>()) InitPlayers(rules->Teams());
-  if (const auto* master = Instance<IMaster>(); master && teamsStrip)
-    teamsStrip->SetHorizontalPosition(master->Team() == 0 ? 0.f : 1.f);
   Show(true);
+  StartRoutine(ShowOwnTeam());
   if (context != ResultContext::TabPressed) Event(Message::LockCursor, {false});
 }
 

@@ -49,8 +49,7 @@ class WindowResult : public Window {
   void SetDefaultResultTable();
 
   Handle<SceneObject> playerResultTable, teamResultTable;
-  // Around the teams' plates: in a small window they scroll, and the player's own team comes into view.
-  Handle<ScrollView> teamsStrip;
+  Handle<ScrollView> teamsStrip;  // around the teams' plates, which scroll in a small window
   Handle<Text> battleTimer;
   Handle<Button> respawnButton;
   // Hidden while Tab only lifts the table for a look: the pointer stays with the aim then, and the pause menu
@@ -62,6 +61,7 @@ class WindowResult : public Window {
 
  private:
   void Open();
+  Routine ShowOwnTeam();
 
   ItemList<> instantiated;
   ResultContext context = ResultContext::CalculatedResult;
