@@ -84,6 +84,10 @@ class MeshDevice {
   // but to have the driver compile its programs ahead.
   bool warmingUp = false;
 
+  // Whether the driver has compiled the program that would draw a part of this kind on the surface, in the
+  // light of the latest Begin.
+  bool Compiled(const MeshSurface& surface, bool faceted) { return FindProgram(surface, faceted).drawn; }
+
  private:
   // What the light of each vertex is made of.
   struct Terms {
