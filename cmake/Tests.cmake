@@ -175,3 +175,8 @@ endif()
 list(JOIN QAVO_ICON_SIZES " " icon_sizes)
 add_test(NAME desktop.installed
          COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/installed.sh ${CMAKE_BINARY_DIR} "${icon_sizes}" ${QAVO_BUILT_GAMES})
+# A display that goes away under a game, where a server can be started to try it.
+list(GET QAVO_BUILT_GAMES 0 first_game)
+add_test(NAME desktop.display-lost
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/display-lost.sh $<TARGET_FILE:qavo> ${first_game})
+set_tests_properties(desktop.display-lost PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

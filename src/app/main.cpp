@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/session.h"
@@ -90,8 +92,14 @@ void Play(const CommandLine& options) {
       }
       return false;
     });
-  }
+    if (const std::optional<std::string> loss = Display::Loss()) Log::Warning("{}: saving and ending", *loss);
+  }  // the quit hooks save
   Audio::Close();
+  if (Display::Loss()) {
+    // The renderer's threads still run, and the static destructors would free what they use.
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
   Display::Close();
 }
 

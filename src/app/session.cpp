@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/platform/data_folder.h"
+#include "engine/platform/display.h"
 #include "engine/text/rich_text.h"
 
 namespace Qavo {
@@ -22,7 +23,9 @@ Session::Session(const GameInfo& game, const std::string& dataFolder, bool verbo
 
 Session::~Session() {
   Scene::Quit();
-  Scene::Reset();
+  // Once the display is lost the renderer's threads may be left drawing with what the scene holds, and the
+  // program ends without letting it go.
+  if (!Display::Loss()) Scene::Reset();
   DataFolder::Close();
   Log::SetHandler(std::move(outerHandler));
 }

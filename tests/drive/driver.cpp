@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -362,7 +364,18 @@ void Driver::Frames(int count) {
     Scene::Step(kFrame, options.window);
     if (options.window) Display::HandOver();  // as the player's main loop
     if (trace) trace->Frame();
+    if (options.window && Display::Loss()) EndWithoutWindow();
   }
+}
+
+void Driver::EndWithoutWindow() {
+  // As the player's program: the quit hooks save, and the process ends before anything of the window is let
+  // go under the renderer's threads.
+  Log::Error("{}: saving and ending", *Display::Loss());
+  pilot.reset();
+  session.reset();
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 void Driver::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -79,6 +79,7 @@ class Driver {
   void Begin(bool firstFrame = true);
   void Restart(double secondsAway, bool killed = false);
   void OpenDisplay();
+  [[noreturn]] void EndWithoutWindow();
   void Command(const std::string& name, Words& words);
   bool InputCommand(const std::string& name, Words& words);
   bool ReportCommand(const std::string& name, Words& words);

@@ -242,6 +242,25 @@ TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
   EXPECT_EQ(refused, 1) << "only a tap on the greyed-out button, not a drag from it";
 }
 
+TEST_F(Widgets, APressAndReleaseWithinOneFrameClick) {
+  // A touchpad's tap or a scripted click: the press and the release come between the same two frames, on a
+  // button that has only just popped in.
+  Show(R"({"name": "Go", "extends": "UI/Kit/ButtonGreen", "Motion": {"pop": true, "pulse": 0.02}})");
+  int clicks = 0;
+  The<Button>("Go").onClick.Add(canvas, [&] { ++clicks; });
+  const Vec2 middle = Middle("Go");
+  for (const bool byFinger : {false, true}) {
+    SCOPED_TRACE(byFinger ? "finger" : "mouse");
+    At("Go")->SetActive(false);
+    At("Go")->SetActive(true);
+    if (!byFinger) Input::Inject(InputEvent::MouseMove(middle));
+    Input::Inject(byFinger ? InputEvent::FingerDown(middle) : InputEvent::KeyDown("MouseLeft"));
+    Input::Inject(byFinger ? InputEvent::FingerUp(middle) : InputEvent::KeyUp("MouseLeft"));
+    Frames(3);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+  }
+}
+
 TEST_F(Widgets, AGroupKeepsOneToggleOnAndTellsOfRealChanges) {
   Show(R"({"extends": "UI/Kit/TabBar", "children": [
             {"name": "A", "extends": "UI/Kit/Tab", "with": {"on": true}}, {"name": "B", "extends": "UI/Kit/Tab"}]})");

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/platform/device.h"
+#include "engine/platform/x11/connection_watch.h"
 #include "engine/platform/x11/window_manager.h"
 
 namespace Engine {
@@ -199,6 +200,7 @@ void Display::Open(const DisplayOptions& options) {
   windowed = {size};
   if (window) context = SDL_GL_CreateContext(window);
   if (!context) Fail("No OpenGL ES 3 driver was found; Mesa's packages provide one");
+  if (!offscreen) X11::WatchConnection(window);
 
   KeepDriverLoaded();
   ++contextNumber;
@@ -223,6 +225,11 @@ void Display::Close() {
 }
 
 bool Display::IsOpen() { return context != nullptr; }
+
+std::optional<std::string> Display::Loss() {
+  if (!X11::Lost()) return std::nullopt;
+  return X11::DescribeLoss();
+}
 
 void Display::Refresh() {
   if (!window) return;
@@ -253,7 +260,8 @@ void Display::Notice(const SDL_SysWMmsg& message) {
 }
 
 void Display::Swap() {
-  if (!window) return;
+  // The driver would ask a display that is gone for the window's size and take its answer for one.
+  if (!window || X11::Lost()) return;
   handedOver = false;
   Device::StartAskedWalk();  // while the driver finishes the frame
   SDL_GL_SwapWindow(window);
@@ -262,7 +270,7 @@ void Display::Swap() {
 }
 
 void Display::HandOver() {
-  if (!window) return;
+  if (!window || X11::Lost()) return;
   if (!software) return Swap();
   glFlush();
   handedOver = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ inline constexpr int kSmallestWindow = 240;
 void Open(const DisplayOptions& options);  // throws DisplayError
 void Close();
 bool IsOpen();
+// What ended the window from outside (destroyed by another program, or the display gone), in a line for the
+// log; none while nothing did. The main loop is asked to quit then. Nothing of the window can be let go in
+// order after it, so the program saves and ends at once, without Close.
+std::optional<std::string> Loss();
 
 // Brings Screen up to date with the window. Call once a frame, after the window's events were read.
 void Refresh();

@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "engine/platform/display.h"
@@ -13,8 +14,10 @@ constexpr int kFirstHeight = 64;                   // where it starts
 constexpr int kLargestShared = 768;                // a longer side gets a texture of its own
 constexpr size_t kLeastBudget = 12 * 1024 * 1024;  // pixels
 
-// A texture the width of a page whose height grows by half while the pictures in it need more room. Texture
-// coordinates are measured against a full page, so a picture keeps its coordinates as its page grows.
+// A texture the width of a page whose height doubles while the pictures in it need more room. Texture
+// coordinates are measured against a full page, so a picture keeps its coordinates as its page grows. Both
+// sides are powers of two: a software driver compiles a shader again for each kind of texture that it
+// samples, and pages of another kind would each cost one more compile where they are first drawn.
 // Pictures go in from the top, each where its bottom edge comes highest: the skyline is the lowest row still
 // free in each run of columns.
 struct Page {
@@ -24,6 +27,9 @@ struct Page {
 
   Texture* texture;
   int height;
+  // What the budget counts: the rows that the page would have if it grew by half, in steps of 64, so that
+  // the atlas starts afresh where it would with pages of any height.
+  int counted = kFirstHeight;
   std::vector<Run> skyline{{0, 0, kPageSide}};
 };
 
@@ -88,11 +94,15 @@ std::optional<glm::ivec2> Place(Page& page, int width, int height) {
     }
   }
 
-  if (const int bottom = best->y + height; bottom > page.height) {
-    const int grown = std::min(kPageSide, (std::max(page.height * 3 / 2, bottom) + 63) / 64 * 64);
-    store.pixels += static_cast<size_t>(kPageSide) * (grown - page.height);
-    page.height = grown;
-    page.texture->Grow(kPageSide, grown);
+  const int bottom = best->y + height;
+  if (bottom > page.counted) {
+    const int counted = std::min(kPageSide, (std::max(page.counted * 3 / 2, bottom) + 63) / 64 * 64);
+    store.pixels += static_cast<size_t>(kPageSide) * (counted - page.counted);
+    page.counted = counted;
+  }
+  if (bottom > page.height) {
+    page.height = std::min(kPageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(bottom))));
+    page.texture->Grow(kPageSide, page.height);
   }
   return best;
 }

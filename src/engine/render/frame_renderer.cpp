@@ -10,6 +10,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<ScenePass>> passes;
 std::vector<ScenePass*> prepared;  // for the camera being drawn
 std::vector<IOverlay*> overlays;
 int drawCalls = 0;
+int compiles = 0;
 constexpr Color kSlate{0.17f, 0.2f, 0.25f, 1};
 Color backdrop = kSlate;
 std::optional<Color> backdropBottom;
@@ -276,6 +278,12 @@ Bitmap Capture() {
   Draw();
   return Gl::ReadScreen();
 }
+
+bool MayCompile() { return !FrameLoop::IsLaunching(); }
+
+void CountCompile() { ++compiles; }
+
+int Compiles() { return compiles; }
 
 int DrawCalls() { return drawCalls; }
 

@@ -73,6 +73,15 @@ void Draw();
 // Draws and reads the picture back; empty while the display is closed. See Bitmap::SavePng.
 Bitmap Capture();
 
+// A software driver compiles a program for each pairing of program and state where it is first drawn: tens
+// of milliseconds each with a cold cache. A pass that could draw much the same pixels with a program compiled
+// already asks whether the frame may take a compile of its own: not while the program launches, whose first
+// page compiles only what it cannot do without; the frame after it compiles the rest. Each first draw of a
+// pairing is counted, whoever asked.
+bool MayCompile();
+void CountCompile();
+int Compiles();  // counted so far
+
 // Of the latest frame. Passes report each of theirs.
 int DrawCalls();
 void CountDrawCall();

@@ -66,6 +66,7 @@ class QuadBatch {
   // Consecutive quads that share all drawing state.
   struct Run {
     const Texture* texture;  // null for flat colour
+    const Texture* page;     // that the corners' coordinates point into, white for flat colour
     Area clip;
     bool blended;
     bool even;  // every quad has one colour at all its corners

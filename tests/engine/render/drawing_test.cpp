@@ -1,14 +1,17 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -188,6 +191,75 @@ TEST_F(Drawing, PicturesSurviveAGrowingPageAndANewContextWithNoPixelsKept) {
     Display::Close();
     Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});
   }
+}
+
+// A software driver compiles a shader again for each kind of texture that it samples, and pages of one kind
+// share theirs.
+TEST_F(Drawing, PagesHaveSidesOfPowersOfTwo) {
+  Atlas::Clear();
+  const TextureRegion small = Atlas::Add(Bitmap(8, 8, kBlue));
+  for (int added = 0; added < 40; ++added) {
+    Atlas::Add(Bitmap(100, 90, kGreen));
+    EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(small.texture->Height())))
+        << small.texture->Height();
+  }
+  EXPECT_GE(small.texture->Height(), 256);
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    batch.Add(small, {0, 0, 20, 20}, kWhite);
+  };
+  EXPECT_EQ(At(10, 10), kBlue) << "what the page held before it grew";
+  EXPECT_EQ(At(10, 21), kBlack);
+}
+
+// A software driver compiles a program for each pairing of program and state where it is first drawn. While
+// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture, and the
+// frame after it compiles each pairing's own. The pixels are the same either way.
+TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
+  Display::Close();
+  Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
+  Screen::SetResolution({300, 300});                                    // room for large quads
+  Atlas::Clear();
+  Bitmap halves(800, 40, kRed);
+  halves.Paste(400, 0, Bitmap(400, 40, kGreen));
+  const TextureRegion white = Atlas::White(), wide = Atlas::Add(halves);  // of its own
+  const TextureRegion glass = Atlas::Add(Bitmap(8, 8, Premultiply(Color{0, 0, 1, 0.5f})));
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    batch.Add(white, {0, 0, 300, 300}, {60, 60, 60, 255});  // flat, large and opaque: unblended
+    batch.Add(white, {0, 0, 180, 180}, Premultiply(Color{1, 0, 0, 0.4f}));  // flat, large and blended
+    batch.Add(wide, {0, 195, 300, 60}, kWhite);                             // opaque and large: unblended
+    batch.Add(glass, {210, 30, 60, 60}, kWhite);                            // small, blended, of one colour
+    const auto corner = [&](float x, float y, Pixel color) {
+      return QuadVertex{{x, y, 0}, white.uvMin, color};
+    };
+    batch.Add(*white.texture, {corner(0, 270, kBlack), corner(0, 300, kBlack), corner(300, 300, kWhite),
+                               corner(300, 270, kWhite)});
+  };
+  std::optional<Bitmap> launched;
+  const int before = FrameRenderer::Compiles();
+  int compiles = 0;
+  FrameLoop::Run([&](bool) {
+    if (!FrameLoop::IsLaunching()) return true;
+    launched = FrameRenderer::Capture();
+    compiles = FrameRenderer::Compiles() - before;
+    return false;
+  });
+  ASSERT_TRUE(launched);
+  EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
+  const int afterLaunch = FrameRenderer::Compiles();
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap shot = FrameRenderer::Capture();
+    for (int i = 0; i < shot.Width() * shot.Height(); ++i) {
+      ASSERT_EQ(shot.Data()[i], launched->Data()[i]) << "frame " << frame << ", pixel " << i;
+    }
+  }
+  EXPECT_EQ(FrameRenderer::Compiles() - afterLaunch, 3)
+      << "the flat, the flat blended and the unblended picture";
+  EXPECT_NEAR(At(90, 90).r, 138, 2) << "red over grey";
+  EXPECT_EQ(At(90, 225), kRed);
+  EXPECT_EQ(At(210, 225), kGreen);
+  EXPECT_NEAR(At(240, 60).b, 158, 2) << "blue over grey";
+  EXPECT_GT(At(297, 285).g, 240);
+  Screen::SetResolution({100, 100});
 }
 
 // Calls back when a camera draws its scene, while a test listens.

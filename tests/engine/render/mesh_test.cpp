@@ -676,6 +676,28 @@ TEST_F(MeshDrawing, AMeshWrittenEveryFrameKeepsItsBuffersWhileItsSizeChangesALit
 
 // Forty figures take a few cells; two hundred and forty in many poses fill more pages of the sheet, which
 // keep the cells drawn before them.
+// A house that fades when the crowd passes behind it is drawn with a blended program, which the driver would
+// finish in the frame where it first fades. While figures are in view it is compiled ahead, without a pixel
+// drawn for it.
+TEST_F(MeshDrawing, ASolidSurfacesBlendedProgramIsReadyBeforeItFades) {
+  Content::MountGame("common");
+  auto& house = *Shape("Cube", {-5, 0, 0}, R"("color": "#ff0000")")->GetComponent<MeshRenderer>();
+  FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person"}, "scale": 4})")->SetPosition({5, -4, 0});
+  const Bitmap warming = FrameRenderer::Capture();
+  const int compiled = FrameRenderer::Compiles();
+  const Bitmap after = FrameRenderer::Capture();
+  ASSERT_EQ(FrameRenderer::Compiles(), compiled);
+  for (int i = 0; i < warming.Width() * warming.Height(); ++i)
+    ASSERT_EQ(warming.Data()[i], after.Data()[i]) << "pixel " << i;
+  EXPECT_EQ(At(after, 0, 0), "000");
+
+  house.color.a = 0.5f;
+  const Bitmap faded = FrameRenderer::Capture();
+  EXPECT_EQ(FrameRenderer::Compiles(), compiled);
+  EXPECT_GT(after.At(50, 100).r, 100);
+  EXPECT_NEAR(faded.At(50, 100).r, after.At(50, 100).r / 2, 3) << "half of it over black";
+}
+
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
   Content::MountGame("common");
   for (const int count : {40, 240}) {

@@ -95,13 +95,26 @@ std::map<unsigned, Shader>& Programs() {
   return shaders;
 }
 
+unsigned KeyOf(const Texture* texture, bool blended, bool depthTest, bool even) {
+  return (texture ? 1 + texture->Kind() : 0) << 3 | even << 2 | blended << 1 | depthTest;
+}
+
 Shader& ProgramFor(const Texture* texture, bool blended, bool depthTest, bool even) {
-  const unsigned key = (texture ? 1 + texture->Kind() : 0) << 3 | even << 2 | blended << 1 | depthTest;
   auto& shaders = Programs();
-  auto found = shaders.find(key);
-  if (found == shaders.end())
-    found = shaders.try_emplace(key, texture ? kFragmentShader : kFlatFragmentShader, even).first;
+  auto found = shaders.find(KeyOf(texture, blended, depthTest, even));
+  if (found == shaders.end()) {
+    found = shaders
+                .try_emplace(KeyOf(texture, blended, depthTest, even),
+                             texture ? kFragmentShader : kFlatFragmentShader, even)
+                .first;
+  }
   return found->second;
+}
+
+// Whether the driver has compiled the pairing's program, which building it would not yet do.
+bool IsCompiled(const Texture* texture, bool blended, bool depthTest, bool even) {
+  const auto found = Programs().find(KeyOf(texture, blended, depthTest, even));
+  return found != Programs().end() && found->second.drawn;
 }
 
 // Whether all four corners have one colour.
@@ -118,6 +131,7 @@ bool IsEven(const QuadVertex (&corners)[4]) {
 void CompileOtherShading(const Texture* texture, bool blended, bool even, const void* quad) {
   Shader& other = ProgramFor(texture, blended, true, !even);
   if (std::exchange(other.drawn, true)) return;
+  FrameRenderer::CountCompile();
   glUseProgram(other.program);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
@@ -213,7 +227,7 @@ void QuadBatch::Add(const Texture& texture, const QuadVertex (&corners)[4], bool
   }
   const bool even = IsEven(corners);
   if (runs.empty() || clipChanged || runs.back().texture != sampled || runs.back().blended != blended) {
-    runs.push_back({sampled, clips.empty() ? viewport : clips.back(), blended, even,
+    runs.push_back({sampled, &texture, clips.empty() ? viewport : clips.back(), blended, even,
                     static_cast<int>(vertices.size() / 4), 0, views.size() - 1});
     clipChanged = false;
   }
@@ -277,17 +291,29 @@ void QuadBatch::Flush() {
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    if (run.texture) run.texture->Bind();
-    Shader& shader = ProgramFor(run.texture, run.blended, view->depthTest, run.even);
+    // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
+    // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
+    // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
+    // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
+    // little otherwise.)
+    const Texture* texture = run.texture;
+    bool blended = run.blended, even = run.even;
+    if (!view->depthTest && !IsCompiled(texture, blended, false, even) && !FrameRenderer::MayCompile()) {
+      texture = run.page;
+      blended = true;
+      even = false;
+    }
+    if (texture) texture->Bind();
+    Shader& shader = ProgramFor(texture, blended, view->depthTest, even);
     glUseProgram(shader.program);
     if (!std::exchange(shader.knowsView, true))
       glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);
     // An atlas page that has grown keeps its pictures' coordinates.
-    if (run.texture && run.texture->UvScale() != shader.scale) {
-      shader.scale = run.texture->UvScale();
+    if (texture && texture->UvScale() != shader.scale) {
+      shader.scale = texture->UvScale();
       glUniform2f(shader.uvScale, shader.scale.x, shader.scale.y);
     }
-    Gl::Switch(GL_BLEND, run.blended);
+    Gl::Switch(GL_BLEND, blended);
     Gl::Clip(run.clip);
     // Indices are 16 bits, so the quads go to the driver in chunks of as many as they can number.
     for (size_t first = run.firstQuad, end = first + run.quadCount; first < end;) {
@@ -298,7 +324,7 @@ void QuadBatch::Flush() {
       FrameRenderer::CountDrawCall();
       first = last;
     }
-    shader.drawn = true;
+    if (!std::exchange(shader.drawn, true)) FrameRenderer::CountCompile();
     if (view->depthTest && !FrameLoop::IsLaunching()) {
       const size_t lastQuad = run.firstQuad + run.quadCount - 1;
       CompileOtherShading(run.texture, run.blended, run.even,

@@ -333,11 +333,13 @@ void Impostors::WarmUp(MeshDevice& device) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDepthMask(GL_TRUE);
   device.Begin(view, light, true);
+  device.warmingUp = true;
   const MeshInstance instance(Mat4(1), Color{1, 1, 1, 1});
   for (bool faceted : {false, true}) {
     const Mesh::Part part{0, 3, nullptr, faceted};
     device.Draw(*warmUpGeometry, part, MeshSurface(Material(), 1, false), {&instance, 1});
   }
+  device.warmingUp = false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

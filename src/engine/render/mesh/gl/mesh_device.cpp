@@ -218,13 +218,19 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
   glDepthFunc(GL_LEQUAL);
 }
 
-MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
+MeshDevice::Program& MeshDevice::FindProgram(const MeshSurface& surface, bool faceted) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
   const bool added = surface.blending == Blending::Additive;
   const unsigned kind = textured ? surface.texture->Kind() : 0;
-  Program& program =
-      programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha + 32 * added + 64 * kind];
+  return programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha + 32 * added +
+                  64 * kind];
+}
+
+MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
+  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
+             foggy = light.fog.has_value();
+  Program& program = FindProgram(surface, faceted);
   const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
   if (program.name == 0) {
     const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +
@@ -259,7 +265,13 @@ MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
 
 void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
                       std::span<const MeshInstance> instances) {
-  Program& program = Use(surface, part.faceted);
+  // The corners of a faceted part's triangles carry one shade, so the program that works it out for each
+  // pixel draws it too, to the same pixels within rounding, while a launch's first page waits for nothing
+  // that it can do without.
+  const bool faceted =
+      part.faceted && (warmingUp || FindProgram(surface, true).drawn || FrameRenderer::MayCompile());
+  Program& program = Use(surface, faceted);
+  if (!std::exchange(program.drawn, true)) FrameRenderer::CountCompile();
   // A program keeps its uniforms, and the driver checks each one that it is given.
   if (program.uvTransformSet != surface.uvTransform) {
     program.uvTransformSet = surface.uvTransform;

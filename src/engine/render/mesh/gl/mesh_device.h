@@ -80,6 +80,14 @@ class MeshDevice {
   void Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
             std::span<const MeshInstance> instances);
 
+  // Draws with the program of each part as given, compiled in any frame: for a device that draws nothing
+  // but to have the driver compile its programs ahead.
+  bool warmingUp = false;
+
+  // Whether the driver has compiled the program that would draw a part of this kind on the surface, in the
+  // light of the latest Begin.
+  bool Compiled(const MeshSurface& surface, bool faceted) { return FindProgram(surface, faceted).drawn; }
+
  private:
   // What the light of each vertex is made of.
   struct Terms {
@@ -92,11 +100,13 @@ class MeshDevice {
     int uvTransform = -1, glow = -1;
     int viewProjection = -1, toSun = -1, base = -1, up = -1, toward = -1, fogPlane = -1, fog = -1;
     bool knowsView = false;
+    bool drawn = false;              // the driver has compiled it
     const Terms* lightOf = nullptr;  // what its light terms hold, if they are this pass's
     std::optional<Vec4> uvTransformSet;
     std::optional<Vec3> glowSet;
   };
 
+  Program& FindProgram(const MeshSurface& surface, bool faceted);  // made at its first use
   Program& Use(const MeshSurface& surface, bool faceted);
   void BindArray(const Geometry& geometry) const;
 

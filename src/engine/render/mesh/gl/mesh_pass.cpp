@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/animation/rig.h"
@@ -73,6 +74,7 @@ void MeshPass::Gather(const View& view) {
     const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, item.stretch, view);
     Queue(item, mesh, cache.Of({&mesh}), item.renderer->Owner()->WorldMatrix(), view);
   }
+  rigidBatches = solid.size();
   for (const Seen& item : boned) {
     const Mesh& mesh = Shown(*item.renderer->mesh, item.bounds, 1, view);
     const std::vector<Mat4> palette = AsSkinned(item.renderer).Palette();
@@ -94,7 +96,10 @@ void MeshPass::Draw(const View& view) {
     devices->impostors->WarmUp(devices->meshes);
   }
   devices->meshes.Begin(view, Lighting::Current());
+  const Call* faded = FadedToWarm();
+  const std::optional<Call> toWarm = faded ? std::optional(*faded) : std::nullopt;
   DrawSolid();
+  if (toWarm) WarmFaded(*toWarm);
   glBindVertexArray(0);
 }
 
@@ -257,6 +262,37 @@ void MeshPass::DrawSolid() {
   std::erase_if(solidByCall, [](const auto& entry) { return entry.second.instances.empty(); });
   for (auto* entry : solid) entry->second.instances.clear();
   solid.clear();
+}
+
+// A house or tree that comes between the camera and the player's crowd is faded, and the driver would
+// finish the blended program of its surface in the frame where it first fades (5 ms on a software driver,
+// 75 with a cold cache). So in frames with figures in view but no crowd, as in a round's menu, one solid
+// surface of the rigid meshes a frame whose blended program is not yet compiled is drawn with it too, once,
+// into an empty scissor box: no pixel changes. Not in a launch's first page, which compiles only its own.
+const MeshPass::Call* MeshPass::FadedToWarm() const {
+  if (!devices->impostors || drawsImpostors || !FrameRenderer::MayCompile()) return nullptr;
+  for (size_t index = 0; index < std::min(rigidBatches, solid.size()); ++index) {
+    const Call& call = solid[index]->first;
+    MeshSurface surface = call.surface;
+    surface.blending = Blending::Alpha;
+    if (!devices->meshes.Compiled(surface, call.part->faceted)) return &call;
+  }
+  return nullptr;
+}
+
+void MeshPass::WarmFaded(const Call& call) {
+  GLint box[4];
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  MeshSurface surface = call.surface;
+  surface.blending = Blending::Alpha;
+  const MeshInstance instance(Mat4(1), Color{1, 1, 1, 0.5f});
+  devices->meshes.Draw(*call.geometry, *call.part, surface, {&instance, 1});
+  glDepthMask(GL_TRUE);
+  glScissor(box[0], box[1], box[2], box[3]);
+  if (!scissors) glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::DrawBlendedCopies() {

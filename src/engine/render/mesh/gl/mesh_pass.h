@@ -96,10 +96,13 @@ class MeshPass : public ScenePass {
   void AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color);
   void DrawSolid();
   void DrawBlendedCopies();
+  const Call* FadedToWarm() const;
+  void WarmFaded(const Call& call);
 
   std::unique_ptr<Devices> devices;
   std::vector<Seen> rigid, boned, boneless;
   std::vector<SolidBatches::value_type*> solid;  // this frame's batches, in the order of their first copies
+  size_t rigidBatches = 0;                       // the first of them, which rigid meshes started
   SolidBatches solidByCall;
   SolidBatches::value_type* lastSolid = nullptr;  // the batch last added to
   Queued lastQueued;                              // by Queue, when it was that batch's
