@@ -45,6 +45,12 @@ Store store;
 unsigned generation = 1;
 size_t budget = kLeastBudget;
 bool justTrimmed = false;
+// A page grows ahead after half a second with no new picture, as on a menu that waits for a tap, and only
+// while it is short: growing a page takes its driver a new texture and a copy, 3 to 5 ms from 256 rows to 512
+// and 7 from 512 to 1024, which would stand out in a round's quiet frames as it does not on a menu.
+constexpr int kQuietFrames = 30;
+constexpr int kGrownAheadAtMost = 512;
+int quietFrames = 0;
 
 // Drops every picture; the budget learnt from earlier frames stays.
 void Drop() {
@@ -133,6 +139,7 @@ Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
 }  // namespace
 
 TextureRegion Add(const Bitmap& bitmap) {
+  quietFrames = 0;
   if (bitmap.Width() < 1 || bitmap.Height() < 1) return Add(Bitmap(1, 1));
   if (std::max(bitmap.Width(), bitmap.Height()) > kLargestShared) {
     return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
@@ -165,6 +172,20 @@ void Trim() {
   if (justTrimmed) budget = std::max(kLeastBudget, store.pixels * 2);
   justTrimmed = store.pixels > budget;
   if (justTrimmed) Drop();
+}
+
+void GrowAhead() {
+  if (quietFrames > kQuietFrames || ++quietFrames != kQuietFrames || store.pages.empty()) return;
+  Page& page = store.pages.back();
+  if (page.height >= kGrownAheadAtMost) return;
+  int used = 0;
+  for (const Page::Run& run : page.skyline) used = std::max(used, run.y);
+  if (used * 2 <= page.height) return;
+  // Both heights are powers of two, so the scale of its texture coordinates halves exactly and every picture
+  // on it is sampled where it was.
+  page.height *= 2;
+  page.texture->Grow(kPageSide, page.height);
+  if (Display::IsOpen()) page.texture->Bind();
 }
 
 void Clear() {

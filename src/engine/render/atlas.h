@@ -19,6 +19,11 @@ unsigned Generation();
 
 // Starts afresh when pictures have piled up beyond the memory budget. The frame renderer calls it.
 void Trim();
+// After frames that added no pictures, doubles the latest page if it is short and more than half full, and
+// hands the driver its pixels in the larger texture, so that the frame that next fills it (the next page's
+// pictures, after a tap on a menu) does not also grow it. The frame renderer calls it at the end of each
+// frame.
+void GrowAhead();
 // Starts afresh, as at launch: no pictures and the least budget.
 void Clear();
 

@@ -271,6 +271,7 @@ void Draw() {
   if (std::none_of(cameras.begin(), cameras.end(), ClearsWholeScreen)) Gl::ClearColor(screen, {});
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], *cameraBatches[i], i == 0);
   overlayBatch.Flush();
+  Atlas::GrowAhead();
 }
 
 Bitmap Capture() {

@@ -211,6 +211,42 @@ TEST_F(Drawing, PagesHaveSidesOfPowersOfTwo) {
   EXPECT_EQ(At(10, 21), kBlack);
 }
 
+// A short page more than half full doubles after half a second that adds no pictures, as on a menu, so that
+// the frame that next fills it need not also grow it; what it holds is drawn where it was.
+TEST_F(Drawing, AFullishPageGrowsAheadAfterFramesThatAddNoPictures) {
+  Atlas::Clear();
+  const TextureRegion blue = Atlas::Add(Bitmap(8, 8, kBlue));
+  const Texture& page = *blue.texture;
+  const int height = page.Height();
+  std::optional<TextureRegion> green;
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    batch.Add(blue, {0, 0, 20, 20}, kWhite);
+    if (green) batch.Add(*green, {40, 0, 20, 20}, kWhite);
+  };
+  const auto quietFrames = [](int count) {
+    for (int frame = 0; frame < count; ++frame) FrameRenderer::Draw();
+  };
+  EXPECT_EQ(At(10, 10), kBlue);
+  quietFrames(40);
+  EXPECT_EQ(page.Height(), height) << "a page with room to spare stays";
+
+  green = Atlas::Add(Bitmap(20, height * 3 / 4, kGreen));
+  ASSERT_EQ(green->texture, &page);
+  EXPECT_EQ(At(50, 10), kGreen);
+  quietFrames(28);
+  Atlas::Add(Bitmap(2, 2, kRed));  // starts the wait again
+  quietFrames(29);
+  EXPECT_EQ(page.Height(), height) << "not while pictures keep coming";
+  EXPECT_EQ(At(50, 10), kGreen);
+  EXPECT_EQ(page.Height(), height * 2);
+  EXPECT_EQ(page.HeldBytes(), 0u) << "the driver has the grown page";
+  EXPECT_EQ(At(10, 10), kBlue);
+  EXPECT_EQ(At(50, 10), kGreen);
+  Atlas::Add(Bitmap(2, 2, kRed));
+  quietFrames(40);
+  EXPECT_EQ(page.Height(), height * 2) << "a page half full or less stays";
+}
+
 // A software driver compiles a program for each pairing of program and state where it is first drawn. While
 // a launch draws its first page, a screen's quads are drawn by one program for each kind of texture, and the
 // frame after it compiles each pairing's own. The pixels are the same either way.
