@@ -173,48 +173,55 @@ TEST_F(Balance, ASteadyPlayerSurvivesTheStartAndOftenBeatsTheBotsOfHisRank) {
   constexpr int kRounds = 16;
   const Tally tally = Play(Player::Careful, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
-  EXPECT_GE(tally.wins, 4);
+  // He won 8 and 11 in two deals and stood on the podium in 15 and 14: a tuning that gives him one round in
+  // ten passes the first one time in sixty, one that gives him the podium in half of them the second one time
+  // in twenty-five.
+  EXPECT_GE(tally.wins, 5);
   EXPECT_LT(tally.wins, kRounds) << "and the bots take some rounds";
-  EXPECT_GE(tally.podiums, 11);
-  // A runaway decides a round before its end; a steady player should find most rounds still open. Six in
-  // sixteen ran away in each of two deals; a tuning with a runaway in three rounds of four passes one time in
-  // five.
-  EXPECT_LE(tally.runaways, 10) << "a bot crowd 2.5 times the size of the next bot crowd";
-  EXPECT_LE(tally.overshadowed, 4) << "a bot crowd three times the player's best";
+  EXPECT_GE(tally.podiums, 12);
+  // A runaway decides a round before its end; a steady player should find most rounds still open. Five and
+  // one in sixteen ran away in two deals; a tuning with a runaway in three rounds of four passes one time in
+  // a hundred. A bot three times his best came twice in each; one in two rounds passes one time in ten.
+  EXPECT_LE(tally.runaways, 7) << "a bot crowd 2.5 times the size of the next bot crowd";
+  EXPECT_LE(tally.overshadowed, 5) << "a bot crowd three times the player's best";
 }
 
 // A slow player is no match for the best bots, but he mostly lasts to the end, and a bot that dwarfs him is
-// the exception: three and six rounds in sixteen in two deals, where one in two fails this three times in
-// five. Runaways came in six and nine; three rounds of four would fail that two times in three.
+// the exception. In three deals of sixteen, from a pool made whole in the round's first frame, he lasted in
+// 15, 14 and 14, where a tuning that knocks him out of half of them passes one time in ten; a bot three times
+// his best came in five, one and three (one round in five), where one in two rounds passes two times in five
+// and two in three one time in twenty. Runaways came in eight, six and eleven (about one round in two); nine
+// rounds in ten pass one time in five, and nineteen in twenty one time in twenty-five.
 TEST_F(Balance, ASlowPlayerMostlyLastsAndIsSeldomDwarfedByABot) {
   constexpr int kRounds = 16;
   const Tally tally = Play(Player::Slow, kRounds);
   EXPECT_EQ(tally.survived, kRounds);
-  EXPECT_GE(tally.placed, 8) << "he lasts to the end of half of the rounds";
-  EXPECT_LE(tally.runaways, 11);
+  EXPECT_GE(tally.placed, 11) << "he lasts to the end of most rounds";
+  EXPECT_LE(tally.runaways, 13);
   EXPECT_LE(tally.overshadowed, 7);
 }
 
-// A person with a mouse, on the first rounds of a new player (see PersonPilot). What he needs of them:
-// - no round ends in its first half-minute, before he has found his way about: none of the 48 rounds of this
-//   player and tuning did, three of some 180 of earlier ones, so two in thirty-two are allowed, and a tuning
-//   that ends one round in eight that early passes one time in five;
-// - he sees half of his rounds to their end (he did in two of three), and stands on the podium in more than a
-//   third of them (three in five did): a tuning that knocks him out of three rounds in five fails the first
-//   five times in six, one that keeps him off the podium in two of three fails the second three times in
-//   four;
-// - a bot three times his best crowd is not the rule (one round in two today; three in four would fail this
-//   three times in four).
-// He should also win one round in four at the first rank, twice and a half what luck gives against nine
-// crowds, as the steady player wins one in two. He wins none of these thirty-two yet: the runaway bots take
-// them, and the count is printed for the next tuning to raise.
-TEST_F(Balance, APersonWithAMouseLastsPastTheStartAndMostlyToTheEnd) {
-  constexpr int kRounds = 32;
+// A person with a mouse, on the first rounds of a new player (see PersonPilot). Over two deals of 32 rounds
+// he lasted past the first half-minute in 63 of 64, saw 58 to their end, stood on the podium in 53 and won 11
+// (one in six; luck gives one in ten against nine crowds, and the steady player wins one in two). The bounds
+// hold for a fresh deal of 48 about 99 times in 100, and each fails a tuning clearly worse at what it bounds:
+// - a round ended within 30 s: three allowed, and a tuning that ends one round in eight that early passes one
+//   time in seven;
+// - to the end in 38: a tuning that knocks him out of three rounds in ten passes one time in nine;
+// - the podium in 34: one that keeps him off it in two rounds of five passes one time in twelve;
+// - three wins: he must win, which he did in none of 32 in a quicker, emptier town, where one bot took the
+//   other crowds by the first minute and then him; a tuning that gives him a round in fifty passes one time
+//   in fourteen;
+// - a bot three times his best crowd in at most 16 (one round in five came so): one in two passes one time
+//   in seventy.
+TEST_F(Balance, APersonWithAMouseLastsAndWinsSomeRoundsAtTheFirstRank) {
+  constexpr int kRounds = 48;
   const Tally tally = Play(Player::Person, kRounds);
-  EXPECT_GE(tally.lasted30, kRounds - 2) << "knocked out within 30 s";
-  EXPECT_GE(tally.placed, kRounds / 2) << "to the end";
-  EXPECT_GE(tally.podiums, 13);
-  EXPECT_LE(tally.overshadowed, 22) << "a bot crowd three times the player's best";
+  EXPECT_GE(tally.lasted30, kRounds - 3) << "knocked out within 30 s";
+  EXPECT_GE(tally.placed, 38) << "to the end";
+  EXPECT_GE(tally.podiums, 34);
+  EXPECT_GE(tally.wins, 3);
+  EXPECT_LE(tally.overshadowed, 16) << "a bot crowd three times the player's best";
 }
 
 }  // namespace

@@ -143,20 +143,37 @@ TEST_F(Round, AKnockedOutHunterStaysAFollowerWhenItsPreyChanges) {
             0.9f);
 }
 
-// Caught while running among seasoned bots: the crowd that took the leader would lead it, and the camera that
-// follows it, out of the town while "You are out!" is up.
+// Caught among seasoned bots: the crowd that took the leader would lead it, and the camera that follows it,
+// out of the town while "You are out!" is up. Whether a bot catches a player who runs about is the town's
+// dice, so the largest bot crowd takes his followers and then one of its own touches his lone leader, as in
+// any catch; the bot then walks on after the town's walkers, whatever the deal.
 TEST(KnockOut, ThePlayerWatchesTheTownWhereHeFell) {
-  Drive::Driver game({"crowd", &Register}, {.seed = 3});  // a deal where the bots take him
+  Drive::Driver game({"crowd", &Register}, {.seed = 5});
   game.Run(
       "until page PrivatePolicy\nwait 0.4\ntap Agree\nuntil page Congratulation\nwait 0.4\n"
       "tap WindowSkinUnlocked/Ok\nuntil page DailyBonus\nwait 0.4\ntap WindowDaily/Get\nuntil page Base\n"
       "wait 0.3\nset resources.experience 14500\nuntil page LevelUp\nwait 0.4\ntap WindowRankUp/Ok\n"
-      "until page Base\nset longs.peoples 0\nrestart\nuntil page Base\nwait 0.3\ntap Play\nkeydown D\n"
-      "wait 15\nkeyup D\nkeydown S\nuntil page Respawn within 119\nkeyup S");
+      "until page Base\nrestart\nuntil page Base\nwait 0.3\ntap Play\nwait 8");
+  PlayerCrowd* own = OwnCrowd();
+  ASSERT_TRUE(own);
+  PlayerCrowd* hunter = nullptr;
+  for (PlayerCrowd* crowd : Manager().GetPlayers()) {
+    if (crowd != own && !crowd->isDead && (!hunter || crowd->Count() > hunter->Count())) hunter = crowd;
+  }
+  ASSERT_TRUE(hunter);
+  own->shield = hunter->shield = false;
+  for (int tries = 0; !own->Followers().empty(); ++tries) {
+    ASSERT_LT(tries, 1000);
+    hunter->recruiter->SetMine(own->Followers().back()->colliderInfo, true);
+  }
+  Attacker::Of(*hunter->Followers().front()->colliderInfo)
+      ->OnTriggerEnter(*Attacker::Of(*own->colliderInfo)->GetCollider());
+  game.Run("until page Respawn within 3");
   const SceneObject& camera = *Instance<IMainCamera>()->Transform();
   const Vec3 fell = camera.Position();
   game.Wait(60);
   EXPECT_LT(glm::distance(camera.Position(), fell), 5.f);
+  EXPECT_GT(glm::distance(hunter->Owner()->Position(), fell), 20.f) << "the crowd that took him walks on";
 }
 
 TEST_F(Round, TheClockCountsEverySecondAndGivesItsNotices) {
@@ -386,7 +403,7 @@ TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   PlayerCrowd& own = *OwnCrowd();
   game.Wait(0.3);
   Take("Speed");
-  EXPECT_EQ(own.Followers().front()->pController->Speed(), 20);
+  EXPECT_EQ(own.Followers().front()->pController->Speed(), 12) << "twice the walk";
   Take("Radius");
   EXPECT_EQ(own.recruiter->collider->radius, 16);
   Take("Magnet");
@@ -403,11 +420,11 @@ TEST_F(Round, EachBonusDoesItsWorkForItsTime) {
   Take("Speed");
   Take("Shield");
   game.Wait(7);
-  EXPECT_EQ(own.controller->Speed(), 20) << "taken again, it started over";
+  EXPECT_EQ(own.controller->Speed(), 12) << "taken again, it started over";
   EXPECT_TRUE(own.shield);
   EXPECT_EQ(own.recruiter->collider->radius, 8);
   game.Wait(3.5);
-  EXPECT_EQ(own.controller->Speed(), 10);
+  EXPECT_EQ(own.controller->Speed(), 6);
   EXPECT_FALSE(own.shield);
   EXPECT_EQ(own.Report().stats->at("bonus"), 7) << "with the start shield";
   game.Run("expect hidden Bonuses/Picture");

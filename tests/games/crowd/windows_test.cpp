@@ -61,6 +61,22 @@ TEST_F(Windows, TheResultPaysTwiceAfterAnAdAndNothingForAFailedOne) {
   EXPECT_EQ(Experience(), 2 * 150);
 }
 
+// Closing the game on the window that shows a round's reward gives it, once.
+TEST_F(Windows, AQuitOnTheResultOrTheKnockOutStillPays) {
+  WinARound();
+  game.Run("restart");
+  BackToMenu();
+  EXPECT_EQ(Gold(), 150 + 9);
+  EXPECT_EQ(Experience(), 150);
+
+  StartQuietRound(1);
+  Bot(1).recruiter->SetMine(OwnCrowd()->colliderInfo, true);
+  game.Run("until page Respawn\nwait 0.4\nrestart");
+  BackToMenu();
+  EXPECT_EQ(Experience(), 150 + 15);
+  EXPECT_EQ(Counters::Get("longs.sessions"), 2);
+}
+
 TEST_F(Windows, AKnockOutAfterABigStartPaysThoughTheCrowdIsLongGone) {
   Counters::Set("longs.peoples.bonus", 3);
   StartQuietRound(1);

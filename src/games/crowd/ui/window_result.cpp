@@ -1,6 +1,7 @@
 #include "games/crowd/ui/window_result.h"
 
 #include "core/data/payer.h"
+#include "core/data/profile_base.h"
 #include "core/formats/number_format.h"
 #include "engine/text/rich_text.h"
 #include "games/crowd/data/counters.h"
@@ -128,6 +129,13 @@ void WindowResult::Close(float timeout) {
   Window::Close(timeout);
 }
 
+// The single reward, as the button that takes it gives it; the ad's second one is not to be had.
+void WindowResult::OnQuit() {
+  if (!report.reward || std::exchange(paid, true)) return;
+  report.Pay(payer);
+  if (auto* profile = Instance<IProfileCommon>()) profile->SaveImmediate();
+}
+
 void WindowOwnKilled::Describe(Fields<WindowOwnKilled>& fields) {
   fields.Base<Window>()
       .Optional("topPositionText", &WindowOwnKilled::topPositionText)
@@ -166,6 +174,14 @@ void WindowOwnKilled::Close(float timeout) {
     unpaid->Final(payer, false);
   }
   Window::Close(timeout);
+}
+
+void WindowOwnKilled::OnQuit() {
+  const std::optional<RunReport> unpaid = std::exchange(report, std::nullopt);
+  if (!unpaid) return;
+  unpaid->Pay(payer);
+  unpaid->Final(payer, false);
+  if (auto* profile = Instance<IProfileCommon>()) profile->SaveImmediate();
 }
 
 }  // namespace Qavo::Crowd

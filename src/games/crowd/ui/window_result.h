@@ -31,6 +31,8 @@ class WindowResult : public Window {
   void Init() override;
   void Reaction(Message message, const Parameters& parameters = {}) override;
   void Close(float timeout = -1) override;
+  // A round's reward is not lost to a quit before it was taken.
+  void OnQuit() override;
 
   Handle<SceneObject> playersTopPlacer;
   Handle<Button> buttonDoubleReward, buttonSingleReward;
@@ -59,6 +61,7 @@ class WindowOwnKilled : public Window {
 
   void Init() override;
   void Close(float timeout = -1) override;
+  void OnQuit() override;
 
   Handle<Text> topPositionText, killerNickNameText, rewardAmountText, moneyAmountText;
   Handle<Image> coloredImage;
