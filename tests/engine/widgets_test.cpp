@@ -45,6 +45,11 @@ class Widgets : public testing::Test {
     return *At(name)->GetComponent<T>();
   }
   Vec2 Middle(std::string_view name) const { return The<Rect>(name).WorldCenter(); }
+  // The em of a text's smallest letter on the screen.
+  float Pixels(std::string_view name) const {
+    return The<Text>(name).Arranged().SmallestEm() * The<Rect>(name).ScreenArea().h /
+           The<Rect>(name).Height();
+  }
   std::string AreaOf(std::string_view name) const {
     const Area area = The<Rect>(name).ScreenArea();
     return fmt::format("{} {} {} {}", RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.w),
@@ -445,12 +450,8 @@ TEST_F(Widgets, ADialogFramedSmallGrowsIntoTheWindowAndItsTextsReachTheFloor) {
   Frames(3);
   EXPECT_EQ(Screen::Size(), Vec2(480, 270));
   EXPECT_NEAR(At("Frame")->LocalScale().x, 1.6f, 0.01f) << "until a text of 30 units is 12 px";
-  const auto pixels = [&](std::string_view name) {
-    return The<Text>(name).Arranged().SmallestEm() * The<Rect>(name).ScreenArea().h /
-           The<Rect>(name).Height();
-  };
-  EXPECT_NEAR(pixels("Label"), 12, 0.3f) << "a smaller one grows to the floor in its box";
-  EXPECT_NEAR(pixels("Hud"), 12, 0.3f) << "outside the dialog too";
+  EXPECT_NEAR(Pixels("Label"), 12, 0.3f) << "a smaller one grows to the floor in its box";
+  EXPECT_NEAR(Pixels("Hud"), 12, 0.3f) << "outside the dialog too";
   const std::vector<VisibleWidget> shown = VisibleWidgets();
   const auto knob =
       std::ranges::find(shown, At("Knob"), [](const VisibleWidget& w) { return w.object.Get(); });
@@ -487,9 +488,7 @@ TEST_F(Widgets, ADialogThatTheWindowsHeightHoldsBackWidensInstead) {
   EXPECT_NEAR(legible.Growth(), 465.6f / 425, 0.01f) << "as far as the window's height goes";
   EXPECT_NEAR(legible.Growth() * legible.Widening(), 1.6f, 0.01f) << "as wide as a full growth";
   EXPECT_NEAR(The<Rect>("Frame").Width(), 600 * legible.Widening(), 0.5f);
-  const float pixels =
-      The<Text>("Row").Arranged().SmallestEm() * The<Rect>("Row").ScreenArea().h / The<Rect>("Row").Height();
-  EXPECT_NEAR(pixels, 12, 0.3f);
+  EXPECT_NEAR(Pixels("Row"), 12, 0.3f);
   EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 1);
 
   Screen::SetResolution({1920, 1080});
@@ -514,9 +513,7 @@ TEST_F(Widgets, ATextInADialogReachesTheFloorAfterTheWindowShrinks) {
   Screen::SetResolution({480, 480});
   Frames(60);
   EXPECT_GT(The<Legible>("Frame").Growth(), 1.1f);
-  const float pixels =
-      The<Text>("Row").Arranged().SmallestEm() * The<Rect>("Row").ScreenArea().h / The<Rect>("Row").Height();
-  EXPECT_GE(pixels, 11.95f);
+  EXPECT_GE(Pixels("Row"), 11.95f);
   EXPECT_EQ(The<Text>("Row").Arranged().LineCount(), 2);
 }
 
@@ -583,7 +580,7 @@ TEST_F(Widgets, HudGroupsFramedSmallGrowIntoTheBarsAndKeepClear) {
   EXPECT_NEAR(growth("Purse"), 1.6f, 0.01f) << "until a text of 30 units is 12 px";
   EXPECT_NEAR(area("Purse").y, 242.5f, 0.5f) << "it covers no more of the box than before";
   EXPECT_GT(area("Purse").Max().y, 270) << "but reaches into the bar above";
-  EXPECT_GE(The<Text>("Gold").Arranged().SmallestEm() * area("Gold").h / The<Rect>("Gold").Height(), 11.9f);
+  EXPECT_GE(Pixels("Gold"), 11.9f);
 
   // At their full growth, 400 and 240 px wide, the two would meet in a window of 480: the smaller stands on
   // the other.

@@ -10,15 +10,19 @@
 
 namespace Qavo {
 
+// The word that marks a text still waiting for its translator, in the localization files and their editor
+// alike. It is part of their format: saving leaves out every text that holds it.
+inline constexpr std::string_view kUntranslatedMark = "TODO";
+
 // One language's text of something.
 struct TranslatedValue {
   TranslatedValue() = default;
-  // A placeholder, for a translator to fill in. "TODO: Russian" is the marker the localization files and
-  // their editor share: saving leaves out any text that holds "TODO", so a placeholder never reaches a file.
-  explicit TranslatedValue(SystemLanguage of) : language(of), value("TODO: " + std::string(NameOf(of))) {}
+  // A text for a translator to fill in: the mark, a colon and the language's name.
+  explicit TranslatedValue(SystemLanguage of)
+      : language(of), value(std::string(kUntranslatedMark) + ": " + std::string(NameOf(of))) {}
   TranslatedValue(SystemLanguage of, std::string text) : language(of), value(std::move(text)) {}
 
-  bool IsPlaceholder() const { return value.find("TODO") != std::string::npos; }
+  bool IsPlaceholder() const { return value.find(kUntranslatedMark) != std::string::npos; }
 
   SystemLanguage language = SystemLanguage::English;
   std::string value;
