@@ -648,6 +648,46 @@ TEST_F(MeshDrawing, PosedFiguresLookTheSameWithoutTheTrianglesFacingAway) {
   }
 }
 
+// A few figures without bone objects are each posed at their own time. Their parts of one surface go to the
+// driver in one call, and each figure looks to the bit as it does alone; one mirrored takes calls of its own.
+TEST_F(MeshDrawing, AFewPosedFiguresTakeACallForEachSurfaceAndLookAsTheyDoAlone) {
+  Content::MountGame("common");
+  std::vector<SceneObject*> people;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject* person = FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person", "paintable": "Team"},
+                     "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+    person->SetPosition({-8.f + 4.f * static_cast<float>(i), -4, 0});
+    person->SetLocalScale({i == 4 ? -3.f : 3.f, 3, 3});
+    person->SetLocalEuler({0, 40.f * static_cast<float>(i), 0});
+    person->GetComponent<MeshRenderer>()->color = Color::Rgb(i % 2 ? 0xff4040 : 0x40ff40);
+    person->GetComponent<ClipPlayer>()->SetSpeed("run", 0.5f + 0.3f * static_cast<float>(i));
+    people.push_back(person);
+  }
+  Frames(5);
+  FrameRenderer::Draw();  // the first with figures has the driver compile what a crowd would draw with
+  const Bitmap all = FrameRenderer::Capture();
+  const int calls = FrameRenderer::DrawCalls();
+  std::vector<int> callsAlone;
+  for (size_t i = 0; i < people.size(); ++i) {
+    SCOPED_TRACE(fmt::format("figure {}", i));
+    for (SceneObject* person : people) person->SetActive(person == people[i]);
+    const Bitmap alone = FrameRenderer::Capture();
+    callsAlone.push_back(FrameRenderer::DrawCalls());
+    // Its own fifth of the screen.
+    int painted = 0, differing = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = static_cast<int>(i) * 40; x < static_cast<int>(i + 1) * 40; ++x) {
+        painted += alone.At(x, y).r + alone.At(x, y).g > 0;
+        differing += !(alone.At(x, y) == all.At(x, y));
+      }
+    }
+    EXPECT_GT(painted, 150);
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_EQ(callsAlone[0], callsAlone[3]);
+  EXPECT_EQ(calls, callsAlone[0] + callsAlone[4]);
+}
+
 // A mesh written every frame keeps its buffers while its size stays between half of what they hold and all of
 // it, so that no frame takes new memory for it; beyond those it takes a quarter more than it needs. What was
 // written last is what the buffer holds.
@@ -770,8 +810,8 @@ TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
     const Bitmap meshes = FrameRenderer::Capture();
     for (int i = 0; i < count / 40; ++i) FrameRenderer::Draw();
     const Bitmap pictures = FrameRenderer::Capture();
-    // One draw for each page that holds some of them: a few, however many figures.
-    EXPECT_LE(FrameRenderer::DrawCalls(), count > 40 ? 4 : 1) << count;
+    // One draw for each page that holds some of them, a row of 36 cells: a few, however many figures.
+    EXPECT_LE(FrameRenderer::DrawCalls(), count > 40 ? (count + 35) / 36 : 1) << count;
 
     int covered = 0, different = 0;
     for (int i = 0; i < 200 * 200; ++i) {

@@ -139,16 +139,27 @@ void Geometry::Upload(std::span<const MeshVertex> vertices, std::span<const uint
 }
 
 void Geometry::Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
-  const auto write = [](unsigned buffer, size_t& size, std::span<const std::byte> bytes) {
+  StreamBytes(std::as_bytes(vertices), indices, {});
+}
+
+void Geometry::Stream(std::span<const PlacedVertex> vertices, std::span<const uint32_t> indices,
+                      std::array<size_t, 2> room) {
+  placed = true;
+  StreamBytes(std::as_bytes(vertices), indices, {room[0] * sizeof(PlacedVertex), room[1] * sizeof(uint32_t)});
+}
+
+void Geometry::StreamBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+                           std::array<size_t, 2> least) {
+  const auto write = [](unsigned buffer, size_t& size, std::span<const std::byte> bytes, size_t floor) {
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
-    if (bytes.size() > size || bytes.size() < size / 2) {
-      size = bytes.size() + bytes.size() / 4;
+    if (bytes.size() > size || (bytes.size() < size / 2 && size > floor)) {
+      size = std::max(floor, bytes.size() + bytes.size() / 4);
       glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
   };
-  write(buffers[0], held[0], std::as_bytes(vertices));
-  write(buffers[1], held[1], std::as_bytes(indices));
+  write(buffers[0], held[0], vertices, least[0]);
+  write(buffers[1], held[1], std::as_bytes(indices), least[1]);
 }
 
 MeshInstance::MeshInstance(const Mat4& matrix, const Color& tint) : color(tint.r, tint.g, tint.b, tint.a) {
@@ -188,16 +199,19 @@ void MeshDevice::BindArray(const Geometry& geometry) const {
   glBindVertexArray(array.name);
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
   glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                        Offset(offsetof(MeshVertex, color)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const GLsizei stride = geometry.placed ? sizeof(PlacedVertex) : sizeof(MeshVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(MeshVertex, color)));
+  // A placed vertex's copy follows it; otherwise the copies are this device's, one a copy.
+  if (!geometry.placed) glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const size_t copyAt = geometry.placed ? offsetof(PlacedVertex, copy) : 0;
   for (GLuint attribute = kFirstInstanceAttribute; attribute < kAttributeCount; ++attribute) {
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          Offset((attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
-    glVertexAttribDivisor(attribute, 1);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE,
+                          geometry.placed ? sizeof(PlacedVertex) : sizeof(MeshInstance),
+                          Offset(copyAt + (attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
+    glVertexAttribDivisor(attribute, geometry.placed ? 0 : 1);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
 }
@@ -323,10 +337,15 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
   glDepthMask(surface.blending == Blending::Opaque);
 
   BindArray(geometry);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                          Offset(part.firstIndex * sizeof(uint32_t)), instances.size());
+  if (geometry.placed) {
+    glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                   Offset(part.firstIndex * sizeof(uint32_t)));
+  } else {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                            Offset(part.firstIndex * sizeof(uint32_t)), instances.size());
+  }
   FrameRenderer::CountDrawCall();
 }
 

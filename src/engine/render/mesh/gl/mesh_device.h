@@ -13,6 +13,8 @@
 
 namespace Engine::Gl {
 
+struct PlacedVertex;
+
 // A mesh's vertices and indices in the driver. It may outlive the context it was made in.
 class Geometry {
  public:
@@ -27,12 +29,22 @@ class Geometry {
   // than it needs: new memory for a large buffer comes from the system, which fills every page of it with
   // zeros at its first touch, in the frame that writes it.
   void Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+  // The same for copies of meshes whose vertices each carry where their copy stands and its tint, drawn in
+  // one call; the buffers hold room for as many vertices and indices as given at least, so that copies that
+  // come one at a time take no new memory. A geometry holds vertices of one kind or the other for all its
+  // life.
+  void Stream(std::span<const PlacedVertex> vertices, std::span<const uint32_t> indices,
+              std::array<size_t, 2> room = {});
 
  private:
   friend class MeshDevice;
+  void StreamBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+                   std::array<size_t, 2> least);  // bytes
+
   std::array<unsigned, 2> buffers{};
   std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
+  bool placed = false;  // its vertices are PlacedVertex
   // A vertex array for each device's buffer of copies, pointed once at both. Mesa stops merging the
   // attributes of a vertex array whose pointers change often, and its software renderer then compiles each
   // program again for the new layout, a compile that its cache on disk does not find at the next launch.
@@ -49,6 +61,13 @@ struct MeshInstance {
 
   std::array<Vec4, 3> rows;  // of the matrix
   Vec4 color;
+};
+
+// A vertex of a copy, with what would otherwise be given for the whole copy: the vertex shader sees the same
+// values either way, so copies of different meshes or poses draw the same pixels in one call as in one each.
+struct PlacedVertex {
+  MeshVertex vertex;
+  MeshInstance copy;
 };
 
 // What they have in common.
@@ -77,6 +96,7 @@ class MeshDevice {
   // Holds for the draws that follow. Opaque surfaces write an alpha of 1, unless `alpha` asks for the
   // tint's.
   void Begin(const View& newView, const Light& newLight, bool alpha = false);
+  // A geometry of placed vertices is drawn once, whatever the copies given.
   void Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
             std::span<const MeshInstance> instances);
 
