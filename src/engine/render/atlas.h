@@ -10,6 +10,18 @@ namespace Engine::Atlas {
 // that should fade out at its edge (a glyph) needs a clear border of its own.
 TextureRegion Add(const Bitmap& bitmap);
 
+// Add in two halves, for a picture whose pixels are still being drawn: its place now, where Add would put it
+// (so that the pictures after it go where they would), and its pixels later, of the size given, before the
+// frame draws with it. Its region is taken for not opaque until then.
+struct Place {
+  TextureRegion region;
+  Texture* texture = nullptr;
+  glm::ivec2 corner{0};  // of its padding, on a page
+  bool shared = false;   // on a page
+};
+Place Reserve(int width, int height);
+void Fill(const Place& place, Bitmap bitmap);
+
 // A region of plain white, for flat colours.
 TextureRegion White();
 

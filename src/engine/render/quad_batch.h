@@ -54,6 +54,11 @@ class QuadBatch {
   // scissor off.
   void Flush();
 
+  // Has the driver compile now the programs that Flush will draw the quads without a depth test with, each
+  // drawing one quad into an empty scissor box: the frame can then wait for its pictures while the driver
+  // compiles. Textures are handed the pixels that they have so far. No pixel changes.
+  void CompileAhead();
+
  private:
   struct Device;
 
@@ -76,6 +81,14 @@ class QuadBatch {
   };
 
   bool IsLarge(const QuadVertex (&corners)[4]) const;
+
+  // What a run is drawn with: the texture sampled, blending and whether its colours are even.
+  struct Drawing {
+    const Texture* texture;
+    bool blended, even;
+  };
+  Drawing DrawingOf(const Run& run) const;
+  void SendVertices();
 
   std::vector<QuadVertex> vertices;
   std::vector<Run> runs;

@@ -269,13 +269,60 @@ void QuadBatch::Upload() const {
   }
 }
 
-void QuadBatch::Flush() {
-  if (runs.empty()) return;
-  if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
+QuadBatch::Drawing QuadBatch::DrawingOf(const Run& run) const {
+  // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
+  // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
+  // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
+  // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
+  // little otherwise.)
+  if (!views[run.view].depthTest && !IsCompiled(run.texture, run.blended, false, run.even) &&
+      !FrameRenderer::MayCompile()) {
+    return {run.page, true, false};
+  }
+  return {run.texture, run.blended, run.even};
+}
 
+// Hands the driver the vertices, which the indices count from.
+void QuadBatch::SendVertices() {
+  if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
   glBindVertexArray(device->vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+void QuadBatch::CompileAhead() {
+  if (runs.empty()) return;
+  SendVertices();
+  const ViewSetting* view = nullptr;
+  for (const Run& run : runs) {
+    if (views[run.view].depthTest) continue;
+    const auto [texture, blended, even] = DrawingOf(run);
+    Shader& shader = ProgramFor(texture, blended, false, even);
+    if (shader.drawn) continue;
+    if (view != &views[run.view]) {
+      view = &views[run.view];
+      Gl::Reset(view->viewport);
+      glDepthMask(GL_FALSE);
+      Gl::Switch(GL_POLYGON_OFFSET_FILL, true);  // as Flush draws them
+      glPolygonOffset(-1, -2);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 0, 0);
+    }
+    if (texture) texture->Bind();
+    glUseProgram(shader.program);
+    Gl::Switch(GL_BLEND, blended);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, Offset(0));
+    shader.drawn = true;
+    FrameRenderer::CountCompile();
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  Gl::Reset(viewport);
+}
+
+void QuadBatch::Flush() {
+  if (runs.empty()) return;
+  SendVertices();
 
   size_t pointedAt = 0;
   const ViewSetting* view = nullptr;
@@ -291,18 +338,7 @@ void QuadBatch::Flush() {
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
-    // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
-    // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
-    // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
-    // little otherwise.)
-    const Texture* texture = run.texture;
-    bool blended = run.blended, even = run.even;
-    if (!view->depthTest && !IsCompiled(texture, blended, false, even) && !FrameRenderer::MayCompile()) {
-      texture = run.page;
-      blended = true;
-      even = false;
-    }
+    const auto [texture, blended, even] = DrawingOf(run);
     if (texture) texture->Bind();
     Shader& shader = ProgramFor(texture, blended, view->depthTest, even);
     glUseProgram(shader.program);
