@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 
 namespace Engine::Atlas {
 namespace {
@@ -42,6 +45,7 @@ struct Store {
 };
 
 Store store;
+std::vector<std::pair<const Texture*, std::unique_ptr<Texture>>> standIns;
 unsigned generation = 1;
 size_t budget = kLeastBudget;
 bool justTrimmed = false;
@@ -55,6 +59,7 @@ int quietFrames = 0;
 // Drops every picture; the budget learnt from earlier frames stays.
 void Drop() {
   store = {};
+  standIns.clear();
   ++generation;
 }
 
@@ -123,6 +128,14 @@ glm::ivec2 PlaceOnAPage(int width, int height) {
   return *PlaceOn(store.pages.back(), width, height);
 }
 
+void MakeStandIn(const Texture* texture, int width, int height) {
+  auto standIn =
+      std::make_unique<Texture>(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+                                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))), &Blank);
+  standIn->uvUnits = Vec2(width, height);
+  standIns.emplace_back(texture, std::move(standIn));
+}
+
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
   const int width = bitmap.Width(), height = bitmap.Height();
   Bitmap padded(width + 2, height + 2);
@@ -142,8 +155,12 @@ TextureRegion Add(const Bitmap& bitmap) {
   if (bitmap.Width() < 1 || bitmap.Height() < 1) return Add(Bitmap(1, 1));
   if (std::max(bitmap.Width(), bitmap.Height()) > kLargestShared) {
     quietFrames = 0;
-    return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
-            .opaque = bitmap.IsOpaque()};
+    Texture* texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank));
+    if (FrameLoop::IsLaunching()) {
+      MakeStandIn(texture, bitmap.Width(), bitmap.Height());
+      FillStandIn(texture, StandInPixels(bitmap));
+    }
+    return {.texture = texture, .opaque = bitmap.IsOpaque()};
   }
   const Place place = Reserve(bitmap.Width(), bitmap.Height());
   Fill(place, bitmap);
@@ -157,6 +174,7 @@ Place Reserve(int width, int height) {
   if (width < 1 || height < 1) return Reserve(1, 1);
   if (std::max(width, height) > kLargestShared) {
     Texture* texture = Keep(std::make_unique<Texture>(width, height, &Blank));
+    if (FrameLoop::IsLaunching()) MakeStandIn(texture, width, height);
     return {.region = {.texture = texture}, .texture = texture};
   }
   const glm::ivec2 corner = PlaceOnAPage(width + 2, height + 2);
@@ -172,6 +190,32 @@ Place Reserve(int width, int height) {
 void Fill(const Place& place, Bitmap bitmap) {
   if (!place.shared) return place.texture->Write(0, 0, std::move(bitmap));
   place.texture->Write(place.corner.x, place.corner.y, WithRepeatedEdge(bitmap));
+}
+
+Bitmap StandInPixels(const Bitmap& bitmap) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  Bitmap pixels(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))));
+  for (int y = 0; y <= height && y < pixels.Height(); ++y) {
+    const Pixel* row = &bitmap.At(0, std::min(y, height - 1));
+    Pixel* to = &pixels.At(0, y);
+    std::copy(row, row + width, to);
+    if (width < pixels.Width()) to[width] = row[width - 1];
+  }
+  return pixels;
+}
+
+void FillStandIn(const Texture* texture, Bitmap pixels) {
+  for (const auto& [shown, standIn] : standIns) {
+    if (shown == texture) return standIn->Write(0, 0, std::move(pixels));
+  }
+}
+
+const Texture* StandInFor(const Texture* texture) {
+  for (const auto& [shown, standIn] : standIns) {
+    if (shown == texture) return standIn.get();
+  }
+  return texture;
 }
 
 TextureRegion White() {
@@ -192,6 +236,7 @@ void Trim() {
   if (justTrimmed) budget = std::max(kLeastBudget, store.pixels * 2);
   justTrimmed = store.pixels > budget;
   if (justTrimmed) Drop();
+  if (!FrameLoop::IsLaunching()) standIns.clear();
 }
 
 void GrowAhead() {

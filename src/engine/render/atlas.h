@@ -22,6 +22,15 @@ struct Place {
 Place Reserve(int width, int height);
 void Fill(const Place& place, Bitmap bitmap);
 
+// While a launch's first pages are drawn, a picture with a texture of its own is drawn from a stand-in of the
+// pages' kind, whose program the pages' quads have the driver compile anyway: the picture at its top left,
+// with its last column and row repeated once. A reserved one's stand-in is made with its place, and filled
+// with these pixels with it. Stand-ins go once the launch is over.
+Bitmap StandInPixels(const Bitmap& bitmap);  // on any thread
+void FillStandIn(const Texture* texture, Bitmap pixels);
+// The texture's stand-in, or the texture itself where it has none.
+const Texture* StandInFor(const Texture* texture);
+
 // A region of plain white, for flat colours.
 TextureRegion White();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -98,6 +99,7 @@ struct Aside {
   std::future<void> done;
   // The worker's, until the frame has waited for it.
   Bitmap bitmap;
+  std::optional<Bitmap> standIn;
   bool opaque = false;
   std::vector<Band> bands;
   bool filled = false;
@@ -123,6 +125,7 @@ void Sprite::FinishRasters() {
   for (const std::shared_ptr<Aside>& each : std::exchange(aside, {})) {
     Workers::Wait(each->done);
     each->done.get();
+    if (each->standIn) Atlas::FillStandIn(each->place.texture, std::move(*each->standIn));
     Atlas::Fill(each->place, std::move(each->bitmap));
     each->filled = true;
   }
@@ -205,13 +208,15 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
       density = static_cast<float>(std::max(started.size.x, started.size.y)) / std::max(size.x, size.y);
     auto drawn = std::make_shared<Aside>();
     drawn->place = Atlas::Reserve(started.size.x, started.size.y);
-    drawn->done = Workers::Start([drawn, draw = std::move(started.draw), size = started.size, grey = grey] {
+    drawn->done = Workers::Start([drawn, draw = std::move(started.draw), size = started.size, grey = grey,
+                                  shared = drawn->place.shared] {
       Bitmap bitmap = draw();
       // It has the size asked for; were it otherwise, the place would not fit it.
       if (bitmap.Width() != size.x || bitmap.Height() != size.y) bitmap = bitmap.Shrunk(size.x, size.y);
       if (grey) Desaturate(bitmap);
       drawn->opaque = bitmap.IsOpaque();
       if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) drawn->bands = FindBands(bitmap);
+      if (!shared) drawn->standIn = Atlas::StandInPixels(bitmap);
       drawn->bitmap = std::move(bitmap);
     });
     aside.push_back(drawn);

@@ -260,9 +260,12 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Atlas::Clear();
   Bitmap halves(800, 40, kRed);
   halves.Paste(400, 0, Bitmap(400, 40, kGreen));
-  const TextureRegion white = Atlas::White(), wide = Atlas::Add(halves);  // of its own
+  const TextureRegion white = Atlas::White();
   const TextureRegion glass = Atlas::Add(Bitmap(8, 8, Premultiply(Color{0, 0, 1, 0.5f})));
+  std::optional<TextureRegion> ownTexture;
   SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    if (!ownTexture) ownTexture = Atlas::Add(halves);  // of its own, at the launch
+    const TextureRegion& wide = *ownTexture;
     batch.Add(white, {0, 0, 300, 300}, {60, 60, 60, 255});  // flat, large and opaque: unblended
     batch.Add(white, {0, 0, 180, 180}, Premultiply(Color{1, 0, 0, 0.4f}));  // flat, large and blended
     batch.Add(wide, {0, 195, 300, 60}, kWhite);                             // opaque and large: unblended
@@ -283,7 +286,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
     return false;
   });
   ASSERT_TRUE(launched);
-  EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
+  EXPECT_EQ(compiles, 1) << "the launch's frames, for the page and the large picture's stand-in";
   const int afterLaunch = FrameRenderer::Compiles();
   for (int frame = 0; frame < 2; ++frame) {
     const Bitmap shot = FrameRenderer::Capture();

@@ -265,7 +265,8 @@ void QuadBatch::Upload() const {
   if (!Display::IsOpen()) return;
   const Texture* last = nullptr;
   for (const Run& run : runs) {
-    if (run.texture && run.texture != last) (last = run.texture)->Bind();
+    const Texture* texture = DrawingOf(run).texture;
+    if (texture && texture != last) (last = texture)->Bind();
   }
 }
 
@@ -277,7 +278,7 @@ QuadBatch::Drawing QuadBatch::DrawingOf(const Run& run) const {
   // little otherwise.)
   if (!views[run.view].depthTest && !IsCompiled(run.texture, run.blended, false, run.even) &&
       !FrameRenderer::MayCompile()) {
-    return {run.page, true, false};
+    return {Atlas::StandInFor(run.page), true, false};
   }
   return {run.texture, run.blended, run.even};
 }
