@@ -128,14 +128,6 @@ glm::ivec2 PlaceOnAPage(int width, int height) {
   return *PlaceOn(store.pages.back(), width, height);
 }
 
-void MakeStandIn(const Texture* texture, int width, int height) {
-  auto standIn =
-      std::make_unique<Texture>(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
-                                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))), &Blank);
-  standIn->uvUnits = Vec2(width, height);
-  standIns.emplace_back(texture, std::move(standIn));
-}
-
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
   const int width = bitmap.Width(), height = bitmap.Height();
   Bitmap padded(width + 2, height + 2);
@@ -156,10 +148,6 @@ TextureRegion Add(const Bitmap& bitmap) {
   if (std::max(bitmap.Width(), bitmap.Height()) > kLargestShared) {
     quietFrames = 0;
     Texture* texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank));
-    if (FrameLoop::IsLaunching()) {
-      MakeStandIn(texture, bitmap.Width(), bitmap.Height());
-      FillStandIn(texture, StandInPixels(bitmap));
-    }
     return {.texture = texture, .opaque = bitmap.IsOpaque()};
   }
   const Place place = Reserve(bitmap.Width(), bitmap.Height());
@@ -174,7 +162,6 @@ Place Reserve(int width, int height) {
   if (width < 1 || height < 1) return Reserve(1, 1);
   if (std::max(width, height) > kLargestShared) {
     Texture* texture = Keep(std::make_unique<Texture>(width, height, &Blank));
-    if (FrameLoop::IsLaunching()) MakeStandIn(texture, width, height);
     return {.region = {.texture = texture}, .texture = texture};
   }
   const glm::ivec2 corner = PlaceOnAPage(width + 2, height + 2);
@@ -190,6 +177,14 @@ Place Reserve(int width, int height) {
 void Fill(const Place& place, Bitmap bitmap) {
   if (!place.shared) return place.texture->Write(0, 0, std::move(bitmap));
   place.texture->Write(place.corner.x, place.corner.y, WithRepeatedEdge(bitmap));
+}
+
+void AddStandIn(const Texture* texture, int width, int height) {
+  auto standIn =
+      std::make_unique<Texture>(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+                                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))), &Blank);
+  standIn->uvUnits = Vec2(width, height);
+  standIns.emplace_back(texture, std::move(standIn));
 }
 
 Bitmap StandInPixels(const Bitmap& bitmap) {

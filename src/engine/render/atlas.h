@@ -22,10 +22,12 @@ struct Place {
 Place Reserve(int width, int height);
 void Fill(const Place& place, Bitmap bitmap);
 
-// While a launch's first pages are drawn, a picture with a texture of its own is drawn from a stand-in of the
-// pages' kind, whose program the pages' quads have the driver compile anyway: the picture at its top left,
-// with its last column and row repeated once. A reserved one's stand-in is made with its place, and filled
-// with these pixels with it. Stand-ins go once the launch is over.
+// While a launch's first pages are drawn, a picture drawn anew with a texture of its own is drawn from a
+// stand-in of the pages' kind, whose program the pages' quads have the driver compile anyway (on a later
+// launch the driver finds its own program on disk): the picture at its top left, with its last column and row
+// repeated once. AddStandIn makes one, blank, for a reserved place's texture, and FillStandIn writes these
+// pixels into it. Stand-ins go once the launch is over.
+void AddStandIn(const Texture* texture, int width, int height);
 Bitmap StandInPixels(const Bitmap& bitmap);  // on any thread
 void FillStandIn(const Texture* texture, Bitmap pixels);
 // The texture's stand-in, or the texture itself where it has none.

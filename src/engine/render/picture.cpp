@@ -183,7 +183,7 @@ Picture::Raster Picture::Start(int width, int height, bool near, bool readLater)
           std::optional<Bitmap> bitmap = PictureCache::Read(*entry);
           return bitmap ? std::move(*bitmap) : otherwise();
         },
-        size};
+        size, true};
   };
   if (!near) {
     std::string source = SourceAt(width, height);

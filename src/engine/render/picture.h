@@ -40,6 +40,7 @@ class Picture {
     std::optional<Bitmap> ready;
     std::function<Bitmap()> draw;
     glm::ivec2 size{0};
+    bool kept = false;  // read from an earlier run's
   };
   Raster Start(int width, int height, bool near, bool readLater = false) const;
 

@@ -208,17 +208,19 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
       density = static_cast<float>(std::max(started.size.x, started.size.y)) / std::max(size.x, size.y);
     auto drawn = std::make_shared<Aside>();
     drawn->place = Atlas::Reserve(started.size.x, started.size.y);
-    drawn->done = Workers::Start([drawn, draw = std::move(started.draw), size = started.size, grey = grey,
-                                  shared = drawn->place.shared] {
-      Bitmap bitmap = draw();
-      // It has the size asked for; were it otherwise, the place would not fit it.
-      if (bitmap.Width() != size.x || bitmap.Height() != size.y) bitmap = bitmap.Shrunk(size.x, size.y);
-      if (grey) Desaturate(bitmap);
-      drawn->opaque = bitmap.IsOpaque();
-      if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) drawn->bands = FindBands(bitmap);
-      if (!shared) drawn->standIn = Atlas::StandInPixels(bitmap);
-      drawn->bitmap = std::move(bitmap);
-    });
+    const bool standIn = !drawn->place.shared && !started.kept;
+    if (standIn) Atlas::AddStandIn(drawn->place.texture, started.size.x, started.size.y);
+    drawn->done =
+        Workers::Start([drawn, draw = std::move(started.draw), size = started.size, grey = grey, standIn] {
+          Bitmap bitmap = draw();
+          // It has the size asked for; were it otherwise, the place would not fit it.
+          if (bitmap.Width() != size.x || bitmap.Height() != size.y) bitmap = bitmap.Shrunk(size.x, size.y);
+          if (grey) Desaturate(bitmap);
+          drawn->opaque = bitmap.IsOpaque();
+          if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) drawn->bands = FindBands(bitmap);
+          if (standIn) drawn->standIn = Atlas::StandInPixels(bitmap);
+          drawn->bitmap = std::move(bitmap);
+        });
     aside.push_back(drawn);
     return *rasters.insert(sharpEnough, Raster{density, drawn->place.region, {}, drawn});
   }

@@ -260,12 +260,9 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Atlas::Clear();
   Bitmap halves(800, 40, kRed);
   halves.Paste(400, 0, Bitmap(400, 40, kGreen));
-  const TextureRegion white = Atlas::White();
+  const TextureRegion white = Atlas::White(), wide = Atlas::Add(halves);  // of its own
   const TextureRegion glass = Atlas::Add(Bitmap(8, 8, Premultiply(Color{0, 0, 1, 0.5f})));
-  std::optional<TextureRegion> ownTexture;
   SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
-    if (!ownTexture) ownTexture = Atlas::Add(halves);  // of its own, at the launch
-    const TextureRegion& wide = *ownTexture;
     batch.Add(white, {0, 0, 300, 300}, {60, 60, 60, 255});  // flat, large and opaque: unblended
     batch.Add(white, {0, 0, 180, 180}, Premultiply(Color{1, 0, 0, 0.4f}));  // flat, large and blended
     batch.Add(wide, {0, 195, 300, 60}, kWhite);                             // opaque and large: unblended
@@ -286,7 +283,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
     return false;
   });
   ASSERT_TRUE(launched);
-  EXPECT_EQ(compiles, 1) << "the launch's frames, for the page and the large picture's stand-in";
+  EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
   const int afterLaunch = FrameRenderer::Compiles();
   for (int frame = 0; frame < 2; ++frame) {
     const Bitmap shot = FrameRenderer::Capture();
@@ -329,10 +326,12 @@ TEST_F(Drawing, PicturesRasterisedAsideAtALaunchEndUpAsIfDrawnAtOnce) {
     hill->Draw(batch, Mat4(1), {0, 0, 280, 200}, kWhite, 1);
   };
   std::optional<Bitmap> launched;
+  const int before = FrameRenderer::Compiles();
   FrameLoop::Run([&](bool) {
     if (!launched) launched = Gl::ReadScreen();
     return !FrameLoop::IsLaunching();
   });
+  EXPECT_EQ(FrameRenderer::Compiles() - before, 1) << "the page's, which the large picture's stand-in shares";
   const Bitmap after = FrameRenderer::Capture();
   Atlas::Clear();
   const Bitmap atOnce = FrameRenderer::Capture();
