@@ -54,9 +54,9 @@ class QuadBatch {
   // scissor off.
   void Flush();
 
-  // Has the driver compile now the programs that Flush will draw the quads without a depth test with, each
-  // drawing one quad into an empty scissor box: the frame can then wait for its pictures while the driver
-  // compiles. Textures are handed the pixels that they have so far. No pixel changes.
+  // Has the driver compile now the programs that Flush will draw the quads with, each drawing one quad into
+  // an empty scissor box: the frame can then wait for its pictures while the driver compiles. Textures are
+  // handed the pixels that they have so far. No pixel changes.
   void CompileAhead();
 
  private:
@@ -82,10 +82,11 @@ class QuadBatch {
 
   bool IsLarge(const QuadVertex (&corners)[4]) const;
 
-  // What a run is drawn with: the texture sampled, blending and whether its colours are even.
+  // What a run is drawn with: the texture sampled, blending, whether its colours are even and whether it is
+  // tested against depth.
   struct Drawing {
     const Texture* texture;
-    bool blended, even;
+    bool blended, even, depth;
   };
   Drawing DrawingOf(const Run& run) const;
   void SendVertices();

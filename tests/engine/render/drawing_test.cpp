@@ -251,8 +251,9 @@ TEST_F(Drawing, AFullishPageGrowsAheadAfterFramesThatAddNoPictures) {
 }
 
 // A software driver compiles a program for each pairing of program and state where it is first drawn. While
-// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture, and the
-// frame after it compiles each pairing's own. The pixels are the same either way.
+// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture (that of
+// the world's quads, on the near plane), and the frame after it compiles each pairing's own. The pixels are
+// the same either way.
 TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Display::Close();
   Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
@@ -291,8 +292,8 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
       ASSERT_EQ(shot.Data()[i], launched->Data()[i]) << "frame " << frame << ", pixel " << i;
     }
   }
-  EXPECT_EQ(FrameRenderer::Compiles() - afterLaunch, 3)
-      << "the flat, the flat blended and the unblended picture";
+  EXPECT_EQ(FrameRenderer::Compiles() - afterLaunch, 4)
+      << "the flat, the flat blended, the unblended picture and the shaded across";
   EXPECT_NEAR(At(90, 90).r, 138, 2) << "red over grey";
   EXPECT_EQ(At(90, 225), kRed);
   EXPECT_EQ(At(210, 225), kGreen);

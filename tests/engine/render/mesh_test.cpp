@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/animation/clip_player.h"
 #include "engine/base/background.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/gl/geometry_cache.h"
@@ -696,6 +698,60 @@ TEST_F(MeshDrawing, ASolidSurfacesBlendedProgramIsReadyBeforeItFades) {
   EXPECT_EQ(FrameRenderer::Compiles(), compiled);
   EXPECT_GT(after.At(50, 100).r, 100);
   EXPECT_NEAR(faded.At(50, 100).r, after.At(50, 100).r / 2, 3) << "half of it over black";
+}
+
+// A software driver compiles a program for each pairing of program and state where it is first drawn. While a
+// launch draws its first page, an untextured opaque surface is drawn by a program that the page compiles
+// anyway, that of its textured surfaces (sampling white) or else that of its blended ones, and shadows by
+// that of the screen's quads. The frames after it draw each with its own, and the pixels are the same.
+class LaunchDrawing : public MeshDrawing {
+ protected:
+  // The compiles of the launch's frames, with their picture checked against a later frame's.
+  // Seen from above: a lit box on the ground, with a shadow beside it.
+  SceneObject* Ground() {
+    eye->SetLocalEuler({90, 0, 0});
+    Shape("Plane", {}, R"("color": "#888888")")->SetLocalScale(30);
+    FromJson(R"({"position": [5, 3, 0], "BlobShadow": {"size": 4, "opacity": 1, "groundHeight": 0}})");
+    SceneObject* box = Shape("Cube", {-4, 2, 0}, R"("color": "#ff8800", "glow": "#102030")");
+    box->SetLocalEuler({25, 35, 0});
+    return box;
+  }
+
+  static int Launch() {
+    std::optional<Bitmap> launched;
+    const int before = FrameRenderer::Compiles();
+    int compiles = 0;
+    FrameLoop::Run([&](bool) {
+      if (!FrameLoop::IsLaunching()) return true;
+      launched = FrameRenderer::Capture();
+      compiles = FrameRenderer::Compiles() - before;
+      return false;
+    });
+    EXPECT_TRUE(launched);
+    const Bitmap after = FrameRenderer::Capture();
+    EXPECT_GT(FrameRenderer::Compiles() - before, compiles) << "each pairing's own, after the launch";
+    const Compared compared = Compare(after, *launched);
+    EXPECT_GT(compared.painted, 10000);
+    EXPECT_EQ(compared.differing, 0);
+    EXPECT_EQ(At(*launched, 5, 0), "124") << "the shadow";
+    return compiles;
+  }
+};
+
+TEST_F(LaunchDrawing, UntexturedSurfacesTakeTheProgramOfTheTexturedOnes) {
+  MountFiles({{"Half.svg", R"(<svg width="16" height="16"><rect width="16" height="16" fill="#00f"/>)"
+                           R"(<rect width="8" height="8" fill="#ff0"/></svg>)"}});
+  Ground();
+  Shape("Cube", {0, 2, 5}, R"("texture": "Half")");
+  EXPECT_EQ(Launch(), 2) << "the textured surfaces' program and the quads'";
+}
+
+TEST_F(LaunchDrawing, UntexturedSurfacesTakeTheProgramOfTheBlendedOnesWithAllTheirAlpha) {
+  const Shared<Mesh> corners = Ground()->GetComponent<MeshRenderer>()->OwnMesh();
+  for (MeshVertex& vertex : corners->vertices) vertex.color[3] = 100;  // which an opaque surface ignores
+  corners->Changed();
+  Shape("Cube", {-3, 5, 1}, R"("color": "#2288ff80")");
+  EXPECT_EQ(Launch(), 3) << "the blended surfaces' program for each, and the quads'";
 }
 
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {

@@ -271,16 +271,16 @@ void QuadBatch::Upload() const {
 }
 
 QuadBatch::Drawing QuadBatch::DrawingOf(const Run& run) const {
-  // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
-  // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
-  // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
-  // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
-  // little otherwise.)
-  if (!views[run.view].depthTest && !IsCompiled(run.texture, run.blended, false, run.even) &&
-      !FrameRenderer::MayCompile()) {
-    return {Atlas::StandInFor(run.page), true, false};
-  }
-  return {run.texture, run.blended, run.even};
+  // While a launch's first page is drawn, quads whose pairing has no program compiled yet are drawn by that
+  // of blended pictures shaded across, tested against depth, for their kind of texture: white for flat
+  // colour, an opaque pixel blended over another is itself, one colour at all corners is that colour
+  // everywhere, and quads of a view without a depth test lie on the near plane, which hides nothing. So the
+  // screen's quads, the shadows and the world's other quads of a kind share one compile. (The driver samples
+  // a picture drawn unblended by code of its own, which may round a reduced picture a little otherwise.)
+  const bool depth = views[run.view].depthTest;
+  if (!IsCompiled(run.texture, run.blended, depth, run.even) && !FrameRenderer::MayCompile())
+    return {Atlas::StandInFor(run.page), true, false, true};
+  return {run.texture, run.blended, run.even, depth};
 }
 
 // Hands the driver the vertices, which the indices count from.
@@ -296,21 +296,21 @@ void QuadBatch::CompileAhead() {
   SendVertices();
   const ViewSetting* view = nullptr;
   for (const Run& run : runs) {
-    if (views[run.view].depthTest) continue;
-    const auto [texture, blended, even] = DrawingOf(run);
-    Shader& shader = ProgramFor(texture, blended, false, even);
+    const auto [texture, blended, even, depth] = DrawingOf(run);
+    Shader& shader = ProgramFor(texture, blended, depth, even);
     if (shader.drawn) continue;
     if (view != &views[run.view]) {
       view = &views[run.view];
       Gl::Reset(view->viewport);
       glDepthMask(GL_FALSE);
-      Gl::Switch(GL_POLYGON_OFFSET_FILL, true);  // as Flush draws them
+      Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);  // as Flush draws them
       glPolygonOffset(-1, -2);
       glEnable(GL_SCISSOR_TEST);
       glScissor(0, 0, 0, 0);
     }
     if (texture) texture->Bind();
     glUseProgram(shader.program);
+    Gl::Switch(GL_DEPTH_TEST, depth);
     Gl::Switch(GL_BLEND, blended);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, Offset(0));
     shader.drawn = true;
@@ -327,24 +327,32 @@ void QuadBatch::Flush() {
 
   size_t pointedAt = 0;
   const ViewSetting* view = nullptr;
+  bool testsDepth = false;
   for (const Run& run : runs) {
     if (view != &views[run.view]) {
       view = &views[run.view];
       for (auto& [key, shader] : Programs()) shader.knowsView = false;
       Gl::Reset(view->viewport);
-      Gl::Switch(GL_DEPTH_TEST, view->depthTest);
+      Gl::Switch(GL_DEPTH_TEST, testsDepth = view->depthTest);
       glDepthMask(GL_FALSE);
       // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles
       // alike.
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    const auto [texture, blended, even] = DrawingOf(run);
+    const auto [texture, blended, even, depth] = DrawingOf(run);
+    if (depth != testsDepth) Gl::Switch(GL_DEPTH_TEST, testsDepth = depth);
     if (texture) texture->Bind();
-    Shader& shader = ProgramFor(texture, blended, view->depthTest, even);
+    Shader& shader = ProgramFor(texture, blended, depth, even);
     glUseProgram(shader.program);
-    if (!std::exchange(shader.knowsView, true))
-      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);
+    if (!std::exchange(shader.knowsView, true)) {
+      Mat4 viewProjection = view->viewProjection;
+      // Every corner at the near plane: z = -w.
+      if (depth && !view->depthTest) {
+        for (int column = 0; column < 4; ++column) viewProjection[column][2] = -viewProjection[column][3];
+      }
+      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    }
     // An atlas page that has grown keeps its pictures' coordinates.
     if (texture && texture->UvScale() != shader.scale) {
       shader.scale = texture->UvScale();

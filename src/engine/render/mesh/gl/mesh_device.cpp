@@ -29,6 +29,7 @@ uniform mat4 viewProjection;
 // The light comes to `base + up * n.y + toward * dot(n, toSun)` for a world normal n.
 uniform vec3 toSun, base, up, toward, glow;
 uniform vec4 uvTransform, fogPlane;
+uniform bool asOpaque;  // for an opaque surface drawn blended
 // An opaque surface's alpha is 1, and the software driver pays for every channel it carries to a pixel; a
 // triangle whose corners are lit alike carries none.
 #ifdef FLAT
@@ -65,7 +66,7 @@ void main() {
   lit.rgb += glow;
 #endif
 #ifdef BLENDED
-  lit.a *= color.a;
+  lit.a = asOpaque ? 1.0 : lit.a * color.a;
   lit.rgb *= lit.a;
 #endif
 #if defined(BLENDED) || defined(KEEPS_ALPHA)
@@ -214,23 +215,29 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
     program.knowsView = false;
     program.lightOf = nullptr;
   }
+  Foresee(nullptr, false);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
 
-MeshDevice::Program& MeshDevice::FindProgram(const MeshSurface& surface, bool faceted) {
+void MeshDevice::Foresee(const Texture* textured, bool blended) {
+  foreseenTexture = textured;
+  foreseenBlended = blended;
+}
+
+MeshDevice::Program& MeshDevice::FindProgram(const MeshSurface& surface, bool faceted, bool standsIn) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
   const bool added = surface.blending == Blending::Additive;
   const unsigned kind = textured ? surface.texture->Kind() : 0;
   return programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha + 32 * added +
-                  64 * kind];
+                  64 * kind + 512 * standsIn];
 }
 
-MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
-  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
+MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted, bool standsIn) {
+  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque || standsIn,
              foggy = light.fog.has_value();
-  Program& program = FindProgram(surface, faceted);
+  Program& program = FindProgram(surface, faceted, standsIn);
   const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
   if (program.name == 0) {
     const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +
@@ -246,6 +253,8 @@ MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
     program.toward = uniform("toward");
     program.fogPlane = uniform("fogPlane");
     program.fog = uniform("fog");
+    glUseProgram(program.name);
+    if (standsIn) glUniform1i(uniform("asOpaque"), 1);
   }
   glUseProgram(program.name);
   if (std::exchange(program.knowsView, true)) return program;
@@ -270,7 +279,23 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
   // that it can do without.
   const bool faceted =
       part.faceted && (warmingUp || FindProgram(surface, true).drawn || FrameRenderer::MayCompile());
-  Program& program = Use(surface, faceted);
+  // So is an untextured opaque surface whose program is not compiled yet, by one that the page compiles
+  // anyway: that of the textured surfaces foreseen, sampling white of their kind, or else that of the
+  // blended ones, with its corners' alpha left out. Textured, its glow is added for each pixel in place of
+  // each corner.
+  const Texture* texture = surface.texture;
+  bool standsIn = false;
+  if (!texture && surface.blending == Blending::Opaque && !warmingUp && !keepsAlpha &&
+      !FrameRenderer::MayCompile() && !FindProgram(surface, faceted).drawn) {
+    if (foreseenTexture) {
+      texture = &foreseenTexture->White();
+    } else {
+      standsIn = foreseenBlended;
+    }
+  }
+  MeshSurface drawnAs = surface;
+  drawnAs.texture = texture;
+  Program& program = Use(drawnAs, faceted, standsIn);
   if (!std::exchange(program.drawn, true)) FrameRenderer::CountCompile();
   // A program keeps its uniforms, and the driver checks each one that it is given.
   if (program.uvTransformSet != surface.uvTransform) {
@@ -288,11 +313,11 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
     glUniform3fv(program.up, 1, &terms.up.x);
     glUniform3fv(program.toward, 1, &terms.toward.x);
   }
-  if (surface.texture) surface.texture->Bind();
+  if (texture) texture->Bind();
 
   Switch(GL_CULL_FACE, !surface.doubleSided);
   glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
-  Switch(GL_BLEND, surface.blending != Blending::Opaque);
+  Switch(GL_BLEND, standsIn || surface.blending != Blending::Opaque);
   glBlendFuncSeparate(GL_ONE, surface.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
                       GL_ZERO, GL_ONE);
   glDepthMask(surface.blending == Blending::Opaque);

@@ -88,6 +88,11 @@ class MeshDevice {
   // light of the latest Begin.
   bool Compiled(const MeshSurface& surface, bool faceted) { return FindProgram(surface, faceted).drawn; }
 
+  // What the frame's surfaces will be drawn with besides the untextured opaque ones, which while a launch's
+  // first page is drawn may then stand in with it: a texture of the first textured opaque surface, and
+  // whether there is an untextured blended one. Holds until the next Begin.
+  void Foresee(const Texture* textured, bool blended);
+
  private:
   // What the light of each vertex is made of.
   struct Terms {
@@ -106,11 +111,12 @@ class MeshDevice {
     std::optional<Vec3> glowSet;
   };
 
-  Program& FindProgram(const MeshSurface& surface, bool faceted);  // made at its first use
-  Program& Use(const MeshSurface& surface, bool faceted);
+  Program& FindProgram(const MeshSurface& surface, bool faceted, bool standsIn = false);  // made at first use
+  Program& Use(const MeshSurface& surface, bool faceted, bool standsIn = false);
   void BindArray(const Geometry& geometry) const;
 
-  // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
+  // By the bits: textured, blended, foggy, faceted, alpha kept, added, the texture's kind, and blended for
+  // an opaque surface (see Foresee), whose vertex stage is that of blended surfaces. A software
   // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
   // compile after a program's first misses the driver's cache on disk at the next launch as well: so each
   // pairing has a program of its own, which the cache keeps.
@@ -123,6 +129,8 @@ class MeshDevice {
   Light light;
   Terms lit;
   bool keepsAlpha = false;
+  const Texture* foreseenTexture = nullptr;
+  bool foreseenBlended = false;
 };
 
 }  // namespace Engine::Gl

@@ -96,6 +96,13 @@ void MeshPass::Draw(const View& view) {
     devices->impostors->WarmUp(devices->meshes);
   }
   devices->meshes.Begin(view, Lighting::Current());
+  if (!FrameRenderer::MayCompile()) {
+    const auto textured =
+        std::ranges::find_if(solid, [](const auto* entry) { return entry->first.surface.texture; });
+    devices->meshes.Foresee(
+        textured == solid.end() ? nullptr : (*textured)->first.surface.texture,
+        std::ranges::any_of(blended, [](const BlendedCopy& copy) { return !copy.call.surface.texture; }));
+  }
   const Call* faded = FadedToWarm();
   const std::optional<Call> toWarm = faded ? std::optional(*faded) : std::nullopt;
   DrawSolid();
