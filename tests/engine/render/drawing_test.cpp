@@ -12,7 +12,6 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/platform/frame_loop.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -25,6 +24,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "support/launch.h"
 
 namespace Engine {
 
@@ -274,15 +274,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
     batch.Add(*white.texture, {corner(0, 270, kBlack), corner(0, 300, kBlack), corner(300, 300, kWhite),
                                corner(300, 270, kWhite)});
   };
-  std::optional<Bitmap> launched;
-  const int before = FrameRenderer::Compiles();
-  int compiles = 0;
-  FrameLoop::Run([&](bool) {
-    if (!FrameLoop::IsLaunching()) return true;
-    launched = FrameRenderer::Capture();
-    compiles = FrameRenderer::Compiles() - before;
-    return false;
-  });
+  const auto [launched, compiles] = Testing::RunLaunch();
   ASSERT_TRUE(launched);
   EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
   const int afterLaunch = FrameRenderer::Compiles();

@@ -3,13 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "engine/animation/clip_player.h"
 #include "engine/base/background.h"
 #include "engine/content/content_roots.h"
 #include "engine/platform/display.h"
-#include "engine/platform/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh/gl/geometry_cache.h"
@@ -19,6 +17,7 @@
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 #include "engine/render/picture_cache.h"
+#include "support/launch.h"
 #include "support/world.h"
 
 namespace Engine {
@@ -706,7 +705,6 @@ TEST_F(MeshDrawing, ASolidSurfacesBlendedProgramIsReadyBeforeItFades) {
 // that of the screen's quads. The frames after it draw each with its own, and the pixels are the same.
 class LaunchDrawing : public MeshDrawing {
  protected:
-  // The compiles of the launch's frames, with their picture checked against a later frame's.
   // Seen from above: a lit box on the ground, with a shadow beside it.
   SceneObject* Ground() {
     eye->SetLocalEuler({90, 0, 0});
@@ -717,17 +715,12 @@ class LaunchDrawing : public MeshDrawing {
     return box;
   }
 
+  // The compiles of the launch's frames, with their picture checked against a later frame's.
   static int Launch() {
-    std::optional<Bitmap> launched;
     const int before = FrameRenderer::Compiles();
-    int compiles = 0;
-    FrameLoop::Run([&](bool) {
-      if (!FrameLoop::IsLaunching()) return true;
-      launched = FrameRenderer::Capture();
-      compiles = FrameRenderer::Compiles() - before;
-      return false;
-    });
+    const auto [launched, compiles] = RunLaunch();
     EXPECT_TRUE(launched);
+    if (!launched) return compiles;
     const Bitmap after = FrameRenderer::Capture();
     EXPECT_GT(FrameRenderer::Compiles() - before, compiles) << "each pairing's own, after the launch";
     const Compared compared = Compare(after, *launched);

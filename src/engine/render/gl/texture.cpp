@@ -127,7 +127,7 @@ unsigned Texture::Kind() const {
 }
 
 const Texture& Texture::White() const {
-  static std::map<unsigned, Shared<Texture>> whites;
+  static auto& whites = *new std::map<unsigned, Shared<Texture>>;  // lives past the display
   Shared<Texture>& white = whites[Kind()];
   if (!white) {
     // Two levels, if tiled: the driver samples a texture of one level by other code.
