@@ -278,7 +278,7 @@ QuadBatch::Drawing QuadBatch::DrawingOf(const Run& run) const {
   // screen's quads, the shadows and the world's other quads of a kind share one compile. (The driver samples
   // a picture drawn unblended by code of its own, which may round a reduced picture a little otherwise.)
   const bool depth = views[run.view].depthTest;
-  if (!IsCompiled(run.texture, run.blended, depth, run.even) && !FrameRenderer::MayCompile())
+  if (!FrameRenderer::MayCompile() && !IsCompiled(run.texture, run.blended, depth, run.even))
     return {Atlas::StandInFor(run.page), true, false, true};
   return {run.texture, run.blended, run.even, depth};
 }
