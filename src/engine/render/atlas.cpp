@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/display.h"
+#include "engine/platform/frame_loop.h"
 
 namespace Engine::Atlas {
 namespace {
@@ -42,6 +45,7 @@ struct Store {
 };
 
 Store store;
+std::vector<std::pair<const Texture*, std::unique_ptr<Texture>>> standIns;
 unsigned generation = 1;
 size_t budget = kLeastBudget;
 bool justTrimmed = false;
@@ -55,6 +59,7 @@ int quietFrames = 0;
 // Drops every picture; the budget learnt from earlier frames stays.
 void Drop() {
   store = {};
+  standIns.clear();
   ++generation;
 }
 
@@ -67,7 +72,7 @@ Texture* Keep(std::unique_ptr<Texture> texture) {
 }
 
 // The top left corner for a picture of this size, if the page can grow to hold it.
-std::optional<glm::ivec2> Place(Page& page, int width, int height) {
+std::optional<glm::ivec2> PlaceOn(Page& page, int width, int height) {
   std::optional<glm::ivec2> best;
   for (size_t first = 0; first < page.skyline.size(); ++first) {
     const int x = page.skyline[first].x;
@@ -115,12 +120,12 @@ std::optional<glm::ivec2> Place(Page& page, int width, int height) {
 
 glm::ivec2 PlaceOnAPage(int width, int height) {
   if (!store.pages.empty()) {
-    if (const auto corner = Place(store.pages.back(), width, height)) return *corner;
+    if (const auto corner = PlaceOn(store.pages.back(), width, height)) return *corner;
   }
   auto texture = std::make_unique<Texture>(kPageSide, kFirstHeight, &Blank);
   texture->uvUnits = Vec2(kPageSide);
   store.pages.push_back({Keep(std::move(texture)), kFirstHeight});
-  return *Place(store.pages.back(), width, height);
+  return *PlaceOn(store.pages.back(), width, height);
 }
 
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
@@ -139,19 +144,73 @@ Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
 }  // namespace
 
 TextureRegion Add(const Bitmap& bitmap) {
-  quietFrames = 0;
   if (bitmap.Width() < 1 || bitmap.Height() < 1) return Add(Bitmap(1, 1));
   if (std::max(bitmap.Width(), bitmap.Height()) > kLargestShared) {
-    return {.texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank)),
-            .opaque = bitmap.IsOpaque()};
+    quietFrames = 0;
+    Texture* texture = Keep(std::make_unique<Texture>(bitmap, Texture::Sampling::Clamped, &Blank));
+    return {.texture = texture, .opaque = bitmap.IsOpaque()};
   }
-  Bitmap padded = WithRepeatedEdge(bitmap);
-  const glm::ivec2 corner = PlaceOnAPage(padded.Width(), padded.Height());
+  const Place place = Reserve(bitmap.Width(), bitmap.Height());
+  Fill(place, bitmap);
+  TextureRegion region = place.region;
+  region.opaque = bitmap.IsOpaque();
+  return region;
+}
+
+Place Reserve(int width, int height) {
+  quietFrames = 0;
+  if (width < 1 || height < 1) return Reserve(1, 1);
+  if (std::max(width, height) > kLargestShared) {
+    Texture* texture = Keep(std::make_unique<Texture>(width, height, &Blank));
+    return {.region = {.texture = texture}, .texture = texture};
+  }
+  const glm::ivec2 corner = PlaceOnAPage(width + 2, height + 2);
   Texture* page = store.pages.back().texture;
-  page->Write(corner.x, corner.y, std::move(padded));
   const Vec2 topLeft(corner.x + 1, corner.y + 1);
-  return {page, (topLeft + Vec2(0, bitmap.Height())) / float{kPageSide},
-          (topLeft + Vec2(bitmap.Width(), 0)) / float{kPageSide}, bitmap.IsOpaque()};
+  return {.region = {page, (topLeft + Vec2(0, height)) / float{kPageSide},
+                     (topLeft + Vec2(width, 0)) / float{kPageSide}},
+          .texture = page,
+          .corner = corner,
+          .shared = true};
+}
+
+void Fill(const Place& place, Bitmap bitmap) {
+  if (!place.shared) return place.texture->Write(0, 0, std::move(bitmap));
+  place.texture->Write(place.corner.x, place.corner.y, WithRepeatedEdge(bitmap));
+}
+
+void AddStandIn(const Texture* texture, int width, int height) {
+  auto standIn =
+      std::make_unique<Texture>(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+                                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))), &Blank);
+  standIn->uvUnits = Vec2(width, height);
+  standIns.emplace_back(texture, std::move(standIn));
+}
+
+Bitmap StandInPixels(const Bitmap& bitmap) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  Bitmap pixels(static_cast<int>(std::bit_ceil(static_cast<unsigned>(width))),
+                static_cast<int>(std::bit_ceil(static_cast<unsigned>(height))));
+  for (int y = 0; y <= height && y < pixels.Height(); ++y) {
+    const Pixel* row = &bitmap.At(0, std::min(y, height - 1));
+    Pixel* to = &pixels.At(0, y);
+    std::copy(row, row + width, to);
+    if (width < pixels.Width()) to[width] = row[width - 1];
+  }
+  return pixels;
+}
+
+void FillStandIn(const Texture* texture, Bitmap pixels) {
+  for (const auto& [shown, standIn] : standIns) {
+    if (shown == texture) return standIn->Write(0, 0, std::move(pixels));
+  }
+}
+
+const Texture* StandInFor(const Texture* texture) {
+  for (const auto& [shown, standIn] : standIns) {
+    if (shown == texture) return standIn.get();
+  }
+  return texture;
 }
 
 TextureRegion White() {
@@ -172,6 +231,7 @@ void Trim() {
   if (justTrimmed) budget = std::max(kLeastBudget, store.pixels * 2);
   justTrimmed = store.pixels > budget;
   if (justTrimmed) Drop();
+  if (!FrameLoop::IsLaunching()) standIns.clear();
 }
 
 void GrowAhead() {

@@ -18,6 +18,7 @@
 #include "engine/render/gl/surface.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 
 namespace Engine::FrameRenderer {
 namespace {
@@ -252,8 +253,21 @@ void Draw() {
                   [](const Camera* camera) { return camera->backgroundBottom; }))
     Atlas::White();
   while (cameraBatches.size() < cameras.size()) cameraBatches.push_back(std::make_unique<QuadBatch>());
+  // A launch's first pages have their new pictures rasterised side by side while the frame is gathered.
+  Sprite::RasterizeAside(FrameLoop::IsLaunching());
   for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(*cameras[i], *cameraBatches[i]);
   GatherOverlays();
+  Sprite::RasterizeAside(false);
+  if (Sprite::RastersWaiting()) {
+    // Meanwhile the driver compiles what the quads will be drawn with.
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      PrepareCamera(cameras[i]->CurrentView());
+      cameraBatches[i]->TestDepth(!prepared.empty());
+      cameraBatches[i]->CompileAhead();
+    }
+    overlayBatch.CompileAhead();
+  }
+  Sprite::FinishRasters();
   for (size_t i = 0; i < cameras.size(); ++i) cameraBatches[i]->Upload();
   overlayBatch.Upload();
 

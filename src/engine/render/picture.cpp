@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/render/picture_cache.h"
@@ -153,17 +154,50 @@ std::string Picture::SourceAt(int width, int height) const {
 }
 
 Bitmap Picture::Rasterize(int width, int height) const {
-  if (png) return png->Shrunk(width, height);
-  const std::string source = SourceAt(width, height);
-  if (std::optional<Bitmap> kept = PictureCache::Find(source, width, height)) return std::move(*kept);
-  std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(source);
-  if (!bitmap) return Bitmap(width, height);
-  PictureCache::Keep(source, *bitmap);
-  return std::move(*bitmap);
+  Raster raster = Start(width, height, false);
+  return raster.ready ? std::move(*raster.ready) : raster.draw();
 }
 
 Bitmap Picture::RasterizeNear(int width, int height) const {
-  if (png) return png->Shrunk(width, height);
+  Raster raster = Start(width, height, true);
+  return raster.ready ? std::move(*raster.ready) : raster.draw();
+}
+
+Picture::Raster Picture::Start(int width, int height, bool near, bool readLater) const {
+  if (png) return {png->Shrunk(width, height), {}, {width, height}};
+  // Drawn from this source, and kept under this name.
+  const auto drawing = [](std::string source, std::string name, glm::ivec2 size) {
+    return [source = std::move(source), name = std::move(name), size] {
+      std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(source);
+      if (!bitmap) return Bitmap(size.x, size.y);
+      PictureCache::Keep(name, *bitmap);
+      return std::move(*bitmap);
+    };
+  };
+  // What an entry holds, or where it turns out unsound after all, what `otherwise` draws.
+  const auto reading = [](PictureCache::Entry entry, std::function<Bitmap()> otherwise) -> Raster {
+    const glm::ivec2 size(entry.width, entry.height);
+    return {
+        std::nullopt,
+        [entry = std::make_shared<PictureCache::Entry>(std::move(entry)), otherwise = std::move(otherwise)] {
+          std::optional<Bitmap> bitmap = PictureCache::Read(*entry);
+          return bitmap ? std::move(*bitmap) : otherwise();
+        },
+        size, true};
+  };
+  if (!near) {
+    std::string source = SourceAt(width, height);
+    std::optional<PictureCache::Entry> entry = PictureCache::Open(source);
+    if (entry && (entry->width != width || entry->height != height)) entry.reset();
+    std::string name = source;
+    auto draw = drawing(std::move(source), std::move(name), {width, height});
+    if (entry && readLater) return reading(std::move(*entry), std::move(draw));
+    if (entry) {
+      if (std::optional<Bitmap> kept = PictureCache::Read(*entry))
+        return {std::move(kept), {}, {width, height}};
+    }
+    return {std::nullopt, std::move(draw), {width, height}};
+  }
   // An entry for each sixteenth of an octave of the longer side. A step's entry may be a little smaller than
   // asked for; those of the few steps above are larger, and are drawn reduced.
   constexpr int kStepsAnOctave = 16, kStepsAbove = 4;
@@ -175,18 +209,21 @@ Bitmap Picture::RasterizeNear(int width, int height) const {
     return fmt::format("<svg{}>{}", Written(root), body);
   };
   for (int above = 0; above <= kStepsAbove; ++above) {
-    std::optional<Bitmap> kept = PictureCache::Find(nameOf(step + above));
-    if (!kept) continue;
-    const int keptLonger = std::max(kept->Width(), kept->Height());
+    std::string name = nameOf(step + above);
+    std::optional<PictureCache::Entry> entry = PictureCache::Open(name);
+    if (!entry) continue;
+    const int keptLonger = std::max(entry->width, entry->height);
     const bool inStep = keptLonger * (kStepsAnOctave + 1) >= longer * kStepsAnOctave &&
                         keptLonger * kStepsAnOctave <= longer * (kStepsAnOctave + kStepsAbove + 1);
-    const bool sameShape = std::abs(kept->Width() * height - kept->Height() * width) <= longer;
-    if (inStep && sameShape) return std::move(*kept);
+    const bool sameShape = std::abs(entry->width * height - entry->height * width) <= longer;
+    if (!inStep || !sameShape) continue;
+    // One found unsound only once read is drawn again at its own size, and kept in its place.
+    const glm::ivec2 size(entry->width, entry->height);
+    if (readLater)
+      return reading(std::move(*entry), drawing(SourceAt(size.x, size.y), std::move(name), size));
+    if (std::optional<Bitmap> kept = PictureCache::Read(*entry)) return {std::move(kept), {}, size};
   }
-  std::optional<Bitmap> bitmap = Bitmap::DecodeSvg(SourceAt(width, height));
-  if (!bitmap) return Bitmap(width, height);
-  PictureCache::Keep(nameOf(step), *bitmap);
-  return std::move(*bitmap);
+  return {std::nullopt, drawing(SourceAt(width, height), nameOf(step), {width, height}), {width, height}};
 }
 
 }  // namespace Engine

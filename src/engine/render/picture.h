@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,17 @@ class Picture {
   // run, such as one of a random scale, is then drawn only now and then; one of a steady size gets its own
   // pixels back.
   Bitmap RasterizeNear(int width, int height) const;
+
+  // Either of those in two halves, so that the work may go to another thread: the pixels where they are at
+  // hand (a PNG's), else how to draw them, or with `readLater` also how to read those kept from an earlier
+  // run, which needs nothing but what it holds. `size` is theirs.
+  struct Raster {
+    std::optional<Bitmap> ready;
+    std::function<Bitmap()> draw;
+    glm::ivec2 size{0};
+    bool kept = false;  // read from an earlier run's
+  };
+  Raster Start(int width, int height, bool near, bool readLater = false) const;
 
  private:
   void ReadSvg(const std::string& text);

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/platform/file_descriptor.h"
-
 namespace Engine::PictureCache {
 namespace {
 
@@ -99,13 +97,16 @@ std::optional<Bitmap> Find(std::string_view source, int width, int height) {
 }
 
 std::optional<Bitmap> Find(std::string_view source) {
+  const std::optional<Entry> entry = Open(source);
+  return entry ? Read(*entry) : std::nullopt;
+}
+
+std::optional<Entry> Open(std::string_view source) {
   constexpr uint32_t kLargestSide = 1 << 14;
   if (TheFolder().empty()) return std::nullopt;
-  // The pixels are read straight into the picture: a copy of the whole file beside them would cost as many
-  // fresh pages again, the most of what reading an entry takes. Without O_NONBLOCK a pipe in an entry's place
-  // would wait for a writer.
+  // Without O_NONBLOCK a pipe in an entry's place would wait for a writer.
   const std::string path = PathOf(source);
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
   if (!file || fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   Header header;
@@ -116,10 +117,19 @@ std::optional<Bitmap> Find(std::string_view source) {
   }
   const size_t size = static_cast<size_t>(header.width) * header.height * sizeof(Pixel);
   if (static_cast<uint64_t>(status.st_size) != sizeof header + size) return std::nullopt;
-  Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
+  return Entry{std::move(file), static_cast<int>(header.width), static_cast<int>(header.height),
+               header.pixels};
+}
+
+std::optional<Bitmap> Read(const Entry& entry) {
+  // The pixels are read straight into the picture: a copy of the whole file beside them would cost as many
+  // fresh pages again, the most of what reading an entry takes.
+  Bitmap bitmap(entry.width, entry.height);
+  const size_t size = static_cast<size_t>(entry.width) * entry.height * sizeof(Pixel);
   char more = 0;
-  if (!ReadAll(file.id, &bitmap.At(0, 0), size) || read(file.id, &more, 1) != 0) return std::nullopt;
-  if (header.pixels != ChecksumOf(bitmap)) return std::nullopt;
+  if (!ReadAll(entry.file.id, &bitmap.At(0, 0), size) || read(entry.file.id, &more, 1) != 0)
+    return std::nullopt;
+  if (entry.checksum != ChecksumOf(bitmap)) return std::nullopt;
   return bitmap;
 }
 

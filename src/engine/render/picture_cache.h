@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/file_descriptor.h"
 #include "engine/render/bitmap.h"
 
 // Rasterised pictures kept between runs, in $XDG_CACHE_HOME/qavo/pictures (else ~/.cache/qavo/pictures), so
@@ -16,6 +17,16 @@ namespace Engine::PictureCache {
 // kept at.
 std::optional<Bitmap> Find(std::string_view source, int width, int height);
 std::optional<Bitmap> Find(std::string_view source);
+
+// Find in two halves, so that the reading may go to another thread: an entry whose head is sound, and the
+// pixels that it holds, if they are sound too.
+struct Entry {
+  FileDescriptor file;
+  int width = 0, height = 0;
+  uint64_t checksum = 0;
+};
+std::optional<Entry> Open(std::string_view source);
+std::optional<Bitmap> Read(const Entry& entry);
 void Keep(std::string_view source, const Bitmap& bitmap);
 
 // Where entries go; empty turns the cache off. Tests point it at a folder of their own.

@@ -54,6 +54,11 @@ class QuadBatch {
   // scissor off.
   void Flush();
 
+  // Has the driver compile now the programs that Flush will draw the quads with, each drawing one quad into
+  // an empty scissor box: the frame can then wait for its pictures while the driver compiles. Textures are
+  // handed the pixels that they have so far. No pixel changes.
+  void CompileAhead();
+
  private:
   struct Device;
 
@@ -76,6 +81,15 @@ class QuadBatch {
   };
 
   bool IsLarge(const QuadVertex (&corners)[4]) const;
+
+  // What a run is drawn with: the texture sampled, blending, whether its colours are even and whether it is
+  // tested against depth.
+  struct Drawing {
+    const Texture* texture;
+    bool blended, even, depth;
+  };
+  Drawing DrawingOf(const Run& run) const;
+  void SendVertices();
 
   std::vector<QuadVertex> vertices;
   std::vector<Run> runs;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/resources.h"
+#include "engine/platform/workers.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/quad_batch.h"
@@ -89,13 +93,43 @@ std::array<float, 4> SliceEdges(float start, float length, float before, float a
   return {start, start + before, start + length - after, start + length};
 }
 
+// A picture being rasterised on a worker, which fills its place in the atlas once done.
+struct Aside {
+  Atlas::Place place;
+  std::future<void> done;
+  // The worker's, until the frame has waited for it.
+  Bitmap bitmap;
+  std::optional<Bitmap> standIn;
+  bool opaque = false;
+  std::vector<Band> bands;
+  bool filled = false;
+};
+
+bool rasterizingAside = false;
+std::vector<std::shared_ptr<Aside>> aside;  // in the order they were asked for
+
 }  // namespace
 
 struct Sprite::Raster {
   float density;
   TextureRegion region;
-  std::vector<Band> bands;  // none for a small picture
+  std::vector<Band> bands;        // none for a small picture
+  std::shared_ptr<Aside> pixels;  // while they are drawn aside, and until it is next asked for
 };
+
+void Sprite::RasterizeAside(bool on) { rasterizingAside = on; }
+
+bool Sprite::RastersWaiting() { return !aside.empty(); }
+
+void Sprite::FinishRasters() {
+  for (const std::shared_ptr<Aside>& each : std::exchange(aside, {})) {
+    Workers::Wait(each->done);
+    each->done.get();
+    if (each->standIn) Atlas::FillStandIn(each->place.texture, std::move(*each->standIn));
+    Atlas::Fill(each->place, std::move(each->bitmap));
+    each->filled = true;
+  }
+}
 
 Shared<Sprite> Sprite::FromFile(const ResourceFile& file) {
   return std::make_shared<Sprite>(file.bytes, file.path.substr(file.path.rfind('/') + 1));
@@ -152,7 +186,14 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   const auto sharpEnough = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& raster) {
     return raster.density * kMostEnlarged >= density;
   });
-  if (sharpEnough != rasters.end() && sharpEnough->density <= density * kMostReduced) return *sharpEnough;
+  if (sharpEnough != rasters.end() && sharpEnough->density <= density * kMostReduced) {
+    if (sharpEnough->pixels && sharpEnough->pixels->filled) {
+      sharpEnough->region.opaque = sharpEnough->pixels->opaque;
+      sharpEnough->bands = std::move(sharpEnough->pixels->bands);
+      sharpEnough->pixels.reset();
+    }
+    return *sharpEnough;
+  }
 
   // Most pictures keep the size they first show at, so that raster is exact (or, for one whose size changes
   // from run to run, the one kept from a run that drew it at nearly that size). Later ones come in steps of
@@ -160,11 +201,34 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
   const bool first = rasters.empty();
   if (!first) density = std::min(std::exp2(std::ceil(2 * std::log2(density / kMostEnlarged)) / 2), densest);
   const glm::ivec2 pixels(glm::max(glm::round(size * density), 1.0f));
-  Bitmap bitmap = first ? picture->RasterizeNear(pixels.x, pixels.y) : picture->Rasterize(pixels.x, pixels.y);
+  Picture::Raster started = picture->Start(pixels.x, pixels.y, first, rasterizingAside);
+  if (!started.ready && rasterizingAside) {
+    // Its place now, its pixels before the frame draws; until then it is drawn whole and blended.
+    if (started.size != pixels)
+      density = static_cast<float>(std::max(started.size.x, started.size.y)) / std::max(size.x, size.y);
+    auto drawn = std::make_shared<Aside>();
+    drawn->place = Atlas::Reserve(started.size.x, started.size.y);
+    const bool standIn = !drawn->place.shared && !started.kept;
+    if (standIn) Atlas::AddStandIn(drawn->place.texture, started.size.x, started.size.y);
+    drawn->done =
+        Workers::Start([drawn, draw = std::move(started.draw), size = started.size, grey = grey, standIn] {
+          Bitmap bitmap = draw();
+          // It has the size asked for; were it otherwise, the place would not fit it.
+          if (bitmap.Width() != size.x || bitmap.Height() != size.y) bitmap = bitmap.Shrunk(size.x, size.y);
+          if (grey) Desaturate(bitmap);
+          drawn->opaque = bitmap.IsOpaque();
+          if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) drawn->bands = FindBands(bitmap);
+          if (standIn) drawn->standIn = Atlas::StandInPixels(bitmap);
+          drawn->bitmap = std::move(bitmap);
+        });
+    aside.push_back(drawn);
+    return *rasters.insert(sharpEnough, Raster{density, drawn->place.region, {}, drawn});
+  }
+  Bitmap bitmap = started.ready ? std::move(*started.ready) : started.draw();
   if (bitmap.Width() != pixels.x || bitmap.Height() != pixels.y)
     density = static_cast<float>(std::max(bitmap.Width(), bitmap.Height())) / std::max(size.x, size.y);
   if (grey) Desaturate(bitmap);
-  Raster raster{density, Atlas::Add(bitmap), {}};
+  Raster raster{density, Atlas::Add(bitmap), {}, {}};
   if (bitmap.Width() * bitmap.Height() >= kSmallestBanded) raster.bands = FindBands(bitmap);
   return *rasters.insert(sharpEnough, std::move(raster));
 }

@@ -54,6 +54,14 @@ class Sprite : public SharedObject {
   // The same picture without its colours: the look of something disabled.
   const Sprite& Greyed() const;
 
+  // While on, a picture that has to be rasterised is rasterised on a worker thread, side by side with the
+  // others, and takes its place in the atlas at once; until the next frame it is drawn whole and blended, as
+  // what it holds is not yet known. FinishRasters waits for them and writes their pixels into their places;
+  // the frame renderer calls it before it draws. A launch's first pages are gathered so.
+  static void RasterizeAside(bool on);
+  static bool RastersWaiting();
+  static void FinishRasters();
+
   std::string name;  // of the file, without folder and extension
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/gl/surface.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -289,6 +292,59 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   EXPECT_NEAR(At(240, 60).b, 158, 2) << "blue over grey";
   EXPECT_GT(At(297, 285).g, 240);
   Screen::SetResolution({100, 100});
+}
+
+// A launch's first pages have their pictures rasterised side by side on workers. Each takes the place on a
+// page that it would have taken at once, so the frames after the launch are those drawn without it to the
+// pixel, and its own frames show every picture already.
+TEST_F(Drawing, PicturesRasterisedAsideAtALaunchEndUpAsIfDrawnAtOnce) {
+  const std::string kept = PictureCache::Folder();
+  PictureCache::SetFolder("");  // every picture drawn
+  Display::Close();
+  Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
+  Screen::SetResolution({300, 300});
+  Atlas::Clear();
+  const auto small = Square("#00f", 30);
+  // One of its own, and one in bands.
+  const auto wide = Svg(800, 40,
+                        R"(<rect width="400" height="40" fill="red"/>)"
+                        R"(<rect x="400" width="400" height="40" fill="#0f0"/>)");
+  const auto hill = Svg(280, 280,
+                        R"(<circle cx="140" cy="120" r="90" fill="#0f0" fill-opacity="0.5"/>)"
+                        R"(<rect y="200" width="280" height="80" fill="red"/>)");
+  SceneObject::Create("Canvas")->AddComponent<Sketch>()->draw = [&](QuadBatch& batch) {
+    small->Draw(batch, Mat4(1), {10, 260, 30, 30}, kWhite, 1);
+    small->Greyed().Draw(batch, Mat4(1), {50, 260, 30, 30}, kWhite, 1);
+    wide->Draw(batch, Mat4(1), {-200, 210, 800, 40}, kWhite, 1);
+    hill->Draw(batch, Mat4(1), {0, 0, 280, 200}, kWhite, 1);
+  };
+  std::optional<Bitmap> launched;
+  const int before = FrameRenderer::Compiles();
+  FrameLoop::Run([&](bool) {
+    if (!launched) launched = Gl::ReadScreen();
+    return !FrameLoop::IsLaunching();
+  });
+  EXPECT_EQ(FrameRenderer::Compiles() - before, 1) << "the page's, which the large picture's stand-in shares";
+  const Bitmap after = FrameRenderer::Capture();
+  Atlas::Clear();
+  const Bitmap atOnce = FrameRenderer::Capture();
+  PictureCache::SetFolder(kept);
+  Screen::SetResolution({100, 100});
+
+  ASSERT_TRUE(launched);
+  for (int i = 0; i < after.Width() * after.Height(); ++i) {
+    ASSERT_EQ(after.Data()[i], atOnce.Data()[i]) << "pixel " << i;
+    for (int channel = 0; channel < 3; ++channel) {
+      ASSERT_NEAR((&launched->Data()[i].r)[channel], (&after.Data()[i].r)[channel], 2) << "pixel " << i;
+    }
+  }
+  const auto at = [&](int x, int y) { return after.At(x, 299 - y); };
+  EXPECT_EQ(at(25, 275), kBlue);
+  EXPECT_NE(at(65, 275), kBlue) << "greyed";
+  EXPECT_EQ(at(150, 230), kRed);
+  EXPECT_EQ(at(250, 230), kGreen);
+  EXPECT_EQ(at(140, 20), kRed);
+  EXPECT_NEAR(at(140, 100).g, 128, 2);
 }
 
 // Calls back when a camera draws its scene, while a test listens.

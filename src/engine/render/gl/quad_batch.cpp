@@ -265,17 +265,65 @@ void QuadBatch::Upload() const {
   if (!Display::IsOpen()) return;
   const Texture* last = nullptr;
   for (const Run& run : runs) {
-    if (run.texture && run.texture != last) (last = run.texture)->Bind();
+    const Texture* texture = DrawingOf(run).texture;
+    if (texture && texture != last) (last = texture)->Bind();
   }
+}
+
+QuadBatch::Drawing QuadBatch::DrawingOf(const Run& run) const {
+  // While a launch's first page is drawn, quads whose pairing has no program compiled yet are drawn by that
+  // of blended pictures shaded across, tested against depth, for their kind of texture: white for flat
+  // colour, an opaque pixel blended over another is itself, one colour at all corners is that colour
+  // everywhere, and quads of a view without a depth test lie on the near plane, which hides nothing. So the
+  // screen's quads, the shadows and the world's other quads of a kind share one compile. (The driver samples
+  // a picture drawn unblended by code of its own, which may round a reduced picture a little otherwise.)
+  const bool depth = views[run.view].depthTest;
+  if (!FrameRenderer::MayCompile() && !IsCompiled(run.texture, run.blended, depth, run.even))
+    return {Atlas::StandInFor(run.page), true, false, true};
+  return {run.texture, run.blended, run.even, depth};
+}
+
+// Hands the driver the vertices, which the indices count from.
+void QuadBatch::SendVertices() {
+  if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
+  glBindVertexArray(device->vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+void QuadBatch::CompileAhead() {
+  if (runs.empty()) return;
+  SendVertices();
+  const ViewSetting* view = nullptr;
+  for (const Run& run : runs) {
+    const auto [texture, blended, even, depth] = DrawingOf(run);
+    Shader& shader = ProgramFor(texture, blended, depth, even);
+    if (shader.drawn) continue;
+    if (view != &views[run.view]) {
+      view = &views[run.view];
+      Gl::Reset(view->viewport);
+      glDepthMask(GL_FALSE);
+      Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);  // as Flush draws them
+      glPolygonOffset(-1, -2);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 0, 0);
+    }
+    if (texture) texture->Bind();
+    glUseProgram(shader.program);
+    Gl::Switch(GL_DEPTH_TEST, depth);
+    Gl::Switch(GL_BLEND, blended);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, Offset(0));
+    shader.drawn = true;
+    FrameRenderer::CountCompile();
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  Gl::Reset(viewport);
 }
 
 void QuadBatch::Flush() {
   if (runs.empty()) return;
-  if (!device || device->context != Display::ContextNumber()) device = std::make_unique<Device>();
-
-  glBindVertexArray(device->vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, device->vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+  SendVertices();
 
   size_t pointedAt = 0;
   const ViewSetting* view = nullptr;
@@ -292,21 +340,7 @@ void QuadBatch::Flush() {
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    // While a launch's first page is drawn, quads whose pairing has no program compiled yet are drawn by
-    // that of blended pictures shaded across, tested against depth, for their kind of texture: white for
-    // flat colour, an opaque pixel blended over another is itself, one colour at all corners is that colour
-    // everywhere, and quads of a view without a depth test lie on the near plane, which hides nothing. So
-    // the screen's quads, the shadows and the world's other quads of a kind share one compile. (The driver
-    // samples a picture drawn unblended by code of its own, which may round a reduced picture a little
-    // otherwise.)
-    const Texture* texture = run.texture;
-    bool blended = run.blended, even = run.even, depth = view->depthTest;
-    const bool standsIn = !IsCompiled(texture, blended, depth, even) && !FrameRenderer::MayCompile();
-    if (standsIn) {
-      texture = run.page;
-      blended = depth = true;
-      even = false;
-    }
+    const auto [texture, blended, even, depth] = DrawingOf(run);
     if (depth != testsDepth) Gl::Switch(GL_DEPTH_TEST, testsDepth = depth);
     if (texture) texture->Bind();
     Shader& shader = ProgramFor(texture, blended, depth, even);
