@@ -11,8 +11,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries that the program links, found by dpkg-shlibdeps; then what it opens by name or only reads: the
-# OpenGL ES driver and the fonts.
+# OpenGL ES driver, the web client, the keyring's library and the fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-comfortaa, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libgl1-mesa-dri, libegl-mesa0, libcurl4, libsecret-1-0, fonts-comfortaa, fonts-noto-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring")
 include(CPack)

@@ -53,6 +53,8 @@ class Texture : public SharedObject {
   // Textures of one kind are sampled by the same code in a software driver, which compiles a shader again for
   // each kind that it samples: the sampling, and whether each side is a power of two. Below 8.
   unsigned Kind() const;
+  // A white texture of this one's kind, with as few pixels as that allows.
+  const Texture& White() const;
 
   // Bytes of pixels that main memory holds for this texture: none once the driver has them, if it has a
   // source.

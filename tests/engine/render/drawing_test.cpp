@@ -11,7 +11,6 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/platform/frame_loop.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_gui.h"
@@ -22,6 +21,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "support/launch.h"
 
 namespace Engine {
 
@@ -248,8 +248,9 @@ TEST_F(Drawing, AFullishPageGrowsAheadAfterFramesThatAddNoPictures) {
 }
 
 // A software driver compiles a program for each pairing of program and state where it is first drawn. While
-// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture, and the
-// frame after it compiles each pairing's own. The pixels are the same either way.
+// a launch draws its first page, a screen's quads are drawn by one program for each kind of texture (that of
+// the world's quads, on the near plane), and the frame after it compiles each pairing's own. The pixels are
+// the same either way.
 TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
   Display::Close();
   Display::Open({.size = {100, 100}, .mode = DisplayMode::Offscreen});  // no program compiled
@@ -270,15 +271,7 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
     batch.Add(*white.texture, {corner(0, 270, kBlack), corner(0, 300, kBlack), corner(300, 300, kWhite),
                                corner(300, 270, kWhite)});
   };
-  std::optional<Bitmap> launched;
-  const int before = FrameRenderer::Compiles();
-  int compiles = 0;
-  FrameLoop::Run([&](bool) {
-    if (!FrameLoop::IsLaunching()) return true;
-    launched = FrameRenderer::Capture();
-    compiles = FrameRenderer::Compiles() - before;
-    return false;
-  });
+  const auto [launched, compiles] = Testing::RunLaunch();
   ASSERT_TRUE(launched);
   EXPECT_EQ(compiles, 2) << "the launch's frames, for the page and the large picture";
   const int afterLaunch = FrameRenderer::Compiles();
@@ -288,8 +281,8 @@ TEST_F(Drawing, AScreensQuadsDrawTheSamePixelsWhileTheirOwnProgramsWait) {
       ASSERT_EQ(shot.Data()[i], launched->Data()[i]) << "frame " << frame << ", pixel " << i;
     }
   }
-  EXPECT_EQ(FrameRenderer::Compiles() - afterLaunch, 3)
-      << "the flat, the flat blended and the unblended picture";
+  EXPECT_EQ(FrameRenderer::Compiles() - afterLaunch, 4)
+      << "the flat, the flat blended, the unblended picture and the shaded across";
   EXPECT_NEAR(At(90, 90).r, 138, 2) << "red over grey";
   EXPECT_EQ(At(90, 225), kRed);
   EXPECT_EQ(At(210, 225), kGreen);

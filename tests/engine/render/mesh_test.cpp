@@ -17,6 +17,7 @@
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/mesh/skinned_mesh_renderer.h"
 #include "engine/render/picture_cache.h"
+#include "support/launch.h"
 #include "support/world.h"
 
 namespace Engine {
@@ -647,6 +648,46 @@ TEST_F(MeshDrawing, PosedFiguresLookTheSameWithoutTheTrianglesFacingAway) {
   }
 }
 
+// A few figures without bone objects are each posed at their own time. Their parts of one surface go to the
+// driver in one call, and each figure looks to the bit as it does alone; one mirrored takes calls of its own.
+TEST_F(MeshDrawing, AFewPosedFiguresTakeACallForEachSurfaceAndLookAsTheyDoAlone) {
+  Content::MountGame("common");
+  std::vector<SceneObject*> people;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject* person = FromJson(R"({"SkinnedMeshRenderer": {"mesh": "Models/Person", "paintable": "Team"},
+                     "ClipPlayer": {"model": "Models/Person", "play": "run"}})");
+    person->SetPosition({-8.f + 4.f * static_cast<float>(i), -4, 0});
+    person->SetLocalScale({i == 4 ? -3.f : 3.f, 3, 3});
+    person->SetLocalEuler({0, 40.f * static_cast<float>(i), 0});
+    person->GetComponent<MeshRenderer>()->color = Color::Rgb(i % 2 ? 0xff4040 : 0x40ff40);
+    person->GetComponent<ClipPlayer>()->SetSpeed("run", 0.5f + 0.3f * static_cast<float>(i));
+    people.push_back(person);
+  }
+  Frames(5);
+  FrameRenderer::Draw();  // the first with figures has the driver compile what a crowd would draw with
+  const Bitmap all = FrameRenderer::Capture();
+  const int calls = FrameRenderer::DrawCalls();
+  std::vector<int> callsAlone;
+  for (size_t i = 0; i < people.size(); ++i) {
+    SCOPED_TRACE(fmt::format("figure {}", i));
+    for (SceneObject* person : people) person->SetActive(person == people[i]);
+    const Bitmap alone = FrameRenderer::Capture();
+    callsAlone.push_back(FrameRenderer::DrawCalls());
+    // Its own fifth of the screen.
+    int painted = 0, differing = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = static_cast<int>(i) * 40; x < static_cast<int>(i + 1) * 40; ++x) {
+        painted += alone.At(x, y).r + alone.At(x, y).g > 0;
+        differing += !(alone.At(x, y) == all.At(x, y));
+      }
+    }
+    EXPECT_GT(painted, 150);
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_EQ(callsAlone[0], callsAlone[3]);
+  EXPECT_EQ(calls, callsAlone[0] + callsAlone[4]);
+}
+
 // A mesh written every frame keeps its buffers while its size stays between half of what they hold and all of
 // it, so that no frame takes new memory for it; beyond those it takes a quarter more than it needs. What was
 // written last is what the buffer holds.
@@ -698,6 +739,54 @@ TEST_F(MeshDrawing, ASolidSurfacesBlendedProgramIsReadyBeforeItFades) {
   EXPECT_NEAR(faded.At(50, 100).r, after.At(50, 100).r / 2, 3) << "half of it over black";
 }
 
+// A software driver compiles a program for each pairing of program and state where it is first drawn. While a
+// launch draws its first page, an untextured opaque surface is drawn by a program that the page compiles
+// anyway, that of its textured surfaces (sampling white) or else that of its blended ones, and shadows by
+// that of the screen's quads. The frames after it draw each with its own, and the pixels are the same.
+class LaunchDrawing : public MeshDrawing {
+ protected:
+  // Seen from above: a lit box on the ground, with a shadow beside it.
+  SceneObject* Ground() {
+    eye->SetLocalEuler({90, 0, 0});
+    Shape("Plane", {}, R"("color": "#888888")")->SetLocalScale(30);
+    FromJson(R"({"position": [5, 3, 0], "BlobShadow": {"size": 4, "opacity": 1, "groundHeight": 0}})");
+    SceneObject* box = Shape("Cube", {-4, 2, 0}, R"("color": "#ff8800", "glow": "#102030")");
+    box->SetLocalEuler({25, 35, 0});
+    return box;
+  }
+
+  // The compiles of the launch's frames, with their picture checked against a later frame's.
+  static int Launch() {
+    const int before = FrameRenderer::Compiles();
+    const auto [launched, compiles] = RunLaunch();
+    EXPECT_TRUE(launched);
+    if (!launched) return compiles;
+    const Bitmap after = FrameRenderer::Capture();
+    EXPECT_GT(FrameRenderer::Compiles() - before, compiles) << "each pairing's own, after the launch";
+    const Compared compared = Compare(after, *launched);
+    EXPECT_GT(compared.painted, 10000);
+    EXPECT_EQ(compared.differing, 0);
+    EXPECT_EQ(At(*launched, 5, 0), "124") << "the shadow";
+    return compiles;
+  }
+};
+
+TEST_F(LaunchDrawing, UntexturedSurfacesTakeTheProgramOfTheTexturedOnes) {
+  MountFiles({{"Half.svg", R"(<svg width="16" height="16"><rect width="16" height="16" fill="#00f"/>)"
+                           R"(<rect width="8" height="8" fill="#ff0"/></svg>)"}});
+  Ground();
+  Shape("Cube", {0, 2, 5}, R"("texture": "Half")");
+  EXPECT_EQ(Launch(), 2) << "the textured surfaces' program and the quads'";
+}
+
+TEST_F(LaunchDrawing, UntexturedSurfacesTakeTheProgramOfTheBlendedOnesWithAllTheirAlpha) {
+  const Shared<Mesh> corners = Ground()->GetComponent<MeshRenderer>()->OwnMesh();
+  for (MeshVertex& vertex : corners->vertices) vertex.color[3] = 100;  // which an opaque surface ignores
+  corners->Changed();
+  Shape("Cube", {-3, 5, 1}, R"("color": "#2288ff80")");
+  EXPECT_EQ(Launch(), 3) << "the blended surfaces' program for each, and the quads'";
+}
+
 TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
   Content::MountGame("common");
   for (const int count : {40, 240}) {
@@ -721,8 +810,8 @@ TEST_F(MeshDrawing, ACrowdOfPicturesLooksLikeItsMeshes) {
     const Bitmap meshes = FrameRenderer::Capture();
     for (int i = 0; i < count / 40; ++i) FrameRenderer::Draw();
     const Bitmap pictures = FrameRenderer::Capture();
-    // One draw for each page that holds some of them: a few, however many figures.
-    EXPECT_LE(FrameRenderer::DrawCalls(), count > 40 ? 4 : 1) << count;
+    // One draw for each page that holds some of them, a row of 36 cells: a few, however many figures.
+    EXPECT_LE(FrameRenderer::DrawCalls(), count > 40 ? (count + 35) / 36 : 1) << count;
 
     int covered = 0, different = 0;
     for (int i = 0; i < 200 * 200; ++i) {

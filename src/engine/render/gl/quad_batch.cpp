@@ -279,35 +279,46 @@ void QuadBatch::Flush() {
 
   size_t pointedAt = 0;
   const ViewSetting* view = nullptr;
+  bool testsDepth = false;
   for (const Run& run : runs) {
     if (view != &views[run.view]) {
       view = &views[run.view];
       for (auto& [key, shader] : Programs()) shader.knowsView = false;
       Gl::Reset(view->viewport);
-      Gl::Switch(GL_DEPTH_TEST, view->depthTest);
+      Gl::Switch(GL_DEPTH_TEST, testsDepth = view->depthTest);
       glDepthMask(GL_FALSE);
       // Without a depth test the lift changes nothing, and a software driver sets up all quads' triangles
       // alike.
       Gl::Switch(GL_POLYGON_OFFSET_FILL, view->lifted || !view->depthTest);
       glPolygonOffset(-1, -2);
     }
-    // While a launch's first page is drawn, a screen's quads whose pairing has no program compiled yet are
-    // drawn by that of blended pictures shaded across: white for flat colour, an opaque pixel blended over
-    // another is itself, and one colour at all corners is that colour everywhere on a flat screen. (The
-    // driver samples a picture drawn unblended by code of its own, which may round a reduced picture a
-    // little otherwise.)
+    // While a launch's first page is drawn, quads whose pairing has no program compiled yet are drawn by
+    // that of blended pictures shaded across, tested against depth, for their kind of texture: white for
+    // flat colour, an opaque pixel blended over another is itself, one colour at all corners is that colour
+    // everywhere, and quads of a view without a depth test lie on the near plane, which hides nothing. So
+    // the screen's quads, the shadows and the world's other quads of a kind share one compile. (The driver
+    // samples a picture drawn unblended by code of its own, which may round a reduced picture a little
+    // otherwise.)
     const Texture* texture = run.texture;
-    bool blended = run.blended, even = run.even;
-    if (!view->depthTest && !IsCompiled(texture, blended, false, even) && !FrameRenderer::MayCompile()) {
+    bool blended = run.blended, even = run.even, depth = view->depthTest;
+    const bool standsIn = !IsCompiled(texture, blended, depth, even) && !FrameRenderer::MayCompile();
+    if (standsIn) {
       texture = run.page;
-      blended = true;
+      blended = depth = true;
       even = false;
     }
+    if (depth != testsDepth) Gl::Switch(GL_DEPTH_TEST, testsDepth = depth);
     if (texture) texture->Bind();
-    Shader& shader = ProgramFor(texture, blended, view->depthTest, even);
+    Shader& shader = ProgramFor(texture, blended, depth, even);
     glUseProgram(shader.program);
-    if (!std::exchange(shader.knowsView, true))
-      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view->viewProjection[0][0]);
+    if (!std::exchange(shader.knowsView, true)) {
+      Mat4 viewProjection = view->viewProjection;
+      // Every corner at the near plane: z = -w.
+      if (depth && !view->depthTest) {
+        for (int column = 0; column < 4; ++column) viewProjection[column][2] = -viewProjection[column][3];
+      }
+      glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    }
     // An atlas page that has grown keeps its pictures' coordinates.
     if (texture && texture->UvScale() != shader.scale) {
       shader.scale = texture->UvScale();

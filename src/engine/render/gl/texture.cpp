@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "engine/content/resources.h"
@@ -123,6 +124,18 @@ void Texture::Regrow() const {
 unsigned Texture::Kind() const {
   return std::has_single_bit(static_cast<unsigned>(width)) |
          std::has_single_bit(static_cast<unsigned>(height)) << 1 | (sampling == Sampling::Tiled) << 2;
+}
+
+const Texture& Texture::White() const {
+  static auto& whites = *new std::map<unsigned, Shared<Texture>>;  // lives past the display
+  Shared<Texture>& white = whites[Kind()];
+  if (!white) {
+    // Two levels, if tiled: the driver samples a texture of one level by other code.
+    const int across = std::has_single_bit(static_cast<unsigned>(width)) ? 2 : 3,
+              down = std::has_single_bit(static_cast<unsigned>(height)) ? 2 : 3;
+    white = std::make_shared<Texture>(Bitmap(across, down, Pixel{255, 255, 255, 255}), sampling);
+  }
+  return *white;
 }
 
 size_t Texture::HeldBytes() const {

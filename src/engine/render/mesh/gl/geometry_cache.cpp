@@ -38,6 +38,7 @@ namespace Gl {
 void GeometryCache::NextView() {
   constexpr uint32_t kViewsKept = 600;
   passingUsed = 0;
+  placedUsed = 0;
   last = nullptr;
   if (++viewNumber % kViewsKept != 0) return;
   std::erase_if(entries, [&](const auto& entry) { return viewNumber - entry.second.lastUse > kViewsKept; });
@@ -63,6 +64,11 @@ const Geometry& GeometryCache::Passing(std::span<const MeshVertex> vertices,
   if (passingUsed == passing.size()) passing.emplace_back();
   passing[passingUsed].Stream(vertices, indices);
   return passing[passingUsed++];
+}
+
+Geometry& GeometryCache::Placed() {
+  if (placedUsed == placed.size()) placed.emplace_back();
+  return placed[placedUsed++];
 }
 
 }  // namespace Gl

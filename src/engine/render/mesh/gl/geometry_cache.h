@@ -37,6 +37,8 @@ class GeometryCache {
 
   // For one view only.
   const Geometry& Passing(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+  // For placed vertices, which the caller streams into it before the view is drawn; for one view only.
+  Geometry& Placed();
 
  private:
   struct Entry {
@@ -49,8 +51,8 @@ class GeometryCache {
   // The entry last given out, for copies of one thing that come one after another; none after NextView.
   BakedPose lastPose;
   Entry* last = nullptr;
-  std::deque<Geometry> passing;
-  size_t passingUsed = 0;
+  std::deque<Geometry> passing, placed;
+  size_t passingUsed = 0, placedUsed = 0;
   uint32_t viewNumber = 0;
   std::vector<MeshVertex> scratch;
 };

@@ -20,8 +20,8 @@ constexpr int kCellsAcross = 36;
 constexpr int kSheetSide = kCellSide * kCellsAcross;
 constexpr int kFirstRows = 4;  // the sheet grows by half while the figures need more cells
 // The driver fills a new texture with zeros as it makes it, and the system its pages at their first touch:
-// about a millisecond for a page of two rows.
-constexpr int kPageRows = 2;
+// about half a millisecond for a page of one row, which a frame of the round takes as it comes.
+constexpr int kPageRows = 1;
 constexpr size_t kPageCells = kPageRows * kCellsAcross;
 constexpr size_t kMostCells = kCellsAcross * kCellsAcross;
 constexpr float kLargestOnScreen = 76;  // pixels across the bounding sphere
@@ -29,7 +29,8 @@ constexpr int kHeadings = 24;
 constexpr float kFramesPerSecond = 18;
 constexpr float kMostFrames = 16;  // of one clip: a long idle would fill the sheet
 constexpr size_t kNewCellsPerView = 48;
-static_assert(kNewCellsPerView <= kPageCells, "a frame takes cells of two pages at most");
+// A frame takes new cells from this many pages at most: the latest one's and those after it.
+constexpr size_t kPagesAhead = 1 + (kNewCellsPerView + kPageCells - 1) / kPageCells;
 // A frame's new figures are drawn side by side into a block of cells and then copied into the sheet. Copying
 // what was just drawn waits for the driver to finish drawing it, and under load each wait costs a millisecond
 // or more: drawn and copied one at a time, a frame's 48 new figures cost 20 to 45 ms.
@@ -101,8 +102,8 @@ size_t Grown(size_t cells) { return std::min(kMostCells, cells * 3 / 2 / kCellsA
 
 Impostors::Impostors()
     : cells(kFirstRows * kCellsAcross), program(BuildProgram(kVertexShader, kFragmentShader)) {
-  // The page of the first cells, and the next.
-  while (pages.size() < 2) AddPage();
+  // The pages that the first frames may take cells of.
+  while (pages.size() < kPagesAhead) AddPage();
   sheetRows = kFirstRows;
 
   // Figures are drawn in a block of cells and copied into the sheet, so that the depth they need is a
@@ -394,10 +395,10 @@ void Impostors::Draw(MeshDevice& device, GeometryCache& cache) {
       FrameRenderer::CountDrawCall();
     }
   }
-  // New figures take the cells in turn until the sheet is full, and no frame paints more than a page holds:
-  // so the page after the one that the latest took is made before it is needed, in a frame that paints no
-  // figures.
-  const size_t wanted = std::min(PageOf(static_cast<int>(hand)) + 2, kMostCells / kPageCells);
+  // New figures take the cells in turn until the sheet is full, and no frame paints more than a few pages
+  // hold: so the pages after the one that the latest took are made before they are needed, one in each frame
+  // that paints no figures.
+  const size_t wanted = std::min(PageOf(static_cast<int>(hand)) + kPagesAhead, kMostCells / kPageCells);
   if (!paints && pages.size() < wanted) AddPage();
 }
 

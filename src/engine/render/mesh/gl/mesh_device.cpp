@@ -29,6 +29,7 @@ uniform mat4 viewProjection;
 // The light comes to `base + up * n.y + toward * dot(n, toSun)` for a world normal n.
 uniform vec3 toSun, base, up, toward, glow;
 uniform vec4 uvTransform, fogPlane;
+uniform bool asOpaque;  // for an opaque surface drawn blended
 // An opaque surface's alpha is 1, and the software driver pays for every channel it carries to a pixel; a
 // triangle whose corners are lit alike carries none.
 #ifdef FLAT
@@ -65,7 +66,7 @@ void main() {
   lit.rgb += glow;
 #endif
 #ifdef BLENDED
-  lit.a *= color.a;
+  lit.a = asOpaque ? 1.0 : lit.a * color.a;
   lit.rgb *= lit.a;
 #endif
 #if defined(BLENDED) || defined(KEEPS_ALPHA)
@@ -138,16 +139,27 @@ void Geometry::Upload(std::span<const MeshVertex> vertices, std::span<const uint
 }
 
 void Geometry::Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
-  const auto write = [](unsigned buffer, size_t& size, std::span<const std::byte> bytes) {
+  StreamBytes(std::as_bytes(vertices), indices, {});
+}
+
+void Geometry::Stream(std::span<const PlacedVertex> vertices, std::span<const uint32_t> indices,
+                      std::array<size_t, 2> room) {
+  placed = true;
+  StreamBytes(std::as_bytes(vertices), indices, {room[0] * sizeof(PlacedVertex), room[1] * sizeof(uint32_t)});
+}
+
+void Geometry::StreamBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+                           std::array<size_t, 2> least) {
+  const auto write = [](unsigned buffer, size_t& size, std::span<const std::byte> bytes, size_t floor) {
     glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
-    if (bytes.size() > size || bytes.size() < size / 2) {
-      size = bytes.size() + bytes.size() / 4;
+    if (bytes.size() > size || (bytes.size() < size / 2 && size > floor)) {
+      size = std::max(floor, bytes.size() + bytes.size() / 4);
       glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
   };
-  write(buffers[0], held[0], std::as_bytes(vertices));
-  write(buffers[1], held[1], std::as_bytes(indices));
+  write(buffers[0], held[0], vertices, least[0]);
+  write(buffers[1], held[1], std::as_bytes(indices), least[1]);
 }
 
 MeshInstance::MeshInstance(const Mat4& matrix, const Color& tint) : color(tint.r, tint.g, tint.b, tint.a) {
@@ -187,16 +199,19 @@ void MeshDevice::BindArray(const Geometry& geometry) const {
   glBindVertexArray(array.name);
   for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
   glBindBuffer(GL_ARRAY_BUFFER, geometry.buffers[0]);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                        Offset(offsetof(MeshVertex, color)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const GLsizei stride = geometry.placed ? sizeof(PlacedVertex) : sizeof(MeshVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(MeshVertex, color)));
+  // A placed vertex's copy follows it; otherwise the copies are this device's, one a copy.
+  if (!geometry.placed) glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  const size_t copyAt = geometry.placed ? offsetof(PlacedVertex, copy) : 0;
   for (GLuint attribute = kFirstInstanceAttribute; attribute < kAttributeCount; ++attribute) {
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          Offset((attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
-    glVertexAttribDivisor(attribute, 1);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE,
+                          geometry.placed ? sizeof(PlacedVertex) : sizeof(MeshInstance),
+                          Offset(copyAt + (attribute - kFirstInstanceAttribute) * sizeof(Vec4)));
+    glVertexAttribDivisor(attribute, geometry.placed ? 0 : 1);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.buffers[1]);
 }
@@ -214,23 +229,29 @@ void MeshDevice::Begin(const View& newView, const Light& newLight, bool alpha) {
     program.knowsView = false;
     program.lightOf = nullptr;
   }
+  Foresee(nullptr, false);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
 
-MeshDevice::Program& MeshDevice::FindProgram(const MeshSurface& surface, bool faceted) {
+void MeshDevice::Foresee(const Texture* textured, bool blended) {
+  foreseenTexture = textured;
+  foreseenBlended = blended;
+}
+
+MeshDevice::Program& MeshDevice::FindProgram(const MeshSurface& surface, bool faceted, bool standsIn) {
   const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
              foggy = light.fog.has_value();
   const bool added = surface.blending == Blending::Additive;
   const unsigned kind = textured ? surface.texture->Kind() : 0;
   return programs[textured + 2 * blended + 4 * foggy + 8 * faceted + 16 * keepsAlpha + 32 * added +
-                  64 * kind];
+                  64 * kind + 512 * standsIn];
 }
 
-MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
-  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque,
+MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted, bool standsIn) {
+  const bool textured = surface.texture, blended = surface.blending != Blending::Opaque || standsIn,
              foggy = light.fog.has_value();
-  Program& program = FindProgram(surface, faceted);
+  Program& program = FindProgram(surface, faceted, standsIn);
   const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
   if (program.name == 0) {
     const std::string flags = std::string(textured ? "#define TEXTURED\n" : "") +
@@ -246,6 +267,8 @@ MeshDevice::Program& MeshDevice::Use(const MeshSurface& surface, bool faceted) {
     program.toward = uniform("toward");
     program.fogPlane = uniform("fogPlane");
     program.fog = uniform("fog");
+    glUseProgram(program.name);
+    if (standsIn) glUniform1i(uniform("asOpaque"), 1);
   }
   glUseProgram(program.name);
   if (std::exchange(program.knowsView, true)) return program;
@@ -270,7 +293,23 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
   // that it can do without.
   const bool faceted =
       part.faceted && (warmingUp || FindProgram(surface, true).drawn || FrameRenderer::MayCompile());
-  Program& program = Use(surface, faceted);
+  // So is an untextured opaque surface whose program is not compiled yet, by one that the page compiles
+  // anyway: that of the textured surfaces foreseen, sampling white of their kind, or else that of the
+  // blended ones, with its corners' alpha left out. Textured, its glow is added for each pixel in place of
+  // each corner.
+  const Texture* texture = surface.texture;
+  bool standsIn = false;
+  if (!texture && surface.blending == Blending::Opaque && !warmingUp && !keepsAlpha &&
+      !FrameRenderer::MayCompile() && !FindProgram(surface, faceted).drawn) {
+    if (foreseenTexture) {
+      texture = &foreseenTexture->White();
+    } else {
+      standsIn = foreseenBlended;
+    }
+  }
+  MeshSurface drawnAs = surface;
+  drawnAs.texture = texture;
+  Program& program = Use(drawnAs, faceted, standsIn);
   if (!std::exchange(program.drawn, true)) FrameRenderer::CountCompile();
   // A program keeps its uniforms, and the driver checks each one that it is given.
   if (program.uvTransformSet != surface.uvTransform) {
@@ -288,20 +327,25 @@ void MeshDevice::Draw(const Geometry& geometry, const Mesh::Part& part, const Me
     glUniform3fv(program.up, 1, &terms.up.x);
     glUniform3fv(program.toward, 1, &terms.toward.x);
   }
-  if (surface.texture) surface.texture->Bind();
+  if (texture) texture->Bind();
 
   Switch(GL_CULL_FACE, !surface.doubleSided);
   glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
-  Switch(GL_BLEND, surface.blending != Blending::Opaque);
+  Switch(GL_BLEND, standsIn || surface.blending != Blending::Opaque);
   glBlendFuncSeparate(GL_ONE, surface.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
                       GL_ZERO, GL_ONE);
   glDepthMask(surface.blending == Blending::Opaque);
 
   BindArray(geometry);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                          Offset(part.firstIndex * sizeof(uint32_t)), instances.size());
+  if (geometry.placed) {
+    glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                   Offset(part.firstIndex * sizeof(uint32_t)));
+  } else {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                            Offset(part.firstIndex * sizeof(uint32_t)), instances.size());
+  }
   FrameRenderer::CountDrawCall();
 }
 

@@ -13,6 +13,8 @@
 
 namespace Engine::Gl {
 
+struct PlacedVertex;
+
 // A mesh's vertices and indices in the driver. It may outlive the context it was made in.
 class Geometry {
  public:
@@ -27,12 +29,22 @@ class Geometry {
   // than it needs: new memory for a large buffer comes from the system, which fills every page of it with
   // zeros at its first touch, in the frame that writes it.
   void Stream(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+  // The same for copies of meshes whose vertices each carry where their copy stands and its tint, drawn in
+  // one call; the buffers hold room for as many vertices and indices as given at least, so that copies that
+  // come one at a time take no new memory. A geometry holds vertices of one kind or the other for all its
+  // life.
+  void Stream(std::span<const PlacedVertex> vertices, std::span<const uint32_t> indices,
+              std::array<size_t, 2> room = {});
 
  private:
   friend class MeshDevice;
+  void StreamBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices,
+                   std::array<size_t, 2> least);  // bytes
+
   std::array<unsigned, 2> buffers{};
   std::array<size_t, 2> held{};  // bytes that Stream gave each buffer
   unsigned context;
+  bool placed = false;  // its vertices are PlacedVertex
   // A vertex array for each device's buffer of copies, pointed once at both. Mesa stops merging the
   // attributes of a vertex array whose pointers change often, and its software renderer then compiles each
   // program again for the new layout, a compile that its cache on disk does not find at the next launch.
@@ -49,6 +61,13 @@ struct MeshInstance {
 
   std::array<Vec4, 3> rows;  // of the matrix
   Vec4 color;
+};
+
+// A vertex of a copy, with what would otherwise be given for the whole copy: the vertex shader sees the same
+// values either way, so copies of different meshes or poses draw the same pixels in one call as in one each.
+struct PlacedVertex {
+  MeshVertex vertex;
+  MeshInstance copy;
 };
 
 // What they have in common.
@@ -77,6 +96,7 @@ class MeshDevice {
   // Holds for the draws that follow. Opaque surfaces write an alpha of 1, unless `alpha` asks for the
   // tint's.
   void Begin(const View& newView, const Light& newLight, bool alpha = false);
+  // A geometry of placed vertices is drawn once, whatever the copies given.
   void Draw(const Geometry& geometry, const Mesh::Part& part, const MeshSurface& surface,
             std::span<const MeshInstance> instances);
 
@@ -87,6 +107,11 @@ class MeshDevice {
   // Whether the driver has compiled the program that would draw a part of this kind on the surface, in the
   // light of the latest Begin.
   bool Compiled(const MeshSurface& surface, bool faceted) { return FindProgram(surface, faceted).drawn; }
+
+  // What the frame's surfaces will be drawn with besides the untextured opaque ones, which while a launch's
+  // first page is drawn may then stand in with it: a texture of the first textured opaque surface, and
+  // whether there is an untextured blended one. Holds until the next Begin.
+  void Foresee(const Texture* textured, bool blended);
 
  private:
   // What the light of each vertex is made of.
@@ -106,11 +131,12 @@ class MeshDevice {
     std::optional<Vec3> glowSet;
   };
 
-  Program& FindProgram(const MeshSurface& surface, bool faceted);  // made at its first use
-  Program& Use(const MeshSurface& surface, bool faceted);
+  Program& FindProgram(const MeshSurface& surface, bool faceted, bool standsIn = false);  // made at first use
+  Program& Use(const MeshSurface& surface, bool faceted, bool standsIn = false);
   void BindArray(const Geometry& geometry) const;
 
-  // By the bits: textured, blended, foggy, faceted, alpha kept, added, and the texture's kind. A software
+  // By the bits: textured, blended, foggy, faceted, alpha kept, added, the texture's kind, and blended for
+  // an opaque surface (see Foresee), whose vertex stage is that of blended surfaces. A software
   // driver compiles a program again for each blending and kind of texture that it is drawn with, and each
   // compile after a program's first misses the driver's cache on disk at the next launch as well: so each
   // pairing has a program of its own, which the cache keeps.
@@ -123,6 +149,8 @@ class MeshDevice {
   Light light;
   Terms lit;
   bool keepsAlpha = false;
+  const Texture* foreseenTexture = nullptr;
+  bool foreseenBlended = false;
 };
 
 }  // namespace Engine::Gl

@@ -85,6 +85,7 @@ void MeshPass::Gather(const View& view) {
   QueueMerged();
   const bool useImpostors = BeginImpostors(view);
   for (const Seen& item : boneless) QueueBoneless(item, view, useImpostors);
+  StreamPlaced();
   drawsImpostors = useImpostors;
 }
 
@@ -96,6 +97,13 @@ void MeshPass::Draw(const View& view) {
     devices->impostors->WarmUp(devices->meshes);
   }
   devices->meshes.Begin(view, Lighting::Current());
+  if (!FrameRenderer::MayCompile()) {
+    const auto textured =
+        std::ranges::find_if(solid, [](const auto* entry) { return entry->first.surface.texture; });
+    devices->meshes.Foresee(
+        textured == solid.end() ? nullptr : (*textured)->first.surface.texture,
+        std::ranges::any_of(blended, [](const BlendedCopy& copy) { return !copy.call.surface.texture; }));
+  }
   const Call* faded = FadedToWarm();
   const std::optional<Call> toWarm = faded ? std::optional(*faded) : std::nullopt;
   DrawSolid();
@@ -125,7 +133,8 @@ void MeshPass::QueueBoneless(const Seen& item, const View& view, bool useImposto
   if (useImpostors && devices->impostors->Add(*item.renderer, sample)) return;
   if (sample && boneless.size() < kCrowd) {
     BakedPose{&mesh, sample->clip.get(), sample->time}.Vertices(scratch);
-    Queue(item, mesh, devices->cache.Passing(scratch, mesh.indices), matrix, view);
+    if (!Place(item, mesh, matrix))
+      Queue(item, mesh, devices->cache.Passing(scratch, mesh.indices), matrix, view);
   } else {
     Queue(item, mesh, devices->cache.Of(BakedPose::Nearest(mesh, sample, kBakedFramesPerSecond)), matrix,
           view);
@@ -235,6 +244,64 @@ void MeshPass::QueueMerged() {
     AddSolid(call, group.radius, Mat4(1), Color{1, 1, 1, 1});
   }
   mergedUsed = 0;
+}
+
+bool MeshPass::Place(const Seen& item, const Mesh& mesh, const Mat4& matrix) {
+  const MeshRenderer& renderer = *item.renderer;
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
+    const Material& material = *renderer.SharedMaterial(slot);
+    const float opacity = renderer.SlotColor(slot, material).a;
+    if (opacity > 0 && MeshSurface(material, opacity, item.mirrored).blending != Blending::Opaque)
+      return false;
+  }
+  for (size_t slot = 0; slot < mesh.parts.size(); ++slot) {
+    const Material& material = *renderer.SharedMaterial(slot);
+    const Color color = renderer.SlotColor(slot, material);
+    const Mesh::Part& part = mesh.parts[slot];
+    const std::span<const uint32_t> indices(mesh.indices.data() + part.firstIndex, part.indexCount);
+    if (color.a <= 0 || indices.empty()) continue;
+    const MeshSurface surface(material, color.a, item.mirrored);
+    const auto used = placed.begin() + static_cast<long>(placedUsed);
+    auto group = std::find_if(placed.begin(), used, [&](const Placed& other) {
+      return other.surface == surface && other.faceted == part.faceted;
+    });
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    if (group == used) {
+      // Last frame's groups lend their memory, and a group has room for as many figures as are posed so,
+      // taken at once. Its call takes its place among the others where its first figure's would have.
+      if (placedUsed == placed.size()) placed.push_back({surface, false, nullptr, nullptr, {}, {}});
+      if (placedParts.size() == placedUsed) placedParts.emplace_back();
+      group = placed.begin() + static_cast<long>(placedUsed);
+      group->surface = surface;
+      group->faceted = part.faceted;
+      group->geometry = &devices->cache.Placed();
+      group->part = &placedParts[placedUsed++];
+      group->vertices.clear();
+      group->indices.clear();
+      group->vertices.reserve(kCrowd * (highest - lowest + 1));
+      group->indices.reserve(kCrowd * indices.size());
+      AddSolid({group->geometry, group->part, surface}, item.bounds.radius, Mat4(1), Color{1, 1, 1, 1});
+    }
+    // The corners from the first that the part uses to the last: a part mostly has a run of its own.
+    const auto start = static_cast<uint32_t>(group->vertices.size());
+    group->vertices.resize(start + (highest - lowest + 1), {scratch[lowest], MeshInstance(matrix, color)});
+    for (uint32_t corner = lowest; corner <= highest; ++corner)
+      group->vertices[start + corner - lowest].vertex = scratch[corner];
+    const size_t first = group->indices.size();
+    group->indices.resize(first + indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) group->indices[first + i] = indices[i] - lowest + start;
+  }
+  return true;
+}
+
+void MeshPass::StreamPlaced() {
+  for (size_t i = 0; i < placedUsed; ++i) {
+    Placed& group = placed[i];
+    *group.part = {0, static_cast<uint32_t>(group.indices.size()), nullptr, group.faceted};
+    group.geometry->Stream(group.vertices, group.indices,
+                           {group.vertices.capacity(), group.indices.capacity()});
+  }
+  placedUsed = 0;
 }
 
 void MeshPass::AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color) {

@@ -86,6 +86,17 @@ class MeshPass : public ScenePass {
     std::vector<uint32_t> indices;
   };
 
+  // Figures posed at their exact times, whose solid parts of one surface and kind are placed vertex by vertex
+  // in one geometry, so that they make one draw call: the same pixels as a call for each.
+  struct Placed {
+    MeshSurface surface;
+    bool faceted;
+    Geometry* geometry;
+    Mesh::Part* part;
+    std::vector<PlacedVertex> vertices;
+    std::vector<uint32_t> indices;
+  };
+
   bool BeginImpostors(const View& view);
   void QueueBoneless(const Seen& item, const View& view, bool useImpostors);
   void Queue(const Seen& item, const Mesh& mesh, const Geometry& geometry, const Mat4& matrix,
@@ -93,6 +104,9 @@ class MeshPass : public ScenePass {
   // Skins the figure's corners straight into the meshes of its surfaces; false when it must be drawn alone.
   bool Merge(const Seen& item, const Mesh& mesh, std::span<const Mat4> palette, const View& view);
   void QueueMerged();
+  // Adds the figure whose posed vertices `scratch` holds; false when it must be drawn alone.
+  bool Place(const Seen& item, const Mesh& mesh, const Mat4& matrix);
+  void StreamPlaced();
   void AddSolid(const Call& call, float radius, const Mat4& matrix, const Color& color);
   void DrawSolid();
   void DrawBlendedCopies();
@@ -112,6 +126,9 @@ class MeshPass : public ScenePass {
   bool drawsImpostors = false;
   size_t mergedUsed = 0;
   std::deque<Mesh::Part> mergedParts;
+  std::vector<Placed> placed;
+  size_t placedUsed = 0;
+  std::deque<Mesh::Part> placedParts;
   std::vector<uint32_t> remap;
   std::vector<MeshVertex> scratch;
 };
