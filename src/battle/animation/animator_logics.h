@@ -5,8 +5,8 @@
 namespace Qavo {
 
 // The base of the logics. They read their system's settings as they go; writes to a missing animator are
-// skipped.
-class AnimatorLogic : public IAnimatorLogic {
+// skipped. Every walker's system asks its logic in every frame, so the logics are kept side by side.
+class AnimatorLogic : public IAnimatorLogic, public InSlabs {
  public:
   explicit AnimatorLogic(AnimatorSystemBase& owner) : system(owner) {}
   // Turns the root towards the point, as seen from the unit's controller if it has one.

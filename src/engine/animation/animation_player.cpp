@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
@@ -87,8 +88,12 @@ void AnimationPlayer::RunEvent(const ClipEvent& event) {
 void AnimationPlayer::UpdateAll() {
   // Events may enable, disable and destroy players.
   std::vector<Handle<AnimationPlayer>> awake;
-  for (AnimationPlayer* player : Roster<AnimationPlayer>::All()) {
-    if (!player->asleep) awake.emplace_back(player);
+  const std::span<AnimationPlayer* const> all = Roster<AnimationPlayer>::All();
+  for (size_t i = 0; i < all.size(); ++i) {
+    // Thousands of players, most of them asleep, each read for one flag.
+    constexpr size_t kAhead = 8;
+    if (i + kAhead < all.size()) Prefetch(&all[i + kAhead]->asleep);
+    if (!all[i]->asleep) awake.emplace_back(all[i]);
   }
   for (AnimationPlayer* player : awake) {
     if (!player || !player->ActiveAndEnabled()) continue;

@@ -30,8 +30,7 @@ class SceneObject final : public Object, public InSlabs {
   SceneObject(const SceneObject&) = delete;
   ~SceneObject() override;
 
-  std::string name;
-  std::string tag;
+  // Its `name` and `tag` are declared last, apart from what each step reads.
 
   int Layer() const { return layer; }
   // Ignores a layer that does not exist.
@@ -179,7 +178,10 @@ class SceneObject final : public Object, public InSlabs {
   void Moved();
   void Refresh() const;
 
-  // What every move reads comes first, to share a cache line.
+  // Laid out in four cache lines, which they are when the object starts one, as in its slab: first the
+  // parent and the local pose, which every move and every reading of a root's pose takes; then what a move
+  // marks, with the children that it marks too, and the rest of its state; then the world matrix; and last
+  // the names, which no step reads.
   SceneObject* parent = nullptr;
   Vec3 localPosition;
   Quat localRotation;
@@ -194,9 +196,13 @@ class SceneObject final : public Object, public InSlabs {
   bool doomed = false;
   bool dying = false;  // its destroy hooks have begun
   mutable uint32_t worldRevision = 0;
-  mutable Mat4 world;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;
+  mutable Mat4 world;
+
+ public:
+  std::string name;
+  std::string tag;
 };
 
 }  // namespace Engine

@@ -39,7 +39,8 @@ void PrefetchAhead(const std::vector<std::unique_ptr<Proxy>>& proxies, size_t i)
   }
   if (i + kAhead < proxies.size()) {
     const Proxy& next = *proxies[i + kAhead];
-    if (next.collider) Prefetch(next.collider->Owner());
+    // Its layer and parent, and then its local pose.
+    if (next.collider) Prefetch<sizeof(SceneObject) / 2>(next.collider->Owner());
     if (next.body && next.body->rigidbody) Prefetch<sizeof(Rigidbody)>(next.body->rigidbody);
   }
 }

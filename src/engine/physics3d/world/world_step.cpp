@@ -41,7 +41,7 @@ void PrefetchAhead(const std::vector<std::unique_ptr<Body>>& bodies, size_t i) {
   if (i + 2 * kAhead < bodies.size()) {
     const Body& nearer = *bodies[i + 2 * kAhead];
     Prefetch<sizeof(Rigidbody)>(nearer.rigidbody);
-    Prefetch(nearer.object);
+    Prefetch<sizeof(SceneObject) / 2>(nearer.object);
     Prefetch(nearer.proxies.data());
   }
   if (i + kAhead < bodies.size()) {
